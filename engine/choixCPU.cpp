@@ -1,0 +1,115 @@
+#include "choixCPU.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "arbitre.h"
+#include "evaluation.h"
+#include "generateur.h"
+#include "minimax.h"
+#include "texte.h"
+
+namespace dames {
+
+namespace {
+
+std::string texteCase(tcase c) { return std::to_string(c.ligne) + "," + std::to_string(c.colonne); }
+
+std::vector<tcoup> groupe(const std::vector<TCoupCPU>& candidats, double valeur) {
+    std::vector<tcoup> coups;
+    for (const TCoupCPU& c : candidats)
+        if (c.valeur == valeur) coups.push_back(c.coup);
+    return coups;
+}
+
+}  // namespace
+
+std::vector<std::optional<double>> valeursMinimax(const std::vector<ttab>& apres, int prof) {
+    std::vector<std::optional<double>> valeurs;
+    valeurs.reserve(apres.size());
+    for (const ttab& t : apres) {
+        try {
+            valeurs.emplace_back(ValeurMinMax(t, prof, false));
+        } catch (...) {
+            valeurs.emplace_back(std::nullopt);
+        }
+    }
+    return valeurs;
+}
+
+bool choisitMeilleurCoup(int difficulte, int r) {
+    // Three roundings in extended precision: the quotient, its root, the product.
+    const long double quotient = static_cast<long double>(difficulte) / 100.0L;
+    const long double racine = std::sqrt(quotient);
+    const long double x = racine * 100.0L;
+    return x > static_cast<long double>(r);
+}
+
+int chancesMeilleurCoup(int difficulte) {
+    int chances = 0;
+    for (int r = 0; r < 100; ++r) chances += choisitMeilleurCoup(difficulte, r) ? 1 : 0;
+    return chances;
+}
+
+tourCPU choisirCoupCPU(const ttab& tableau, int profmax, int difficulte, tirage& hasard,
+                       const evaluateurCandidats& evaluer) {
+    tourCPU tour;
+    const tcoups candidats = coupsPossibles(tableau, couleur_cpu);
+    if (candidats.nb_coups() == 0) return tour;
+
+    // Step 1. Score every candidate: the board after it, blue to move.
+    std::vector<ttab> apres;
+    apres.reserve(candidats.coups.size());
+    for (const tcoup& c : candidats.coups) {
+        bool a_joue = false;
+        apres.push_back(jouer(tableau, couleur_cpu, a_joue, c));
+    }
+    const std::vector<std::optional<double>> valeurs = evaluer(apres, profmax);
+    double ii = 0;  // the latest value that came through, shown when a scoring fails
+    for (std::size_t i = 0; i < candidats.coups.size(); ++i) {
+        TCoupCPU candidat{candidats.coups[i], 0};
+        if (i < valeurs.size() && valeurs[i]) {
+            ii = *valeurs[i];
+            candidat.valeur = ii;
+            tour.journal.push_back(std::to_string(i) + " : " + coup2String(candidat.coup) + " : " + FloatToStr(ii));
+        } else {
+            tour.alertes.push_back(FloatToStr(ii));
+        }
+        tour.candidats.push_back(candidat);
+    }
+
+    // Step 2. The goal holes, for the log.
+    const std::string but_cpu = "but cpu : " + texteCase(caseVideBut(tableau, couleur_cpu));
+    const std::string but_humain = "but humain : " + texteCase(caseVideBut(tableau, couleur_humain));
+    tour.journal.push_back(but_cpu);
+    tour.journal.push_back(but_humain);
+
+    // Step 3. The best value and the largest one strictly below it.
+    for (const TCoupCPU& c : tour.candidats)
+        if (c.valeur > tour.max) tour.max = c.valeur;
+    tour.journal.push_back("max : " + FloatToStr(tour.max));
+    for (const TCoupCPU& c : tour.candidats)
+        if (c.valeur > tour.max2 && c.valeur < tour.max) tour.max2 = c.valeur;
+    tour.journal.push_back("max2 : " + FloatToStr(tour.max2));
+    tour.journal.push_back(but_humain);
+
+    // Step 4. The two groups, by exact equality, and the two draws.
+    tour.meilleursCoups = groupe(tour.candidats, tour.max);
+    tour.meilleursCoups2 = groupe(tour.candidats, tour.max2);
+    tour.choixMeilleurCoup = choisitMeilleurCoup(difficulte, hasard.Random(100));
+    const std::vector<tcoup>& choisis =
+        tour.choixMeilleurCoup || tour.meilleursCoups2.empty() ? tour.meilleursCoups : tour.meilleursCoups2;
+    const int n = static_cast<int>(choisis.size());
+    tour.coup = choisis[static_cast<std::size_t>(std::clamp(hasard.Random(n), 0, n - 1))];
+
+    // Step 5. Play it.
+    bool a_joue = false;
+    tour.tableau = jouer(tableau, couleur_cpu, a_joue, tour.coup);
+    tour.texteCoup = coup2String(tour.coup);
+    tour.texteValeur = FloatToStr(tour.max);
+    tour.gagnant = gagne(tour.tableau);
+    tour.issue = issueTourCPU::joue;
+    return tour;
+}
+
+}  // namespace dames

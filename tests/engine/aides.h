@@ -1,0 +1,36 @@
+// Small builders shared by the engine tests.
+#pragma once
+
+#include <initializer_list>
+#include <utility>
+
+#include "coup.h"
+#include "plateau.h"
+
+namespace dames::test {
+
+struct pose {
+    int ligne;
+    int colonne;
+    std::uint8_t code;
+};
+
+// A path of holes, as a player would click them.
+inline tcoup chemin(std::initializer_list<std::pair<int, int>> trous) {
+    tcoup c;
+    for (auto [l, col] : trous)
+        c.cases[static_cast<std::size_t>(c.nb_cases++)] =
+            buildCase(static_cast<std::uint8_t>(l), static_cast<std::uint8_t>(col));
+    return c;
+}
+
+// `base` with the given cells set.
+inline ttab avec(ttab base, std::initializer_list<pose> poses) {
+    for (const pose& p : poses) base(p.ligne, p.colonne) = p.code;
+    return base;
+}
+
+// The empty star with the given marbles.
+inline ttab seulement(std::initializer_list<pose> poses) { return avec(tableauSansBilles(), poses); }
+
+}  // namespace dames::test

@@ -1,0 +1,169 @@
+// dames-cli: the game's rules and computer player from the command line, for
+// scripts, checks and curious players.
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "arbitre.h"
+#include "choixCPU.h"
+#include "evaluation.h"
+#include "generateur.h"
+#include "hasard.h"
+#include "minimax.h"
+#include "notation.h"
+
+namespace {
+
+using namespace dames;
+
+constexpr const char* aide = R"(dames-cli: the rules and the computer player of Dames chinoises.
+
+Usage:
+  dames-cli moves POS SIDE          every move of SIDE, one per line, in the order
+                                    the computer visits them
+  dames-cli play POS SIDE PATH      "accepted POS'" with the position after the
+                                    move, or "refused"
+  dames-cli win POS                 0 nobody has won, 1 red has, 2 blue has
+  dames-cli show POS                the board drawn as text (. empty, R red, B blue)
+  dames-cli eval POS                the static value of POS for red
+  dames-cli minimax POS DEPTH max|min
+                                    the search value of POS, red (max) or blue
+                                    (min) to move
+  dames-cli values POS DEPTH        each red move with the value of the board after
+                                    it, blue to move, searched DEPTH half-moves
+  dames-cli cpu POS DEPTH DIFFICULTY [--seed N]
+                                    one computer turn for red: its log, then
+                                    "played PATH" and the position after it
+  dames-cli --help                  this text
+
+POS    "start", or 121 characters from 0 1 2 (empty, red, blue), one per hole,
+       row by row from the top (row 0..16, each row by rising column, holes of
+       the star only); whitespace is ignored.
+SIDE   1 red, 2 blue.
+PATH   holes as (row,column), e.g. (14,4)(12,4)(10,4).
+DEPTH  1 to 10.  DIFFICULTY  0 to 100.
+Values are printed with 17 significant digits, so they read back exactly.
+
+Exit status: 0 on success, 2 on bad arguments (with a one-line error).
+)";
+
+struct erreurUsage {
+    std::string message;
+};
+
+[[noreturn]] void refuser(const std::string& message) { throw erreurUsage{message}; }
+
+ttab position(const std::string& texte) {
+    std::string erreur;
+    const std::optional<ttab> t = lirePosition(texte, &erreur);
+    if (!t) refuser(erreur);
+    return *t;
+}
+
+long entier(const std::string& texte, long min, long max, const char* nom) {
+    std::size_t lu = 0;
+    long n = 0;
+    try {
+        n = std::stol(texte, &lu);
+    } catch (const std::exception&) {
+        lu = 0;
+    }
+    if (lu == 0 || lu != texte.size() || n < min || n > max)
+        refuser(std::string(nom) + " must be a whole number from " + std::to_string(min) + " to " + std::to_string(max));
+    return n;
+}
+
+int cote(const std::string& texte) { return static_cast<int>(entier(texte, 1, 2, "SIDE")); }
+int profondeur(const std::string& texte) { return static_cast<int>(entier(texte, 1, 10, "DEPTH")); }
+
+std::string valeur17(double v) {
+    char tampon[40];
+    std::snprintf(tampon, sizeof tampon, "%.17g", v);
+    return tampon;
+}
+
+void exigerArguments(const std::vector<std::string>& args, std::size_t n, const char* usage) {
+    if (args.size() != n) refuser(std::string("usage: dames-cli ") + usage);
+}
+
+int executer(const std::vector<std::string>& args) {
+    if (args.empty()) refuser("no command; dames-cli --help lists them");
+    const std::string& commande = args[0];
+    if (commande == "--help" || commande == "-h" || commande == "help") {
+        std::cout << aide;
+    } else if (commande == "moves") {
+        exigerArguments(args, 3, "moves POS SIDE");
+        for (const tcoup& c : coupsPossibles(position(args[1]), cote(args[2])).coups) std::cout << coup2String(c) << '\n';
+    } else if (commande == "play") {
+        exigerArguments(args, 4, "play POS SIDE PATH");
+        const ttab t = position(args[1]);
+        const int joueur = cote(args[2]);
+        std::string erreur;
+        const auto chemin = lireChemin(args[3], &erreur);
+        if (!chemin) refuser(erreur);
+        const std::optional<tcoup> coup = versCoup(*chemin);
+        bool a_joue = false;
+        const ttab apres = coup ? jouer(t, joueur, a_joue, *coup) : t;
+        std::cout << (a_joue ? "accepted " + ecrirePosition(apres) : std::string("refused")) << '\n';
+    } else if (commande == "win") {
+        exigerArguments(args, 2, "win POS");
+        std::cout << gagne(position(args[1])) << '\n';
+    } else if (commande == "show") {
+        exigerArguments(args, 2, "show POS");
+        std::cout << dessinerPlateau(position(args[1]));
+    } else if (commande == "eval") {
+        exigerArguments(args, 2, "eval POS");
+        std::cout << valeur17(evalue(position(args[1]))) << '\n';
+    } else if (commande == "minimax") {
+        exigerArguments(args, 4, "minimax POS DEPTH max|min");
+        const ttab t = position(args[1]);
+        const int prof = profondeur(args[2]);
+        if (args[3] != "max" && args[3] != "min") refuser("the side to move is 'max' (red) or 'min' (blue)");
+        std::cout << valeur17(ValeurMinMax(t, prof, args[3] == "max")) << '\n';
+    } else if (commande == "values") {
+        exigerArguments(args, 3, "values POS DEPTH");
+        const ttab t = position(args[1]);
+        const int prof = profondeur(args[2]);
+        for (const tcoup& c : coupsPossibles(t, couleur_cpu).coups) {
+            bool a_joue = false;
+            std::cout << coup2String(c) << " : " << valeur17(ValeurMinMax(jouer(t, couleur_cpu, a_joue, c), prof, false))
+                      << '\n';
+        }
+    } else if (commande == "cpu") {
+        if (args.size() != 4 && !(args.size() == 6 && args[4] == "--seed"))
+            refuser("usage: dames-cli cpu POS DEPTH DIFFICULTY [--seed N]");
+        const ttab t = position(args[1]);
+        const int prof = profondeur(args[2]);
+        const int difficulte = static_cast<int>(entier(args[3], 0, 100, "DIFFICULTY"));
+        const std::uint64_t graine =
+            args.size() == 6 ? static_cast<std::uint64_t>(entier(args[5], 0, 2147483647, "the seed")) : hasard::graineHorloge();
+        hasard h(graine);
+        const tourCPU tour = choisirCoupCPU(t, prof, difficulte, h);
+        if (tour.issue == issueTourCPU::aucunCoup) {
+            std::cout << messageAucunCoupCPU << '\n';
+        } else {
+            for (const std::string& alerte : tour.alertes) std::cerr << alerte << '\n';
+            for (const std::string& ligne : tour.journal) std::cout << ligne << '\n';
+            std::cout << "played " << tour.texteCoup << '\n' << ecrirePosition(tour.tableau) << '\n';
+        }
+    } else {
+        refuser("unknown command '" + commande + "'; dames-cli --help lists them");
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return executer(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const erreurUsage& e) {
+        std::cerr << "dames-cli: " << e.message << '\n';
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "dames-cli: " << e.what() << '\n';
+        return 1;
+    }
+}
