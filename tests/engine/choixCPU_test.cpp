@@ -66,6 +66,14 @@ TEST(ChoixCPU, LogOfATurnFromTheStart) {
     for (const TCoupCPU& c : t.candidats) EXPECT_LE(c.valeur, t.max);
 }
 
+TEST(ChoixCPU, ADepthTwoTurnFromTheStartCompletes) {
+    hasard h(1);
+    const tourCPU t = choisirCoupCPU(tableauDepart(), 2, 100, h);
+    EXPECT_EQ(t.issue, issueTourCPU::joue);
+    EXPECT_EQ(t.journal.size(), 14u + 5);
+    EXPECT_EQ(t.gagnant, 0);
+}
+
 struct casChoix {
     const char* nom;
     std::vector<std::optional<double>> valeurs;
