@@ -7,6 +7,7 @@
 #include "evaluation.h"
 #include "generateur.h"
 #include "minimax.h"
+#include "recherche.h"
 #include "texte.h"
 
 namespace dames {
@@ -25,16 +26,9 @@ std::vector<tcoup> groupe(const std::vector<TCoupCPU>& candidats, double valeur)
 }  // namespace
 
 std::vector<std::optional<double>> valeursMinimax(const std::vector<ttab>& apres, int prof) {
-    std::vector<std::optional<double>> valeurs;
-    valeurs.reserve(apres.size());
-    for (const ttab& t : apres) {
-        try {
-            valeurs.emplace_back(ValeurMinMax(t, prof, false));
-        } catch (...) {
-            valeurs.emplace_back(std::nullopt);
-        }
-    }
-    return valeurs;
+    // The fast search gives ValeurMinMax's values, each board under its own guard,
+    // shared out between the cores with one table for the turn.
+    return valeursRapides(apres, prof);
 }
 
 bool choisitMeilleurCoup(int difficulte, int r) {

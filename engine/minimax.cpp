@@ -3,10 +3,17 @@
 #include "arbitre.h"
 #include "evaluation.h"
 #include "generateur.h"
+#include "position.h"
+#include "recherche.h"
 
 namespace dames {
 
-double ValeurMinMax(const ttab& tableau, int prof, bool est_max) {
+namespace {
+
+// The search move by move, on whole boards: for boards that the compact form cannot
+// hold (a code other than 0, 1, 2 in a hole, or anything but 255 off the star), on
+// which the literal generator and evaluation have their own say.
+double valeurLitterale(const ttab& tableau, int prof, bool est_max) {
     const int g = gagne(tableau);
     if (g == 1) return (prof + 1) * valeurVictoireRouge;
     if (g == 2) return (prof + 1) * valeurVictoireBleu;
@@ -20,10 +27,18 @@ double ValeurMinMax(const ttab& tableau, int prof, bool est_max) {
     double meilleur = est_max ? -1e28 : 1e28;
     for (const tcoup& c : cp.coups) {
         bool a_joue = false;
-        const double score = ValeurMinMax(jouer(tableau, joueur, a_joue, c), prof - 1, !est_max);
+        const double score = valeurLitterale(jouer(tableau, joueur, a_joue, c), prof - 1, !est_max);
         if (est_max ? score > meilleur : score < meilleur) meilleur = score;
     }
     return meilleur;
+}
+
+}  // namespace
+
+double ValeurMinMax(const ttab& tableau, int prof, bool est_max) {
+    const std::optional<position> p = positionDe(tableau);
+    if (!p) return valeurLitterale(tableau, prof, est_max);
+    return valeurRapide(*p, prof, est_max);
 }
 
 }  // namespace dames

@@ -1,0 +1,27 @@
+// The moves of one side as the search needs them: one per distinct board after the
+// move, with no path and no board copied.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "position.h"
+
+namespace dames {
+
+// The holes where the marble on `depart` can end its move, `occupes` being every
+// marble on the board (the moving one included): exactly the last holes of the
+// moves that coupsPossibles lists for that marble, the limits of its jump search
+// (max_cases holes a chain, max_coups chains a first direction) included. Each
+// hole stands for one board after the move, however many paths lead there.
+[[nodiscard]] masque arriveesBille(masque occupes, int depart);
+
+struct coupRapide {
+    std::uint8_t depart;
+    std::uint8_t arrivee;
+};
+
+// One move per distinct board after a move of `joueur`, by start hole in scan order.
+void coupsRapides(const position& p, int joueur, std::vector<coupRapide>& sortie);
+
+}  // namespace dames

@@ -1,0 +1,307 @@
+#include "recherche.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <limits>
+#include <map>
+#include <thread>
+
+#include "minimax.h"
+
+namespace dames {
+
+namespace {
+
+constexpr double infini = std::numeric_limits<double>::infinity();
+constexpr double noteGain = 1e30;  // a move that wins at once is tried first
+
+bool memeCoup(coupRapide a, coupRapide b) { return a.depart == b.depart && a.arrivee == b.arrivee; }
+
+}  // namespace
+
+statistiquesRecherche& statistiquesRecherche::operator+=(const statistiquesRecherche& autre) {
+    noeuds += autre.noeuds;
+    evaluations += autre.evaluations;
+    generations += autre.generations;
+    lecturesTable += autre.lecturesTable;
+    trouvesTable += autre.trouvesTable;
+    octetsTable = std::max(octetsTable, autre.octetsTable);
+    return *this;
+}
+
+chercheur::chercheur(tableTransposition* table) : table_(table), tables_(tablesEval()) {}
+
+double chercheur::valeur(const position& p, int prof, bool maxi) {
+    if (listes_.size() < static_cast<std::size_t>(prof) + 1) {
+        listes_.resize(static_cast<std::size_t>(prof) + 1);
+        tueurs_.resize(static_cast<std::size_t>(prof) + 1);
+    }
+    return noeud(p, prof, maxi, -infini, infini, 0);
+}
+
+double chercheur::feuille(const position& p) {
+    ++stats_.noeuds;
+    if (gagneRapide(p) == 2) return valeurVictoireBleu;
+    ++stats_.evaluations;
+    // A red win is worth 1e22 to the evaluation as to the search at depth 0.
+    return evalueRapide(p, tables_);
+}
+
+void chercheur::generer(const position& p, int joueur, std::vector<coupNote>& coups) {
+    coups.clear();
+    const masque occupes = p.occupes();
+    const bool estRouge = joueur == rouge;
+    // How much closer each move brings the marble, in the evaluation's own terms,
+    // from the side's point of view; a move that fills the goal goes first.
+    const auto& termes = estRouge ? tables_.termeRouge[static_cast<std::size_t>(cibleRouge(p, tables_))]
+                                  : tables_.termeBleu[static_cast<std::size_t>(cibleBleu(p, tables_))];
+    const auto& profondeurs = estRouge ? tables_.profondeurRouge : tables_.profondeurBleu;
+    const masque but = estRouge ? masqueRougeBut : masqueBleuBut;
+    const masque miennes = p.billes(joueur);
+    for (masque billes = miennes; billes != 0; billes &= billes - 1) {
+        const int d = premierTrou(billes);
+        ++stats_.generations;
+        for (masque arr = arriveesBille(occupes, d); arr != 0; arr &= arr - 1) {
+            const int a = premierTrou(arr);
+            double note = termes[static_cast<std::size_t>(d)] - termes[static_cast<std::size_t>(a)] +
+                          1e9 * (profondeurs[static_cast<std::size_t>(a)] - profondeurs[static_cast<std::size_t>(d)]);
+            if ((but & ~(miennes ^ bitTrou(d) ^ bitTrou(a))) == 0) note += noteGain;
+            coups.push_back({{static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(a)}, note});
+        }
+    }
+}
+
+void chercheur::avancer(std::vector<coupNote>& coups, std::size_t depuis, coupRapide c, double note) {
+    for (std::size_t i = depuis; i < coups.size(); ++i) {
+        if (memeCoup(coups[i].coup, c)) {
+            coups[i].note = note;
+            return;
+        }
+    }
+}
+
+void chercheur::retenirTueur(int ply, coupRapide c) {
+    tueurs& t = tueurs_[static_cast<std::size_t>(ply)];
+    if (t.nombre > 0 && memeCoup(t.coups[0], c)) return;
+    t.coups[1] = t.coups[0];
+    t.coups[0] = c;
+    t.nombre = std::min(t.nombre + 1, 2);
+}
+
+double chercheur::frontiere(const position& p, bool maxi, double alpha, double beta, int ply) {
+    const int joueur = maxi ? rouge : bleu;
+    double meilleur = maxi ? -infini : infini;
+    auto retient = [&](double v) {
+        if (maxi ? v > meilleur : v < meilleur) meilleur = v;
+        return maxi ? meilleur >= beta : meilleur <= alpha;
+    };
+
+    // Step 1. The moves that cut off lately at this depth, when they are moves here:
+    // one marble's moves are enough to know.
+    const tueurs& t = tueurs_[static_cast<std::size_t>(ply)];
+    const masque miennes = p.billes(joueur);
+    coupRapide essayes[2];
+    int nbEssayes = 0;
+    for (int i = 0; i < t.nombre; ++i) {
+        const coupRapide c = t.coups[i];
+        if ((miennes & bitTrou(c.depart)) == 0) continue;
+        ++stats_.generations;
+        if ((arriveesBille(p.occupes(), c.depart) & bitTrou(c.arrivee)) == 0) continue;
+        essayes[nbEssayes++] = c;
+        if (retient(feuille(apresCoup(p, joueur, c.depart, c.arrivee)))) return meilleur;
+    }
+
+    // Step 2. Every other move, the most promising few first.
+    std::vector<coupNote>& coups = listes_[static_cast<std::size_t>(ply)];
+    generer(p, joueur, coups);
+    if (coups.empty()) {
+        ++stats_.evaluations;
+        return evalueRapide(p, tables_) * 2;
+    }
+    for (std::size_t i = 0; i < coups.size(); ++i) {
+        if (i < 3) {
+            auto meilleure = std::max_element(coups.begin() + static_cast<std::ptrdiff_t>(i), coups.end(),
+                                              [](const coupNote& a, const coupNote& b) { return a.note < b.note; });
+            std::iter_swap(coups.begin() + static_cast<std::ptrdiff_t>(i), meilleure);
+        }
+        const coupRapide c = coups[i].coup;
+        if ((nbEssayes > 0 && memeCoup(c, essayes[0])) || (nbEssayes > 1 && memeCoup(c, essayes[1]))) continue;
+        if (retient(feuille(apresCoup(p, joueur, c.depart, c.arrivee)))) {
+            retenirTueur(ply, c);
+            return meilleur;
+        }
+    }
+    return meilleur;
+}
+
+double chercheur::noeud(const position& p, int prof, bool maxi, double alpha, double beta, int ply) {
+    // Step 1. A won board, whoever is to move and however deep.
+    const int g = gagneRapide(p);
+    if (g == 1) {
+        ++stats_.noeuds;
+        return (prof + 1) * valeurVictoireRouge;
+    }
+    if (g == 2) {
+        ++stats_.noeuds;
+        return (prof + 1) * valeurVictoireBleu;
+    }
+    if (prof == 0) return feuille(p);
+    ++stats_.noeuds;
+    if (prof == 1) return frontiere(p, maxi, alpha, beta, ply);
+
+    // Step 2. A value or a bound found before for this very board, depth and side.
+    entreeTrouvee trouvee;
+    bool coupTable = false;
+    if (table_ != nullptr) {
+        ++stats_.lecturesTable;
+        if (table_->lire(p, prof, maxi, trouvee)) {
+            ++stats_.trouvesTable;
+            if (trouvee.type == borne::exacte) return trouvee.valeur;
+            if (trouvee.type == borne::minorant && trouvee.valeur >= beta) return trouvee.valeur;
+            if (trouvee.type == borne::majorant && trouvee.valeur <= alpha) return trouvee.valeur;
+            coupTable = trouvee.avecCoup;
+        }
+    }
+
+    // Step 3. The moves, once per board after them; none: the scaled evaluation.
+    const int joueur = maxi ? rouge : bleu;
+    std::vector<coupNote>& coups = listes_[static_cast<std::size_t>(ply)];
+    generer(p, joueur, coups);
+    if (coups.empty()) {
+        ++stats_.evaluations;
+        return evalueRapide(p, tables_) * (prof + 1);
+    }
+
+    // Step 4. Order: the table's best move, the recent cut-off moves, then by gain.
+    const tueurs& t = tueurs_[static_cast<std::size_t>(ply)];
+    for (int i = t.nombre - 1; i >= 0; --i) avancer(coups, 0, t.coups[i], noteGain * (2.0 + i));
+    if (coupTable) avancer(coups, 0, trouvee.meilleur, noteGain * 8);
+    std::sort(coups.begin(), coups.end(), [](const coupNote& a, const coupNote& b) { return a.note > b.note; });
+
+    // Step 5. Alpha-beta over the children. The list of this ply is reused below,
+    // so each move is read before the child is searched.
+    const double alpha0 = alpha;
+    const double beta0 = beta;
+    double meilleur = maxi ? -infini : infini;
+    coupRapide meilleurCoup = coups[0].coup;
+    for (std::size_t i = 0; i < listes_[static_cast<std::size_t>(ply)].size(); ++i) {
+        const coupRapide c = listes_[static_cast<std::size_t>(ply)][i].coup;
+        const double v = noeud(apresCoup(p, joueur, c.depart, c.arrivee), prof - 1, !maxi, alpha, beta, ply + 1);
+        if (maxi ? v > meilleur : v < meilleur) {
+            meilleur = v;
+            meilleurCoup = c;
+            if (maxi)
+                alpha = std::max(alpha, v);
+            else
+                beta = std::min(beta, v);
+            if (alpha >= beta) {
+                retenirTueur(ply, c);
+                break;
+            }
+        }
+    }
+
+    // Step 6. Store what the value says: exact inside the window, a bound outside.
+    if (table_ != nullptr) {
+        const borne type = meilleur <= alpha0 ? borne::majorant : meilleur >= beta0 ? borne::minorant : borne::exacte;
+        table_->ecrire(p, prof, maxi, meilleur, type, &meilleurCoup);
+    }
+    return meilleur;
+}
+
+double valeurRapide(const position& p, int prof, bool est_max) {
+    std::unique_ptr<tableTransposition> table;
+    if (prof >= 3) table = std::make_unique<tableTransposition>(bitsTablePourProfondeur(prof));
+    chercheur c(table.get());
+    return c.valeur(p, prof, est_max);
+}
+
+std::vector<std::optional<double>> valeursRapides(const std::vector<ttab>& apres, int prof,
+                                                  statistiquesRecherche* stats, int nbFils) {
+    std::vector<std::optional<double>> valeurs(apres.size());
+
+    // Step 1. One search per distinct board; boards the compact form cannot hold
+    // go to the literal search.
+    std::vector<position> distinctes;
+    std::vector<std::size_t> indiceDistincte(apres.size());
+    std::vector<bool> irreguliere(apres.size(), false);
+    {
+        std::map<std::pair<std::pair<std::uint64_t, std::uint64_t>, std::pair<std::uint64_t, std::uint64_t>>, std::size_t>
+            deja;
+        for (std::size_t i = 0; i < apres.size(); ++i) {
+            const std::optional<position> p = positionDe(apres[i]);
+            if (!p) {
+                irreguliere[i] = true;
+                continue;
+            }
+            const auto cle = std::make_pair(
+                std::make_pair(static_cast<std::uint64_t>(p->rouges), static_cast<std::uint64_t>(p->rouges >> 64)),
+                std::make_pair(static_cast<std::uint64_t>(p->bleus), static_cast<std::uint64_t>(p->bleus >> 64)));
+            const auto [it, nouvelle] = deja.emplace(cle, distinctes.size());
+            if (nouvelle) distinctes.push_back(*p);
+            indiceDistincte[i] = it->second;
+        }
+    }
+
+    // Step 2. The table of the turn; without memory for it, the search goes on without.
+    std::unique_ptr<tableTransposition> table;
+    if (prof >= 2) {
+        for (int bits = bitsTablePourProfondeur(prof); bits >= 10 && !table; bits -= 2) {
+            try {
+                table = std::make_unique<tableTransposition>(bits);
+            } catch (const std::bad_alloc&) {
+            }
+        }
+    }
+
+    // Step 3. The threads take the boards one at a time, each under its own guard.
+    std::vector<std::optional<double>> resultats(distinctes.size());
+    std::atomic<std::size_t> prochaine{0};
+    std::vector<statistiquesRecherche> parFil;
+    auto travailler = [&](statistiquesRecherche& s) {
+        chercheur c(table.get());
+        for (std::size_t i = prochaine++; i < distinctes.size(); i = prochaine++) {
+            try {
+                resultats[i] = c.valeur(distinctes[i], prof, false);
+            } catch (...) {
+                resultats[i] = std::nullopt;
+            }
+        }
+        s = c.statistiques();
+    };
+    int fils = nbFils > 0 ? nbFils : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    if (prof <= 1) fils = 1;
+    fils = std::max(1, std::min<int>(fils, static_cast<int>(distinctes.size())));
+    parFil.resize(static_cast<std::size_t>(fils));
+    std::vector<std::thread> aides;
+    for (int f = 1; f < fils; ++f) {
+        try {
+            aides.emplace_back(travailler, std::ref(parFil[static_cast<std::size_t>(f)]));
+        } catch (const std::system_error&) {
+            break;  // no thread to be had: this one does the rest
+        }
+    }
+    travailler(parFil[0]);
+    for (std::thread& a : aides) a.join();
+
+    for (std::size_t i = 0; i < apres.size(); ++i) {
+        if (irreguliere[i]) {
+            try {
+                valeurs[i] = ValeurMinMax(apres[i], prof, false);
+            } catch (...) {
+                valeurs[i] = std::nullopt;
+            }
+        } else {
+            valeurs[i] = resultats[indiceDistincte[i]];
+        }
+    }
+    if (stats != nullptr) {
+        *stats = {};
+        for (const statistiquesRecherche& s : parFil) *stats += s;
+        if (table) stats->octetsTable = table->octets();
+    }
+    return valeurs;
+}
+
+}  // namespace dames

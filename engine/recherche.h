@@ -1,0 +1,73 @@
+// The fast search: the exact value ValeurMinMax defines, reached with cut-offs, a
+// table of boards already searched and ordered moves. Every value it returns is
+// the exact minimax value; only the work to get there differs.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "evaluationRapide.h"
+#include "generateurRapide.h"
+#include "position.h"
+#include "tableTransposition.h"
+
+namespace dames {
+
+struct statistiquesRecherche {
+    std::uint64_t noeuds = 0;      // boards visited, leaves included
+    std::uint64_t evaluations = 0; // calls of the evaluation
+    std::uint64_t generations = 0; // marbles whose moves were generated
+    std::uint64_t lecturesTable = 0;
+    std::uint64_t trouvesTable = 0;
+    std::size_t octetsTable = 0;   // the table of the turn
+
+    statistiquesRecherche& operator+=(const statistiquesRecherche& autre);
+};
+
+// One thread's search. The table, when given, may be shared with other threads.
+class chercheur {
+public:
+    explicit chercheur(tableTransposition* table);
+
+    // The exact value of `p` with `prof` half-moves left, red to move when `maxi`.
+    [[nodiscard]] double valeur(const position& p, int prof, bool maxi);
+
+    [[nodiscard]] const statistiquesRecherche& statistiques() const { return stats_; }
+
+private:
+    struct coupNote {
+        coupRapide coup;
+        double note;
+    };
+    struct tueurs {
+        coupRapide coups[2] = {{0, 0}, {0, 0}};
+        int nombre = 0;
+    };
+
+    double noeud(const position& p, int prof, bool maxi, double alpha, double beta, int ply);
+    double frontiere(const position& p, bool maxi, double alpha, double beta, int ply);
+    double feuille(const position& p);
+    void generer(const position& p, int joueur, std::vector<coupNote>& coups);
+    static void avancer(std::vector<coupNote>& coups, std::size_t depuis, coupRapide c, double note);
+    void retenirTueur(int ply, coupRapide c);
+
+    tableTransposition* table_;
+    const tablesEvaluation& tables_;
+    std::vector<std::vector<coupNote>> listes_;  // one per ply, reused
+    std::vector<tueurs> tueurs_;                 // per ply: moves that cut off lately
+    statistiquesRecherche stats_;
+};
+
+// The value of each board after a red candidate, blue to move, searched `prof`
+// half-moves deep: equal bit for bit to ValeurMinMax(board, prof, false). Boards are
+// shared out between `nbFils` threads (0: one per core) with one table for all;
+// the values do not depend on how. Nothing for a board whose search raised an error.
+[[nodiscard]] std::vector<std::optional<double>> valeursRapides(const std::vector<ttab>& apres, int prof,
+                                                                statistiquesRecherche* stats = nullptr,
+                                                                int nbFils = 0);
+
+// ValeurMinMax of a board that positionDe accepts.
+[[nodiscard]] double valeurRapide(const position& p, int prof, bool est_max);
+
+}  // namespace dames

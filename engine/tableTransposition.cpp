@@ -1,0 +1,100 @@
+#include "tableTransposition.h"
+
+#include <atomic>
+#include <bit>
+#include <cstdlib>
+#include <new>
+
+namespace dames {
+
+namespace {
+
+using mot = std::atomic_ref<std::uint64_t>;
+
+constexpr std::uint64_t motBas(masque m) { return static_cast<std::uint64_t>(m); }
+constexpr std::uint64_t motHaut(masque m) { return static_cast<std::uint64_t>(m >> 64); }
+
+std::uint64_t melange(std::uint64_t x) {
+    x ^= x >> 31;
+    x *= 0x7fb5d329728ea185ULL;
+    x ^= x >> 27;
+    x *= 0x81dadef4bc2dd44dULL;
+    x ^= x >> 33;
+    return x;
+}
+
+std::uint64_t cle(int prof, bool maxi) { return static_cast<std::uint64_t>(prof) << 1 | (maxi ? 1U : 0U); }
+
+std::uint64_t metaDe(int prof, bool maxi, borne type, const coupRapide* meilleur) {
+    std::uint64_t m = static_cast<std::uint64_t>(type) | cle(prof, maxi) << 2;
+    if (meilleur) m |= 1ULL << 24 | static_cast<std::uint64_t>(meilleur->depart) << 8 |
+                       static_cast<std::uint64_t>(meilleur->arrivee) << 16;
+    return m;
+}
+
+}  // namespace
+
+void tableTransposition::liberer::operator()(entree* e) const { std::free(e); }
+
+tableTransposition::tableTransposition(int bits)
+    : nbEntrees_(std::size_t{1} << bits), bits_(bits) {
+    // Zeroed pages from calloc cost nothing until touched: a large table for a deep
+    // search does not delay the start of a shallow one.
+    void* memoire = std::calloc(nbEntrees_, sizeof(entree));
+    if (memoire == nullptr) throw std::bad_alloc();
+    entrees_.reset(static_cast<entree*>(memoire));
+}
+
+std::size_t tableTransposition::indice(const position& p, int prof, bool maxi) const {
+    const std::uint64_t h = melange(motBas(p.rouges) ^ melange(motHaut(p.rouges) ^ melange(motBas(p.bleus) ^
+                                    melange(motHaut(p.bleus) ^ cle(prof, maxi)))));
+    return static_cast<std::size_t>(h >> (64 - bits_));
+}
+
+bool tableTransposition::lire(const position& p, int prof, bool maxi, entreeTrouvee& sortie) const {
+    entree& e = entrees_[indice(p, prof, maxi)];
+    const std::uint64_t s1 = mot(e.sequence).load(std::memory_order_acquire);
+    if (s1 & 1) return false;
+    const std::uint64_t m0 = mot(e.mots[0]).load(std::memory_order_relaxed);
+    const std::uint64_t m1 = mot(e.mots[1]).load(std::memory_order_relaxed);
+    const std::uint64_t m2 = mot(e.mots[2]).load(std::memory_order_relaxed);
+    const std::uint64_t m3 = mot(e.mots[3]).load(std::memory_order_relaxed);
+    const std::uint64_t v = mot(e.valeur).load(std::memory_order_relaxed);
+    const std::uint64_t meta = mot(e.meta).load(std::memory_order_relaxed);
+    std::atomic_thread_fence(std::memory_order_acquire);
+    if (mot(e.sequence).load(std::memory_order_relaxed) != s1) return false;
+
+    const borne type = static_cast<borne>(meta & 3);
+    if (type == borne::aucune || (meta >> 2 & 0x3fffff) != cle(prof, maxi)) return false;
+    if (m0 != motBas(p.rouges) || m1 != motHaut(p.rouges) || m2 != motBas(p.bleus) || m3 != motHaut(p.bleus)) return false;
+    sortie.valeur = std::bit_cast<double>(v);
+    sortie.type = type;
+    sortie.avecCoup = (meta >> 24 & 1) != 0;
+    sortie.meilleur = {static_cast<std::uint8_t>(meta >> 8), static_cast<std::uint8_t>(meta >> 16)};
+    return true;
+}
+
+void tableTransposition::ecrire(const position& p, int prof, bool maxi, double valeur, borne type,
+                                const coupRapide* meilleur) {
+    entree& e = entrees_[indice(p, prof, maxi)];
+    std::uint64_t s = mot(e.sequence).load(std::memory_order_relaxed);
+    // Another thread is writing this entry: let it, the table is only a cache.
+    if ((s & 1) || !mot(e.sequence).compare_exchange_strong(s, s + 1, std::memory_order_relaxed)) return;
+    std::atomic_thread_fence(std::memory_order_release);
+    mot(e.mots[0]).store(motBas(p.rouges), std::memory_order_relaxed);
+    mot(e.mots[1]).store(motHaut(p.rouges), std::memory_order_relaxed);
+    mot(e.mots[2]).store(motBas(p.bleus), std::memory_order_relaxed);
+    mot(e.mots[3]).store(motHaut(p.bleus), std::memory_order_relaxed);
+    mot(e.valeur).store(std::bit_cast<std::uint64_t>(valeur), std::memory_order_relaxed);
+    mot(e.meta).store(metaDe(prof, maxi, type, meilleur), std::memory_order_relaxed);
+    mot(e.sequence).store(s + 2, std::memory_order_release);
+}
+
+int bitsTablePourProfondeur(int prof) {
+    if (prof <= 2) return 12;
+    if (prof == 3) return 16;
+    if (prof == 4) return 18;
+    return 20;
+}
+
+}  // namespace dames

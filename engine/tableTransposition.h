@@ -1,0 +1,60 @@
+// Values already found in this turn, keyed by the whole board, the depth left and
+// the side to move, so that a board reached again by another order of moves is not
+// searched twice. Safe to share between the threads of one turn.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "generateurRapide.h"
+#include "position.h"
+
+namespace dames {
+
+// What a stored value says of the true value: equal to it, at most it, at least it.
+enum class borne : std::uint8_t { aucune = 0, exacte = 1, minorant = 2, majorant = 3 };
+
+struct entreeTrouvee {
+    double valeur = 0;
+    borne type = borne::aucune;
+    bool avecCoup = false;
+    coupRapide meilleur{0, 0};
+};
+
+class tableTransposition {
+public:
+    // Room for 2^bits entries; fixed for the life of the table.
+    explicit tableTransposition(int bits);
+
+    // The entry for exactly this board, depth and side, if one is stored.
+    [[nodiscard]] bool lire(const position& p, int prof, bool maxi, entreeTrouvee& sortie) const;
+    void ecrire(const position& p, int prof, bool maxi, double valeur, borne type, const coupRapide* meilleur);
+
+    [[nodiscard]] std::size_t octets() const { return nbEntrees_ * sizeof(entree); }
+
+private:
+    // A sequence number makes every read see one whole write: a reader that finds
+    // it odd, or changed while it read, treats the entry as missing.
+    struct alignas(64) entree {
+        std::uint64_t mots[4];  // the two sides' masks
+        std::uint64_t valeur;   // the double's bits
+        std::uint64_t meta;     // bound, side, depth, best move
+        std::uint64_t sequence;
+    };
+    struct liberer {
+        void operator()(entree* e) const;
+    };
+
+    std::size_t indice(const position& p, int prof, bool maxi) const;
+
+    std::size_t nbEntrees_;
+    int bits_;
+    std::unique_ptr<entree[], liberer> entrees_;
+};
+
+// The number of entries (as a power of two) a turn at depth `prof` gets: enough to
+// hold what the search revisits, bounded so that any depth starts at once.
+[[nodiscard]] int bitsTablePourProfondeur(int prof);
+
+}  // namespace dames
