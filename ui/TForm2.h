@@ -1,0 +1,63 @@
+// The game window: the board, the turn caption, "Coup terminé" and "Annuler";
+// the order of turns from the first move to the winner's message.
+#pragma once
+
+#include <memory>
+
+#include <QWidget>
+
+#include "hasard.h"
+#include "partie.h"
+#include "reglages.h"
+
+namespace Ui {
+class TForm2;
+}
+
+namespace dames {
+
+class TForm1;
+
+class TForm2 : public QWidget {
+    Q_OBJECT
+
+public:
+    // Reads the settings that `Form1` writes, draws the computer's moves from
+    // `hasard`, and hands back to `Form1` at the end of each game.
+    TForm2(treglages& reglages, tirage& hasard, TForm1& Form1, QWidget* parent = nullptr);
+    ~TForm2() override;
+
+    // The game's state, for tests and demonstrations that start from a given position.
+    [[nodiscard]] partie& jeu() { return partie_; }
+
+public slots:
+    // A game button of the start window: `joueur` moves first; the window shows itself.
+    void commencePartie(int joueur);
+    void Button1Click();
+    void Button2Click();
+    void PaintBox1MouseDown(int x, int y);
+    // Draws the board and its caption at once, not at the next turn of the event loop.
+    void redessine();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormShow();
+    void FormActivate();
+    void FormClose();
+    void joueCPU();
+    // Ends the game if the board is won: the winner's message over the final
+    // position, then back to the start window.
+    bool finSiGagne();
+
+    treglages& reglages_;
+    tirage& hasard_;
+    TForm1& Form1_;
+    partie partie_;
+    std::unique_ptr<Ui::TForm2> ui_;
+};
+
+}  // namespace dames

@@ -1,0 +1,34 @@
+// The board view's geometry: where a disc is drawn, and which hole a click hits.
+#pragma once
+
+#include <optional>
+
+#include "plateau.h"
+
+namespace dames {
+
+// Radii in pixels of the board view: a marble, an empty hole, a mark.
+constexpr int boule2 = 15;
+constexpr int boule3 = 10;
+constexpr int sel = 10;
+// A click selects a hole when it falls strictly closer than this to its centre.
+constexpr double rayonClic = 15;
+
+// The whole-pixel rectangle a disc is inscribed in, right and bottom excluded.
+struct trectangle {
+    int gauche;
+    int dessus;
+    int droite;
+    int dessous;
+    friend constexpr bool operator==(trectangle, trectangle) = default;
+};
+
+// The disc of radius `rayon` about the centre of hole (ligne, colonne): each edge
+// rounded to the nearest pixel, a half going to the even one.
+[[nodiscard]] trectangle rectangleDisque(int ligne, int colonne, int rayon);
+
+// The hole under the pixel (x, y), if a hole's centre lies closer than rayonClic;
+// nothing between holes or on a cell of the grid outside the star.
+[[nodiscard]] std::optional<tcase> trouSousPoint(const ttab& tableau, int x, int y);
+
+}  // namespace dames
