@@ -1,0 +1,140 @@
+// Shared pieces of the window tests: both windows as the program builds them, clicks
+// on holes, and a watcher that reads and closes the message boxes.
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include "TForm1.h"
+#include "TForm2.h"
+#include "hasard.h"
+#include "plateau.h"
+#include "reglages.h"
+#include "vuePlateau.h"
+
+// Readable values in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QColor& c, std::ostream* os) {
+    *os << "rgba(" << c.red() << "," << c.green() << "," << c.blue() << "," << c.alpha() << ")";
+}
+
+namespace dames::test {
+
+// A seeded generator that can look at the windows each time the computer draws:
+// its first draw comes after every candidate is scored, before anything is played.
+class tirageEspion final : public tirage {
+public:
+    explicit tirageEspion(std::uint64_t graine) : hasard_(graine) {}
+    std::function<void()> avantTirage;
+    int Random(int n) override {
+        if (avantTirage) avantTirage();
+        return hasard_.Random(n);
+    }
+
+private:
+    hasard hasard_;
+};
+
+// Both windows, wired as main wires them, with the start window shown.
+struct fenetres {
+    treglages reglages;
+    tirageEspion hasard{20260101};
+    TForm1 Form1{reglages};
+    TForm2 Form2{reglages, hasard, Form1};
+
+    fenetres() { Form1.show(); }
+
+    template <class T>
+    T* de1(const char* nom) { return Form1.findChild<T*>(QString::fromLatin1(nom)); }
+    template <class T>
+    T* de2(const char* nom) { return Form2.findChild<T*>(QString::fromLatin1(nom)); }
+    vuePlateau* plateau() { return de2<vuePlateau>("PaintBox1"); }
+    QString legende() { return de2<QLabel>("Label1")->text(); }
+    QStringList memo() { return de2<QPlainTextEdit>("Memo1")->toPlainText().split(QLatin1Char('\n')); }
+};
+
+inline QPoint centreTrou(int ligne, int colonne) {
+    const tposition p = getPosition(ligne, colonne);
+    return {static_cast<int>(p.x), static_cast<int>(p.y)};
+}
+
+inline void cliqueTrou(fenetres& f, int ligne, int colonne) {
+    QTest::mouseClick(f.plateau(), Qt::LeftButton, {}, centreTrou(ligne, colonne));
+}
+
+inline void cliqueChemin(fenetres& f, std::initializer_list<std::pair<int, int>> trous) {
+    for (auto [l, c] : trous) cliqueTrou(f, l, c);
+}
+
+// What the window system shows of a window now, without drawing it again: the
+// offscreen platform hands back its back buffer.
+inline QImage ecran(QWidget& fenetre) {
+    return fenetre.screen()->grabWindow(fenetre.winId()).toImage();
+}
+
+// The colour a picture of the game window shows at a hole's centre, or beside it.
+inline QColor couleurAuTrou(fenetres& f, const QImage& image, int ligne, int colonne, QPoint decalage = {}) {
+    return image.pixelColor(f.plateau()->mapTo(&f.Form2, centreTrou(ligne, colonne) + decalage));
+}
+
+const QColor rougeVif(255, 0, 0);
+const QColor bleuVif(0, 0, 255);
+const QColor gris(128, 128, 128);
+const QColor jaune(255, 255, 0);
+const QColor vert(0, 255, 0);
+
+// Starts a game from the start window with the given box and depth, and waits
+// until the game window is on screen.
+inline void lance(fenetres& f, const char* bouton, bool commencer, int profondeur = 1) {
+    f.de1<QCheckBox>("CheckBox1")->setChecked(commencer);
+    f.de1<QSpinBox>("SpinEdit1")->setValue(profondeur);
+    QTest::mouseClick(f.de1<QPushButton>(bouton), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&f.Form2));
+}
+
+inline void coupTermine(fenetres& f) { QTest::mouseClick(f.de2<QPushButton>("Button2"), Qt::LeftButton); }
+
+// Reads and closes every message box that opens while it lives: polls for the
+// modal box, records its text, lets the test look at the windows, clicks OK.
+class boites {
+public:
+    explicit boites(std::function<void(QMessageBox&)> pendant = {}) : pendant_(std::move(pendant)) {
+        minuteur_.setInterval(5);
+        QObject::connect(&minuteur_, &QTimer::timeout, [this] { regarde(); });
+        minuteur_.start();
+    }
+
+    std::vector<QString> textes;
+
+private:
+    void regarde() {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!boite || !boite->isVisible()) return;
+        textes.push_back(boite->text());
+        if (pendant_) pendant_(*boite);
+        if (QAbstractButton* ok = boite->button(QMessageBox::Ok))
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else
+            boite->reject();  // not a box of the game's kind: the test fails on its text
+    }
+
+    std::function<void(QMessageBox&)> pendant_;
+    QTimer minuteur_;
+};
+
+}  // namespace dames::test

@@ -1,0 +1,118 @@
+// The start window: its label, its settings, and what the game buttons write.
+#include <QCheckBox>
+#include <QSlider>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+#include "aides.h"
+
+namespace dames::test {
+namespace {
+
+TEST(FenetreDepart, OpensWithItsDefaults) {
+    fenetres f;
+    EXPECT_TRUE(f.Form1.isVisible());
+    EXPECT_FALSE(f.Form2.isVisible());
+    EXPECT_EQ(f.Form1.windowTitle(), QStringLiteral("Dames chinoises"));
+    EXPECT_EQ(f.Form1.size(), QSize(645, 309));
+    EXPECT_EQ(f.de1<QLabel>("Label1")->text(), QStringLiteral("Difficulté :  100 %"));
+    EXPECT_EQ(f.de1<QSpinBox>("SpinEdit1")->value(), 2);
+    EXPECT_TRUE(f.de1<QCheckBox>("CheckBox1")->isChecked());
+    EXPECT_EQ(f.reglages.difficulte, 100);
+    EXPECT_TRUE(f.reglages.commencer);
+}
+
+TEST(FenetreDepart, TrackBarSetsTheDifficultyAndItsLabel) {
+    fenetres f;
+    QSlider* track = f.de1<QSlider>("track");
+    QTest::keyClick(track, Qt::Key_Home);
+    EXPECT_EQ(f.de1<QLabel>("Label1")->text(), QStringLiteral("Difficulté : 0 %"));
+    EXPECT_EQ(f.reglages.difficulte, 0);
+    QTest::keyClick(track, Qt::Key_Right);
+    EXPECT_EQ(f.de1<QLabel>("Label1")->text(), QStringLiteral("Difficulté : 1 %"));
+    QTest::keyClick(track, Qt::Key_End);
+    EXPECT_EQ(f.de1<QLabel>("Label1")->text(), QStringLiteral("Difficulté : 100 %"));
+    EXPECT_EQ(f.reglages.difficulte, 100);
+}
+
+TEST(FenetreDepart, GameButtonWritesEverySettingThenShowsTheGame) {
+    struct cas {
+        const char* bouton;
+        bool coche;
+        bool mode;
+        int joueur;
+    };
+    // Against the computer the person begins: the computer-first game has its own test.
+    const cas table[] = {
+        {"Button1", true, false, bleu},
+        {"Button1", false, false, rouge},
+        {"Button2", true, true, bleu},
+    };
+    for (const cas& c : table) {
+        SCOPED_TRACE(testing::Message() << c.bouton << (c.coche ? " ticked" : " unticked"));
+        fenetres f;
+        f.de1<QCheckBox>("CheckBox1")->setChecked(c.coche);
+        QTest::mouseClick(f.de1<QPushButton>(c.bouton), Qt::LeftButton);
+        EXPECT_FALSE(f.Form1.isVisible());
+        EXPECT_TRUE(f.Form2.isVisible());
+        EXPECT_EQ(f.reglages.mode, c.mode);
+        EXPECT_EQ(f.reglages.commencer, c.coche);
+        EXPECT_EQ(f.reglages.couleur_humain, 2);
+        EXPECT_EQ(f.reglages.couleur_cpu, 1);
+        EXPECT_EQ(f.reglages.profmax, 2);
+        EXPECT_EQ(f.Form2.jeu().joueur(), c.joueur);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return f.legende() == legendeTour(c.joueur); })) << f.legende().toStdString();
+    }
+}
+
+TEST(FenetreDepart, DepthEntryIsBroughtIntoRange) {
+    struct cas {
+        const char* tape;
+        int profmax;
+    };
+    const cas table[] = {{"25", 10}, {"", 1}, {"7", 7}, {"0", 1}};
+    for (const cas& c : table) {
+        SCOPED_TRACE(c.tape);
+        fenetres f;
+        QSpinBox* spin = f.de1<QSpinBox>("SpinEdit1");
+        spin->setFocus();
+        QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(spin, Qt::Key_Delete);
+        QTest::keyClicks(spin, QString::fromLatin1(c.tape));
+        QTest::mouseClick(f.de1<QPushButton>("Button1"), Qt::LeftButton);
+        EXPECT_EQ(f.reglages.profmax, c.profmax);
+        EXPECT_EQ(spin->text(), QString::number(c.profmax));
+    }
+}
+
+TEST(FenetreDepart, DepthEntryShowsItsValueOnceItLosesTheFocus) {
+    fenetres f;
+    QApplication::setActiveWindow(&f.Form1);
+    QSpinBox* spin = f.de1<QSpinBox>("SpinEdit1");
+    spin->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spin->hasFocus(); }));
+    QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(spin, QStringLiteral("25"));
+    EXPECT_EQ(spin->text(), QStringLiteral("25"));
+    f.de1<QSlider>("track")->setFocus();
+    EXPECT_EQ(spin->text(), QStringLiteral("10"));
+    EXPECT_EQ(spin->value(), 10);
+}
+
+TEST(FenetreDepart, SecondGameReadsTheControlsAgain) {
+    fenetres f;
+    QTest::keyClick(f.de1<QSlider>("track"), Qt::Key_Home);
+    QTest::mouseClick(f.de1<QPushButton>("Button1"), Qt::LeftButton);
+    f.Form2.close();
+    ASSERT_TRUE(f.Form1.isVisible());
+    EXPECT_EQ(f.de1<QLabel>("Label1")->text(), QStringLiteral("Difficulté : 0 %"));
+    f.de1<QCheckBox>("CheckBox1")->setChecked(false);
+    QTest::mouseClick(f.de1<QPushButton>("Button1"), Qt::LeftButton);
+    EXPECT_EQ(f.reglages.difficulte, 0);
+    EXPECT_FALSE(f.reglages.commencer);
+    EXPECT_EQ(f.Form2.jeu().joueur(), rouge);
+}
+
+}  // namespace
+}  // namespace dames::test
