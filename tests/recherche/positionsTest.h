@@ -1,0 +1,100 @@
+// Seeded boards for the tests of the fast search: real positions from random play,
+// thinned ones whose trees stay small enough for the step-by-step reference at
+// depth 3, end games where wins fall inside the tree, and dense boards full of
+// jump chains.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "arbitre.h"
+#include "generateur.h"
+#include "parties.h"
+#include "plateau.h"
+
+namespace dames::test {
+
+inline std::vector<tcase> billesDe(const ttab& t, int joueur) {
+    std::vector<tcase> billes;
+    for (int l = 0; l <= 16; ++l)
+        for (int c = 0; c <= 16; ++c)
+            if (estTrou(l, c) && t(l, c) == joueur)
+                billes.push_back(buildCase(static_cast<std::uint8_t>(l), static_cast<std::uint8_t>(c)));
+    return billes;
+}
+
+// A position of random play with only `garder` marbles of each side left on it.
+inline ttab eclaircie(std::uint64_t graine, int garder) {
+    std::mt19937_64 rng(graine);
+    ttab t = positionsAleatoires(rng(), 1, 10, 150)[0].tableau;
+    for (int joueur = rouge; joueur <= bleu; ++joueur) {
+        std::vector<tcase> billes = billesDe(t, joueur);
+        std::shuffle(billes.begin(), billes.end(), rng);
+        for (std::size_t i = static_cast<std::size_t>(garder); i < billes.size(); ++i) t[billes[i]] = vide;
+    }
+    return t;
+}
+
+// Both goals full but for one to three marbles of each side, standing a few rows
+// short of home: every line of play meets wins for either side.
+inline ttab finDePartie(std::uint64_t graine) {
+    std::mt19937_64 rng(graine);
+    ttab t = tableauSansBilles();
+    for (tcase c : rouge_but) t[c] = rouge;
+    for (tcase c : bleu_but) t[c] = bleu;
+    for (int joueur = rouge; joueur <= bleu; ++joueur) {
+        std::vector<tcase> but(joueur == rouge ? rouge_but.begin() : bleu_but.begin(),
+                               joueur == rouge ? rouge_but.end() : bleu_but.end());
+        std::shuffle(but.begin(), but.end(), rng);
+        const int sorties = 1 + static_cast<int>(rng() % 3);
+        for (int i = 0; i < sorties; ++i) {
+            t[but[static_cast<std::size_t>(i)]] = vide;
+            for (;;) {
+                const int l = joueur == rouge ? 9 + static_cast<int>(rng() % 4) : 4 + static_cast<int>(rng() % 4);
+                const int c = static_cast<int>(rng() % 17);
+                if (estTrou(l, c) && t(l, c) == vide) {
+                    t(l, c) = static_cast<std::uint8_t>(joueur);
+                    break;
+                }
+            }
+        }
+    }
+    return t;
+}
+
+// Each hole holds a marble with chance `densite`, of either side.
+inline ttab dense(std::uint64_t graine, double densite) {
+    std::mt19937_64 rng(graine);
+    std::bernoulli_distribution plein(densite);
+    ttab t = tableauSansBilles();
+    for (int l = 0; l <= 16; ++l)
+        for (int c = 0; c <= 16; ++c)
+            if (estTrou(l, c) && plein(rng)) t(l, c) = static_cast<std::uint8_t>(1 + rng() % 2);
+    return t;
+}
+
+// The holes of even row and even column empty, every other hole full: a marble on
+// that lattice can jump to any neighbouring lattice hole, so its chains branch at
+// every hole and run into both limits of the jump search. `rouges` red marbles
+// are put on lattice holes, the rest of the full holes are of either side.
+inline ttab treillis(std::uint64_t graine, int rouges) {
+    std::mt19937_64 rng(graine);
+    ttab t = tableauSansBilles();
+    std::vector<tcase> treille;
+    for (int l = 0; l <= 16; ++l) {
+        for (int c = 0; c <= 16; ++c) {
+            if (!estTrou(l, c)) continue;
+            if (l % 2 == 0 && c % 2 == 0)
+                treille.push_back(buildCase(static_cast<std::uint8_t>(l), static_cast<std::uint8_t>(c)));
+            else
+                t(l, c) = static_cast<std::uint8_t>(1 + rng() % 2);
+        }
+    }
+    std::shuffle(treille.begin(), treille.end(), rng);
+    for (int i = 0; i < rouges && i < static_cast<int>(treille.size()); ++i) t[treille[static_cast<std::size_t>(i)]] = rouge;
+    return t;
+}
+
+}  // namespace dames::test

@@ -1,0 +1,180 @@
+#include "recherche.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "aides.h"
+#include "arbitre.h"
+#include "choixCPU.h"
+#include "generateur.h"
+#include "minimax.h"
+#include "notation.h"
+#include "parties.h"
+#include "positionsTest.h"
+#include "reference.h"
+
+namespace dames {
+namespace {
+
+std::vector<ttab> apresCandidats(const ttab& t) {
+    std::vector<ttab> apres;
+    for (const tcoup& c : coupsPossibles(t, couleur_cpu).coups) {
+        bool a_joue = false;
+        apres.push_back(jouer(t, couleur_cpu, a_joue, c));
+    }
+    return apres;
+}
+
+std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+// Every candidate's value from the game's scorer, bit for bit the reference's.
+void memesValeurs(const ttab& t, int prof, const std::string& nom) {
+    const std::vector<ttab> apres = apresCandidats(t);
+    const std::vector<std::optional<double>> rapides = valeursMinimax(apres, prof);
+    ASSERT_EQ(rapides.size(), apres.size()) << nom;
+    for (std::size_t i = 0; i < apres.size(); ++i) {
+        const double attendu = reference::ValeurMinMax(apres[i], prof, false);
+        ASSERT_TRUE(rapides[i]) << nom << " candidate " << i;
+        EXPECT_EQ(bits(*rapides[i]), bits(attendu))
+            << nom << " depth " << prof << " candidate " << i << ": " << *rapides[i] << " instead of " << attendu
+            << '\n' << ecrirePosition(t);
+    }
+}
+
+// The seeded positions of each depth, each named for the failure message. Depth 3
+// keeps to trees the reference walks in a fraction of a second: the opening, boards
+// thinned to a few marbles a side, and a few end games.
+std::vector<std::pair<std::string, ttab>> positionsDeProfondeur(int prof) {
+    std::vector<std::pair<std::string, ttab>> positions;
+    auto jouees = [&](std::uint64_t graine, int nombre, int min, int max) {
+        for (const test::positionJouee& p : test::positionsAleatoires(graine, nombre, min, max))
+            positions.push_back({"played " + std::to_string(p.demiCoups), p.tableau});
+    };
+    // Thinned boards, keeping the marbles of each side by turns from `garder`.
+    auto eclaircies = [&](int nombre, std::vector<int> garder_) {
+        for (int i = 0; i < nombre; ++i) {
+            const int garder = garder_[static_cast<std::size_t>(i) % garder_.size()];
+            positions.push_back({"thinned to " + std::to_string(garder) + " seed " + std::to_string(i),
+                                 test::eclaircie(static_cast<std::uint64_t>(1000 * prof + i), garder)});
+        }
+    };
+    auto fins = [&](int nombre) {
+        for (int i = 0; i < nombre; ++i)
+            positions.push_back({"end game " + std::to_string(i), test::finDePartie(static_cast<std::uint64_t>(77 * prof + i))});
+    };
+    if (prof == 1) {
+        jouees(101, 300, 0, 250);
+        fins(40);
+    } else if (prof == 2) {
+        jouees(202, 100, 0, 250);
+        eclaircies(60, {3, 4, 5, 6});
+        fins(40);
+    } else {
+        jouees(303, 20, 1, 4);
+        eclaircies(177, {2, 3, 2, 3, 2, 3, 3, 4});
+        fins(3);
+    }
+    return positions;
+}
+
+struct lot {
+    int prof;
+    int part;
+    int parts;
+};
+
+class ValeursExactes : public testing::TestWithParam<lot> {};
+
+TEST_P(ValeursExactes, EveryCandidateEqualsTheReference) {
+    const lot l = GetParam();
+    const auto positions = positionsDeProfondeur(l.prof);
+    for (std::size_t i = static_cast<std::size_t>(l.part); i < positions.size(); i += static_cast<std::size_t>(l.parts))
+        memesValeurs(positions[i].second, l.prof, positions[i].first);
+}
+
+// Split into parts that ctest runs side by side: the reference is slow at depth 3.
+std::vector<lot> lots() {
+    std::vector<lot> tous{{1, 0, 1}};
+    for (int p = 0; p < 4; ++p) tous.push_back({2, p, 4});
+    for (int p = 0; p < 6; ++p) tous.push_back({3, p, 6});
+    return tous;
+}
+
+std::string nomDuLot(const testing::TestParamInfo<lot>& l) {
+    return "Depth" + std::to_string(l.param.prof) + "Part" + std::to_string(l.param.part);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeded, ValeursExactes, testing::ValuesIn(lots()), nomDuLot);
+
+// ValeurMinMax itself, for either side to move and from depth 0, also on boards the
+// compact form cannot hold and that go to the literal search.
+TEST(ValeurMinMaxRapide, EqualsTheReferenceForBothSidesAndOddBoards) {
+    std::vector<std::pair<std::string, ttab>> cas;
+    for (const test::positionJouee& p : test::positionsAleatoires(404, 6, 0, 200))
+        cas.push_back({"played " + std::to_string(p.demiCoups), p.tableau});
+    cas.push_back({"end game", test::finDePartie(5)});
+    ttab codeInconnu = test::eclaircie(8, 3);
+    codeInconnu(8, 8) = 7;
+    cas.push_back({"unknown code in a hole", codeInconnu});
+    ttab horsEtoile = test::eclaircie(9, 3);
+    horsEtoile(0, 0) = rouge;
+    horsEtoile(1, 1) = vide;
+    cas.push_back({"marble and hole off the star", horsEtoile});
+    for (const auto& [nom, t] : cas) {
+        for (int prof = 0; prof <= 2; ++prof) {
+            for (const bool maxi : {true, false}) {
+                EXPECT_EQ(bits(ValeurMinMax(t, prof, maxi)), bits(reference::ValeurMinMax(t, prof, maxi)))
+                    << nom << " depth " << prof << (maxi ? " red" : " blue") << " to move";
+            }
+        }
+    }
+}
+
+TEST(ValeursRapides, DoNotDependOnTheNumberOfThreads) {
+    const ttab t = test::positionsAleatoires(505, 1, 60, 60)[0].tableau;
+    const std::vector<ttab> apres = apresCandidats(t);
+    const auto seul = valeursRapides(apres, 3, nullptr, 1);
+    for (const int fils : {2, 3, 8}) EXPECT_EQ(valeursRapides(apres, 3, nullptr, fils), seul) << fils << " threads";
+}
+
+// The deepest setting starts at once and needs no more memory than any other when
+// the tree is small: here blue can never move.
+TEST(ValeursRapides, TheDeepestTurnStartsAtOnce) {
+    const ttab t = test::seulement({{8, 8, rouge}, {9, 8, rouge}});
+    const std::vector<ttab> apres = apresCandidats(t);
+    statistiquesRecherche stats;
+    const auto valeurs = valeursRapides(apres, 10, &stats);
+    for (std::size_t i = 0; i < apres.size(); ++i) {
+        ASSERT_TRUE(valeurs[i]);
+        EXPECT_EQ(bits(*valeurs[i]), bits(reference::ValeurMinMax(apres[i], 10, false)));
+    }
+    EXPECT_LE(stats.octetsTable, std::size_t{64} << 20);
+}
+
+// The whole turn, log and draws included, is the same as with the reference scorer.
+TEST(TourRapide, SameTurnAsWithTheReferenceScorer) {
+    const evaluateurCandidats parReference = [](const std::vector<ttab>& apres, int prof) {
+        std::vector<std::optional<double>> v;
+        for (const ttab& t : apres) v.emplace_back(reference::ValeurMinMax(t, prof, false));
+        return v;
+    };
+    int n = 0;
+    for (const test::positionJouee& p : test::positionsAleatoires(606, 6, 0, 150)) {
+        for (const int difficulte : {100, 0}) {
+            hasard h1(static_cast<std::uint64_t>(++n));
+            hasard h2(static_cast<std::uint64_t>(n));
+            const tourCPU rapide = choisirCoupCPU(p.tableau, 2, difficulte, h1);
+            const tourCPU lent = choisirCoupCPU(p.tableau, 2, difficulte, h2, parReference);
+            EXPECT_EQ(rapide.journal, lent.journal) << p.demiCoups;
+            EXPECT_EQ(rapide.texteCoup, lent.texteCoup) << p.demiCoups;
+            EXPECT_EQ(rapide.tableau, lent.tableau) << p.demiCoups;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dames
