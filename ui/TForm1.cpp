@@ -1,27 +1,16 @@
 #include "TForm1.h"
 
-#include "ui_TForm1.h"
-
 #include <QLabel>
-#include <QScreen>
 #include <QShowEvent>
 
-#include "messages.h"
+#include "fenetre.h"
 #include "plateau.h"
+#include "ui_TForm1.h"
 
 namespace dames {
 
-void centrer(QWidget& fenetre) {
-    const QRect ecran = fenetre.screen()->availableGeometry();
-    fenetre.move(ecran.center() - fenetre.rect().center());
-}
-
-// A single fixed border with the system menu, a minimise box and no maximise box.
-constexpr Qt::WindowFlags cadreFixe = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                      Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                      Qt::WindowCloseButtonHint;
-
-TForm1::TForm1(treglages& reglages, QWidget* parent) : QWidget(parent, cadreFixe), reglages_(reglages), ui_(std::make_unique<Ui::TForm1>()) {
+TForm1::TForm1(treglages& reglages, QWidget* parent)
+    : QWidget(parent, cadreFixe), reglages_(reglages), ui_(std::make_unique<Ui::TForm1>()) {
     ui_->setupUi(this);
     setFixedSize(645, 309);
     setFont(tahoma(11));

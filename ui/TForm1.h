@@ -42,7 +42,4 @@ private:
     std::unique_ptr<Ui::TForm1> ui_;
 };
 
-// Places a window at the centre of its screen.
-void centrer(QWidget& fenetre);
-
 }  // namespace dames

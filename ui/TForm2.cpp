@@ -1,23 +1,23 @@
 #include "TForm2.h"
 
-#include "ui_TForm2.h"
-
 #include <QCloseEvent>
 #include <QShowEvent>
 
 #include "TForm1.h"
 #include "choixCPU.h"
+#include "fenetre.h"
 #include "messages.h"
 #include "pointage.h"
+#include "ui_TForm2.h"
 
 namespace dames {
 
-constexpr Qt::WindowFlags cadreFixe = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                      Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                      Qt::WindowCloseButtonHint;
-
 TForm2::TForm2(treglages& reglages, tirage& hasard, TForm1& Form1, QWidget* parent)
-    : QWidget(parent, cadreFixe), reglages_(reglages), hasard_(hasard), Form1_(Form1), ui_(std::make_unique<Ui::TForm2>()) {
+    : QWidget(parent, cadreFixe),
+      reglages_(reglages),
+      hasard_(hasard),
+      Form1_(Form1),
+      ui_(std::make_unique<Ui::TForm2>()) {
     ui_->setupUi(this);
     setFixedSize(1213, 871);
     setFont(tahoma(11));

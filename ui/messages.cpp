@@ -1,7 +1,6 @@
 #include "messages.h"
 
 #include <QMessageBox>
-#include <QStringList>
 
 namespace dames {
 
@@ -21,28 +20,6 @@ bool messageFin(int score) {
         return true;
     }
     return false;
-}
-
-namespace {
-
-QFont police(const QStringList& familles, QFont::StyleHint genre, int pixels) {
-    QFont f;
-    f.setFamilies(familles);
-    f.setStyleHint(genre);
-    f.setPixelSize(pixels);
-    return f;
-}
-
-}  // namespace
-
-QFont tahoma(int pixels) {
-    return police({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Verdana")},
-                  QFont::SansSerif, pixels);
-}
-
-QFont comicSans(int pixels) {
-    return police({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"), QStringLiteral("Comic Sans")},
-                  QFont::Cursive, pixels);
 }
 
 }  // namespace dames

@@ -1,7 +1,6 @@
-// The game's message boxes and fonts.
+// The game's message boxes.
 #pragma once
 
-#include <QFont>
 #include <QString>
 
 namespace dames {
@@ -13,10 +12,5 @@ void message(const QString& texte);
 // Announces the winner for a win-test result: 1 red, 2 blue. Any other value
 // shows nothing and returns false.
 bool messageFin(int score);
-
-// The game's two typefaces at a height in pixels, each with look-alikes for
-// machines that lack it.
-[[nodiscard]] QFont tahoma(int pixels);
-[[nodiscard]] QFont comicSans(int pixels);
 
 }  // namespace dames
