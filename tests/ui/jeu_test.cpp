@@ -208,6 +208,7 @@ TEST(Jeu, WinIsAnnouncedOverTheFinalPositionThenTheStartWindowReturns) {
             const QImage image = ecran(f.Form2);
             marque = couleurAuTrou(f, image, c.trouFinal.ligne, c.trouFinal.colonne);
             anneau = couleurAuTrou(f, image, c.trouFinal.ligne, c.trouFinal.colonne, QPoint(0, 13));
+            EXPECT_EQ(boite.windowTitle(), QStringLiteral("Dames chinoises"));
             EXPECT_EQ(boite.icon(), QMessageBox::NoIcon);
             EXPECT_EQ(boite.standardButtons(), QMessageBox::Ok);
         });
