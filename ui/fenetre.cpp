@@ -2,13 +2,15 @@
 
 #include <QScreen>
 #include <QStringList>
+#include <QStyle>
 #include <QWidget>
 
 namespace dames {
 
 void centrer(QWidget& fenetre) {
-    const QRect ecran = fenetre.screen()->availableGeometry();
-    fenetre.move(ecran.center() - fenetre.rect().center());
+    // The client area is centred: the frame, unknown before the first showing, is not.
+    fenetre.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, fenetre.size(),
+                                            fenetre.screen()->availableGeometry()));
 }
 
 namespace {

@@ -16,6 +16,8 @@ TEST(FenetreDepart, OpensWithItsDefaults) {
     EXPECT_FALSE(f.Form2.isVisible());
     EXPECT_EQ(f.Form1.windowTitle(), QStringLiteral("Dames chinoises"));
     EXPECT_EQ(f.Form1.size(), QSize(645, 309));
+    // Centred, to the rounding of a half pixel.
+    EXPECT_LE((f.Form1.geometry().center() - f.Form1.screen()->availableGeometry().center()).manhattanLength(), 2);
     EXPECT_EQ(f.de1<QLabel>("Label1")->text(), QStringLiteral("Difficulté :  100 %"));
     EXPECT_EQ(f.de1<QSpinBox>("SpinEdit1")->value(), 2);
     EXPECT_TRUE(f.de1<QCheckBox>("CheckBox1")->isChecked());
