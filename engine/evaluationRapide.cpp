@@ -1,10 +1,18 @@
 #include "evaluationRapide.h"
 
+#include <algorithm>
+
 #include "evaluation.h"
 
 namespace dames {
 
 namespace {
+
+int premierVide(const std::array<int, 10>& but, masque occupes) {
+    for (int i = 0; i < 10; ++i)
+        if ((occupes & bitTrou(but[i])) == 0) return i;
+    return 0;
+}
 
 tablesEvaluation construire() {
     tablesEvaluation t;
@@ -23,13 +31,26 @@ tablesEvaluation construire() {
             t.termeBleu[c][h] = (masqueBleuBut & bitTrou(h)) ? billeHumainDansBut : distance4(trou, bleu_but[c]);
         }
     }
+    // Every way of filling a goal: its first empty hole in table order, and how deep
+    // the side's own marbles sit in it.
+    for (unsigned bits = 0; bits < 1024; ++bits) {
+        const masque rouges = static_cast<masque>(bits) << premierTrouRougeBut;
+        const masque bleus = static_cast<masque>(bits);
+        t.cibleRougeSelonBut[bits] = static_cast<std::int8_t>(premierVide(t.butRouge, rouges));
+        t.cibleBleuSelonBut[bits] = static_cast<std::int8_t>(premierVide(t.butBleu, bleus));
+        int n1 = 0;
+        int n2 = 0;
+        for (int i = 0; i < 10; ++i) {
+            if (rouges & bitTrou(t.butRouge[i])) n1 += t.profondeurRouge[t.butRouge[i]];
+            if (bleus & bitTrou(t.butBleu[i])) n2 += t.profondeurBleu[t.butBleu[i]];
+        }
+        t.n1SelonBut[bits] = static_cast<std::int16_t>(n1);
+        t.n2SelonBut[bits] = static_cast<std::int16_t>(n2);
+    }
+    for (const auto& termes : {t.termeRouge, t.termeBleu})
+        for (const auto& ligne : termes)
+            for (double x : ligne) t.plusGrandTerme = std::max(t.plusGrandTerme, x);
     return t;
-}
-
-int premierVide(const std::array<int, 10>& but, masque occupes) {
-    for (int i = 0; i < 10; ++i)
-        if ((occupes & bitTrou(but[i])) == 0) return i;
-    return 0;
 }
 
 constexpr masque masqueTrous(std::initializer_list<tcase> trous) {
@@ -50,35 +71,48 @@ const tablesEvaluation& tablesEval() {
     return tables;
 }
 
-int cibleRouge(const position& p, const tablesEvaluation& t) { return premierVide(t.butRouge, p.occupes()); }
-int cibleBleu(const position& p, const tablesEvaluation& t) { return premierVide(t.butBleu, p.occupes()); }
+
+composantesEvaluation decomposer(const position& p, const tablesEvaluation& t) {
+    composantesEvaluation c;
+    // Goal depth: whole numbers, so any order of addition gives the same double.
+    c.n1 = t.n1SelonBut[dixBitsRougeBut(p.rouges)];
+    c.n2 = t.n2SelonBut[dixBitsBleuBut(p.bleus)];
+    c.profondeurs = profondeursDe(c.n1, c.n2);
+
+    // Distances, each sum in scan order (bits upwards).
+    c.cibleRouge = cibleRouge(p, t);
+    c.cibleBleu = cibleBleu(p, t);
+    const auto& termesRouges = t.termeRouge[static_cast<std::size_t>(c.cibleRouge)];
+    const auto& termesBleus = t.termeBleu[static_cast<std::size_t>(c.cibleBleu)];
+    pourChaqueTrou(p.rouges, [&](int h) { c.totalRouge += termesRouges[static_cast<std::size_t>(h)]; });
+    pourChaqueTrou(p.bleus, [&](int h) { c.totalBleu += termesBleus[static_cast<std::size_t>(h)]; });
+
+    c.motifPerdant = motifPerdant(p);
+    return c;
+}
+
+double profondeursDe(int n1, int n2) {
+    return static_cast<double>(n1) * poidsProfondeurBut - static_cast<double>(n2) * poidsProfondeurBut;
+}
+
+bool motifPerdant(const position& p) {
+    return ((p.rouges & motifCinqRouges) == motifCinqRouges && (p.occupes() & pointeRouge) == 0) ||
+           ((p.rouges & motifSeptRouges) == motifSeptRouges && (p.bleus & fondRouge) != 0);
+}
+
+double valeurDe(const composantesEvaluation& c) {
+    if (c.motifPerdant) return valeurGainHumain;
+    double v = c.profondeurs;
+    v = v + c.totalBleu - c.totalRouge;
+    return v;
+}
 
 double evalueRapide(const position& p, const tablesEvaluation& t) {
-    // Step 1. A won board is worth the win.
+    // A won board is worth the win; otherwise the parts as evalue adds them.
     const int g = gagneRapide(p);
     if (g == couleur_cpu) return valeurGainCpu;
     if (g == couleur_humain) return valeurGainHumain;
-
-    // Step 2. Goal depth: whole numbers, so any order of addition gives the same double.
-    int n1 = 0;
-    for (masque m = p.rouges & masqueRougeBut; m != 0; m &= m - 1) n1 += t.profondeurRouge[premierTrou(m)];
-    int n2 = 0;
-    for (masque m = p.bleus & masqueBleuBut; m != 0; m &= m - 1) n2 += t.profondeurBleu[premierTrou(m)];
-    double v = static_cast<double>(n1) * poidsProfondeurBut - static_cast<double>(n2) * poidsProfondeurBut;
-
-    // Step 3. Distances, each sum in scan order (bits upwards).
-    const auto& termesRouges = t.termeRouge[static_cast<std::size_t>(cibleRouge(p, t))];
-    const auto& termesBleus = t.termeBleu[static_cast<std::size_t>(cibleBleu(p, t))];
-    double total_cpu = 0;
-    for (masque m = p.rouges; m != 0; m &= m - 1) total_cpu += termesRouges[static_cast<std::size_t>(premierTrou(m))];
-    double total_humain = 0;
-    for (masque m = p.bleus; m != 0; m &= m - 1) total_humain += termesBleus[static_cast<std::size_t>(premierTrou(m))];
-    v = v + total_humain - total_cpu;
-
-    // Step 4. The two shapes of red's goal scored as a loss.
-    if ((p.rouges & motifCinqRouges) == motifCinqRouges && (p.occupes() & pointeRouge) == 0) v = valeurGainHumain;
-    if ((p.rouges & motifSeptRouges) == motifSeptRouges && (p.bleus & fondRouge) != 0) v = valeurGainHumain;
-    return v;
+    return valeurDe(decomposer(p, t));
 }
 
 }  // namespace dames

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "position.h"
 
@@ -20,14 +21,46 @@ struct tablesEvaluation {
     // What a marble home adds to n1 (red) or n2 (blue); 0 elsewhere.
     std::array<int, nbTrous> profondeurRouge{};
     std::array<int, nbTrous> profondeurBleu{};
+    // By how the ten holes of a goal are filled (dixBitsRougeBut, dixBitsBleuBut):
+    // the target (its index in the goal table) and the goal depth of the marbles.
+    std::array<std::int8_t, 1024> cibleRougeSelonBut{};
+    std::array<std::int8_t, 1024> cibleBleuSelonBut{};
+    std::array<std::int16_t, 1024> n1SelonBut{};
+    std::array<std::int16_t, 1024> n2SelonBut{};
+    // The largest term any marble can add to a sum.
+    double plusGrandTerme = 0;
 };
 
 // Built once, shared by every search.
 [[nodiscard]] const tablesEvaluation& tablesEval();
 
 // The index in the goal table of the target of each side.
-[[nodiscard]] int cibleRouge(const position& p, const tablesEvaluation& t);
-[[nodiscard]] int cibleBleu(const position& p, const tablesEvaluation& t);
+[[nodiscard]] inline int cibleRouge(const position& p, const tablesEvaluation& t) {
+    return t.cibleRougeSelonBut[dixBitsRougeBut(p.occupes())];
+}
+[[nodiscard]] inline int cibleBleu(const position& p, const tablesEvaluation& t) {
+    return t.cibleBleuSelonBut[dixBitsBleuBut(p.occupes())];
+}
+
+// The parts of the value of a board on which nobody has won, each computed as
+// evalue computes it: value = (profondeurs + totalBleu) - totalRouge, or the loss
+// value when one of the two shapes of red's goal is on the board.
+struct composantesEvaluation {
+    int n1 = 0;              // how deep red sits in its goal
+    int n2 = 0;              // how deep blue sits in its own
+    double profondeurs = 0;  // n1 x 1e9 - n2 x 1e9
+    double totalRouge = 0;   // total_cpu
+    double totalBleu = 0;    // total_humain
+    int cibleRouge = 0;
+    int cibleBleu = 0;
+    bool motifPerdant = false;
+};
+[[nodiscard]] composantesEvaluation decomposer(const position& p, const tablesEvaluation& t);
+[[nodiscard]] double valeurDe(const composantesEvaluation& c);
+[[nodiscard]] double profondeursDe(int n1, int n2);
+
+// One of the two shapes of red's goal that count as a lost game.
+[[nodiscard]] bool motifPerdant(const position& p);
 
 // evalue of the same board.
 [[nodiscard]] double evalueRapide(const position& p, const tablesEvaluation& t);

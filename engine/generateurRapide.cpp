@@ -11,6 +11,7 @@ namespace {
 // board seen at every step is the board before the move with the start hole empty.
 struct rechercheSauts {
     masque occupes;      // every marble but the moving one
+    masque toutes;       // every hole a chain can reach: found all, nothing more to find
     masque arrivees = 0;
     int chaines = 0;     // chains found for the current first direction
 };
@@ -21,33 +22,82 @@ void prolonger(rechercheSauts& r, int trou, int direction, int nbCases, masque c
     // Step 2. The jump: over a marble, into an empty hole the path has not visited.
     const int saute = geo.sautes[trou][direction];
     if (saute == pasDeTrou || (r.occupes & bitTrou(saute)) == 0) return;
-    const masque arrivee = bitTrou(geo.atterrissages[trou][direction]);
+    const int suivant = geo.atterrissages[trou][direction];
+    const masque arrivee = bitTrou(suivant);
     if ((r.occupes | chemin) & arrivee) return;
     r.arrivees |= arrivee;
     ++r.chaines;
     // Step 3. Every onward jump but the one straight back, in direction order.
-    const int suivant = geo.atterrissages[trou][direction];
     const int oppose = (direction + 3) % 6;
     for (int k = 0; k < 6; ++k) {
         if (k == oppose) continue;
         prolonger(r, suivant, k, nbCases + 1, chemin | arrivee);
-        if (r.chaines >= max_coups) return;
+        if (r.chaines >= max_coups || r.arrivees == r.toutes) return;
     }
+}
+
+// The holes reachable by chains of at most max_cases - 1 jumps, breadth first, and
+// whether the literal search surely lists them all: when the holes joined by jumps
+// form a tree, each hole is the end of exactly one chain, so no first direction
+// gathers max_coups chains when there are fewer holes than that; with five holes or fewer besides the start, no first
+// direction has more than 65 chains of any shape.
+struct atteinte {
+    masque trous = 0;
+    bool sure = false;
+};
+
+atteinte atteindre(masque occupes, int depart) {
+    int file[nbTrous];
+    int debut = 0;
+    int fin = 0;
+    file[fin++] = depart;
+    masque vus = bitTrou(depart);
+    int aretes = 0;  // each counted from both ends
+    int couche = 0;
+    bool coupee = false;
+    while (debut < fin) {
+        const int finCouche = fin;
+        if (couche == max_cases - 1) {
+            coupee = true;  // holes further away exist: leave them to the literal search
+            break;
+        }
+        for (; debut < finCouche; ++debut) {
+            const int trou = file[debut];
+            for (int k = 0; k < 6; ++k) {
+                const int saute = geo.sautes[trou][k];
+                if (saute == pasDeTrou || (occupes & bitTrou(saute)) == 0) continue;
+                const int arrivee = geo.atterrissages[trou][k];
+                if (occupes & bitTrou(arrivee)) continue;
+                ++aretes;
+                if ((vus & bitTrou(arrivee)) == 0) {
+                    vus |= bitTrou(arrivee);
+                    file[fin++] = arrivee;
+                }
+            }
+        }
+        ++couche;
+    }
+    const int sommets = fin;
+    const bool arbre = aretes / 2 == sommets - 1 && sommets - 1 < max_coups;
+    return {vus & ~bitTrou(depart), !coupee && (sommets <= 6 || arbre)};
 }
 
 }  // namespace
 
 masque arriveesBille(masque occupes, int depart) {
-    rechercheSauts r{occupes & ~bitTrou(depart)};
-    masque pas = 0;
-    for (int k = 0; k < 6; ++k) {
+    const masque autres = occupes & ~bitTrou(depart);
+    const masque pas = geo.masqueVoisins[depart] & ~occupes;
+    // No marble to jump over, or no hole to land in: steps only.
+    if ((autres & geo.masqueSautes[depart]) == 0 || (geo.masqueAtterrissages[depart] & ~autres) == 0) return pas;
+    const atteinte a = atteindre(autres, depart);
+    if (a.sure || a.trous == 0) return pas | a.trous;
+
+    // Chains that loop: the literal walk, first direction by first direction, until
+    // every reachable hole has been found or the limits have had their say.
+    rechercheSauts r{autres, a.trous};
+    for (int k = 0; k < 6 && r.arrivees != r.toutes; ++k) {
         const int voisin = geo.voisins[depart][k];
-        if (voisin == pasDeTrou) continue;
-        if ((occupes & bitTrou(voisin)) == 0) {
-            // An empty neighbour: the step, and nothing to jump over.
-            pas |= bitTrou(voisin);
-            continue;
-        }
+        if (voisin == pasDeTrou || (occupes & bitTrou(voisin)) == 0) continue;
         r.chaines = 0;
         prolonger(r, depart, k, 1, bitTrou(depart));
     }

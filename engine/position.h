@@ -15,13 +15,27 @@ namespace dames {
 // visits the holes in the order the evaluation adds them up.
 __extension__ typedef unsigned __int128 masque;
 
-constexpr masque bitTrou(int trou) { return static_cast<masque>(1) << trou; }
+// The bit of each hole, looked up: cheaper than a shift of 128 bits by a variable.
+inline constexpr std::array<masque, 128> bitsDesTrous = [] {
+    std::array<masque, 128> b{};
+    for (int i = 0; i < 128; ++i) b[static_cast<std::size_t>(i)] = static_cast<masque>(1) << i;
+    return b;
+}();
+
+constexpr masque bitTrou(int trou) { return bitsDesTrous[static_cast<std::size_t>(trou)]; }
 
 // Index of the lowest hole of a non-empty mask.
 inline int premierTrou(masque m) {
     const auto bas = static_cast<std::uint64_t>(m);
     if (bas != 0) return __builtin_ctzll(bas);
     return 64 + __builtin_ctzll(static_cast<std::uint64_t>(m >> 64));
+}
+
+// Calls f(trou) for every hole of the mask, upwards: the low word, then the high.
+template <typename F>
+inline void pourChaqueTrou(masque m, F&& f) {
+    for (auto mot = static_cast<std::uint64_t>(m); mot != 0; mot &= mot - 1) f(__builtin_ctzll(mot));
+    for (auto mot = static_cast<std::uint64_t>(m >> 64); mot != 0; mot &= mot - 1) f(64 + __builtin_ctzll(mot));
 }
 
 inline int nombreTrous(masque m) {
@@ -40,6 +54,10 @@ struct geometrie {
     // either is off the star (a landing off the star is never open).
     std::array<std::array<std::int8_t, 6>, nbTrous> sautes{};
     std::array<std::array<std::int8_t, 6>, nbTrous> atterrissages{};
+    // The same as masks: every neighbour, every hole jumped over, every landing.
+    std::array<masque, nbTrous> masqueVoisins{};
+    std::array<masque, nbTrous> masqueSautes{};
+    std::array<masque, nbTrous> masqueAtterrissages{};
 };
 
 constexpr geometrie construireGeometrie() {
@@ -63,6 +81,11 @@ constexpr geometrie construireGeometrie() {
             const bool ouvert = g.voisins[t][k] != pasDeTrou && atterrissage != pasDeTrou;
             g.sautes[t][k] = ouvert ? g.voisins[t][k] : static_cast<std::int8_t>(pasDeTrou);
             g.atterrissages[t][k] = ouvert ? atterrissage : static_cast<std::int8_t>(pasDeTrou);
+            if (g.voisins[t][k] != pasDeTrou) g.masqueVoisins[t] |= static_cast<masque>(1) << g.voisins[t][k];
+            if (ouvert) {
+                g.masqueSautes[t] |= static_cast<masque>(1) << g.sautes[t][k];
+                g.masqueAtterrissages[t] |= static_cast<masque>(1) << g.atterrissages[t][k];
+            }
         }
     }
     return g;
@@ -80,6 +103,14 @@ constexpr masque masqueDe(const tbut& but) {
 
 inline constexpr masque masqueRougeBut = masqueDe(rouge_but);
 inline constexpr masque masqueBleuBut = masqueDe(bleu_but);
+
+// Each goal is ten holes in a row of the scan order, blue's the first ten, red's the
+// last ten: ten bits of a mask say how a goal is filled.
+constexpr int premierTrouRougeBut = nbTrous - 10;
+static_assert(masqueBleuBut == 0x3FF);
+static_assert(masqueRougeBut == static_cast<masque>(0x3FF) << premierTrouRougeBut);
+constexpr unsigned dixBitsBleuBut(masque m) { return static_cast<unsigned>(m) & 0x3FF; }
+constexpr unsigned dixBitsRougeBut(masque m) { return static_cast<unsigned>(m >> premierTrouRougeBut) & 0x3FF; }
 
 // A board of the game: the holes of red's marbles and of blue's.
 struct position {

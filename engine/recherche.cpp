@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <exception>
 #include <limits>
 #include <map>
@@ -15,6 +16,15 @@ namespace {
 
 constexpr double infini = std::numeric_limits<double>::infinity();
 constexpr double noteGain = 1e30;  // a move that wins at once is tried first
+
+// Below this depth no board can be met twice at a depth the table keeps (boards two
+// half-moves apart from different candidates always differ), so it would cost
+// without paying.
+constexpr int profondeurMinTable = 4;
+
+// Whether a turn is worth sharing out between threads: starting them costs more
+// than a small tree.
+bool assezPourPartager(int prof, std::size_t candidats) { return prof >= 3 || (prof == 2 && candidats >= 32); }
 
 bool memeCoup(coupRapide a, coupRapide b) { return a.depart == b.depart && a.arrivee == b.arrivee; }
 
@@ -30,7 +40,8 @@ statistiquesRecherche& statistiquesRecherche::operator+=(const statistiquesReche
     return *this;
 }
 
-chercheur::chercheur(tableTransposition* table) : table_(table), tables_(tablesEval()) {}
+chercheur::chercheur(tableTransposition* table)
+    : table_(table), tables_(tablesEval()) {}
 
 double chercheur::valeur(const position& p, int prof, bool maxi) {
     if (listes_.size() < static_cast<std::size_t>(prof) + 1) {
@@ -101,38 +112,105 @@ double chercheur::frontiere(const position& p, bool maxi, double alpha, double b
     // one marble's moves are enough to know.
     const tueurs& t = tueurs_[static_cast<std::size_t>(ply)];
     const masque miennes = p.billes(joueur);
+    const masque occupes = p.occupes();
     coupRapide essayes[2];
     int nbEssayes = 0;
     for (int i = 0; i < t.nombre; ++i) {
         const coupRapide c = t.coups[i];
         if ((miennes & bitTrou(c.depart)) == 0) continue;
         ++stats_.generations;
-        if ((arriveesBille(p.occupes(), c.depart) & bitTrou(c.arrivee)) == 0) continue;
+        if ((arriveesBille(occupes, c.depart) & bitTrou(c.arrivee)) == 0) continue;
         essayes[nbEssayes++] = c;
         if (retient(feuille(apresCoup(p, joueur, c.depart, c.arrivee)))) return meilleur;
     }
 
-    // Step 2. Every other move, the most promising few first.
-    std::vector<coupNote>& coups = listes_[static_cast<std::size_t>(ply)];
-    generer(p, joueur, coups);
-    if (coups.empty()) {
-        ++stats_.evaluations;
-        return evalueRapide(p, tables_) * 2;
-    }
-    for (std::size_t i = 0; i < coups.size(); ++i) {
-        if (i < 3) {
-            auto meilleure = std::max_element(coups.begin() + static_cast<std::ptrdiff_t>(i), coups.end(),
-                                              [](const coupNote& a, const coupNote& b) { return a.note < b.note; });
-            std::iter_swap(coups.begin() + static_cast<std::ptrdiff_t>(i), meilleure);
+    // Step 2. A move changes one term of one sum; unless it changes a target, wins
+    // or makes a shape of red's goal, the value of the board after it is the sums
+    // of this board with that term changed, up to the rounding of the sums, which
+    // `marge` bounds with room to spare (each sum has at most 121 terms).
+    const composantesEvaluation base = decomposer(p, tables_);
+    const double marge =
+        (std::fabs(base.profondeurs) + base.totalRouge + base.totalBleu + 2 * tables_.plusGrandTerme) * 0x1p-36;
+    const auto& termes = maxi ? tables_.termeRouge[static_cast<std::size_t>(base.cibleRouge)]
+                              : tables_.termeBleu[static_cast<std::size_t>(base.cibleBleu)];
+    const auto& profondeurs = maxi ? tables_.profondeurRouge : tables_.profondeurBleu;
+    const masque buts = masqueRougeBut | masqueBleuBut;
+
+    // Step 3. Every move: valued at once when it wins, moves a target or makes a
+    // shape; otherwise estimated.
+    std::vector<coupNote>& estimes = listes_[static_cast<std::size_t>(ply)];
+    estimes.clear();
+    bool aucunCoup = nbEssayes == 0;
+    for (masque billes = miennes; billes != 0; billes &= billes - 1) {
+        const int d = premierTrou(billes);
+        ++stats_.generations;
+        for (masque arr = arriveesBille(occupes, d); arr != 0; arr &= arr - 1) {
+            const int a = premierTrou(arr);
+            aucunCoup = false;
+            const coupRapide c{static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(a)};
+            if ((nbEssayes > 0 && memeCoup(c, essayes[0])) || (nbEssayes > 1 && memeCoup(c, essayes[1]))) continue;
+            double profondeursApres = base.profondeurs;
+            bool exact = base.motifPerdant;
+            if (!exact && ((bitTrou(d) | bitTrou(a)) & buts) != 0) {
+                const position apres = apresCoup(p, joueur, d, a);
+                exact = gagneRapide(apres) != 0 || cibleRouge(apres, tables_) != base.cibleRouge ||
+                        cibleBleu(apres, tables_) != base.cibleBleu || motifPerdant(apres);
+                const int gain = profondeurs[static_cast<std::size_t>(a)] - profondeurs[static_cast<std::size_t>(d)];
+                profondeursApres = maxi ? profondeursDe(base.n1 + gain, base.n2) : profondeursDe(base.n1, base.n2 + gain);
+            }
+            if (exact) {
+                if (retient(feuille(apresCoup(p, joueur, d, a)))) {
+                    retenirTueur(ply, c);
+                    return meilleur;
+                }
+                continue;
+            }
+            const double ecart = termes[static_cast<std::size_t>(a)] - termes[static_cast<std::size_t>(d)];
+            const double estime = maxi ? profondeursApres + base.totalBleu - (base.totalRouge + ecart)
+                                       : profondeursApres + (base.totalBleu + ecart) - base.totalRouge;
+            estimes.push_back({c, estime});
         }
-        const coupRapide c = coups[i].coup;
-        if ((nbEssayes > 0 && memeCoup(c, essayes[0])) || (nbEssayes > 1 && memeCoup(c, essayes[1]))) continue;
-        if (retient(feuille(apresCoup(p, joueur, c.depart, c.arrivee)))) {
-            retenirTueur(ply, c);
+    }
+    if (aucunCoup) {
+        ++stats_.evaluations;
+        return valeurDe(base) * 2;
+    }
+    if (estimes.empty()) return meilleur;
+
+    // Step 4. The most promising estimate valued exactly first; then only the moves
+    // whose estimate, give or take the margin, could still beat the best value so
+    // far or come inside the window.
+    const auto premier = maxi ? std::max_element(estimes.begin(), estimes.end(),
+                                                 [](const coupNote& x, const coupNote& y) { return x.note < y.note; })
+                              : std::min_element(estimes.begin(), estimes.end(),
+                                                 [](const coupNote& x, const coupNote& y) { return x.note < y.note; });
+    std::iter_swap(estimes.begin(), premier);
+    double borneEcartee = maxi ? -infini : infini;
+    for (std::size_t i = 0; i < estimes.size(); ++i) {
+        const coupNote& e = estimes[i];
+        if (i > 0) {
+            if (maxi) {
+                const double majorant = e.note + marge;
+                if (majorant <= std::max(meilleur, alpha)) {
+                    borneEcartee = std::max(borneEcartee, majorant);
+                    continue;
+                }
+            } else {
+                const double minorant = e.note - marge;
+                if (minorant >= std::min(meilleur, beta)) {
+                    borneEcartee = std::min(borneEcartee, minorant);
+                    continue;
+                }
+            }
+        }
+        if (retient(feuille(apresCoup(p, joueur, e.coup.depart, e.coup.arrivee)))) {
+            retenirTueur(ply, e.coup);
             return meilleur;
         }
     }
-    return meilleur;
+    // A move left out was below the window (above it for blue): the result is then
+    // a bound on the same side of the window, as a cut-off gives.
+    return maxi ? std::max(meilleur, borneEcartee) : std::min(meilleur, borneEcartee);
 }
 
 double chercheur::noeud(const position& p, int prof, bool maxi, double alpha, double beta, int ply) {
@@ -212,7 +290,7 @@ double chercheur::noeud(const position& p, int prof, bool maxi, double alpha, do
 
 double valeurRapide(const position& p, int prof, bool est_max) {
     std::unique_ptr<tableTransposition> table;
-    if (prof >= 3) table = std::make_unique<tableTransposition>(bitsTablePourProfondeur(prof));
+    if (prof >= profondeurMinTable) table = std::make_unique<tableTransposition>(bitsTablePourProfondeur(prof));
     chercheur c(table.get());
     return c.valeur(p, prof, est_max);
 }
@@ -246,7 +324,7 @@ std::vector<std::optional<double>> valeursRapides(const std::vector<ttab>& apres
 
     // Step 2. The table of the turn; without memory for it, the search goes on without.
     std::unique_ptr<tableTransposition> table;
-    if (prof >= 2) {
+    if (prof >= profondeurMinTable) {
         for (int bits = bitsTablePourProfondeur(prof); bits >= 10 && !table; bits -= 2) {
             try {
                 table = std::make_unique<tableTransposition>(bits);
@@ -271,7 +349,7 @@ std::vector<std::optional<double>> valeursRapides(const std::vector<ttab>& apres
         s = c.statistiques();
     };
     int fils = nbFils > 0 ? nbFils : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
-    if (prof <= 1) fils = 1;
+    if (!assezPourPartager(prof, distinctes.size())) fils = 1;
     fils = std::max(1, std::min<int>(fils, static_cast<int>(distinctes.size())));
     parFil.resize(static_cast<std::size_t>(fils));
     std::vector<std::thread> aides;
