@@ -43,6 +43,7 @@ void prolonger(rechercheSauts& r, int trou, int direction, int nbCases, masque c
 // direction has more than 65 chains of any shape.
 struct atteinte {
     masque trous = 0;
+    masque lus = 0;  // the holes jumped over and landed in from every hole reached
     bool sure = false;
 };
 
@@ -54,6 +55,7 @@ atteinte atteindre(masque occupes, int depart) {
     masque vus = bitTrou(depart);
     int aretes = 0;  // each counted from both ends
     int couche = 0;
+    masque lus = 0;
     bool coupee = false;
     while (debut < fin) {
         const int finCouche = fin;
@@ -63,6 +65,7 @@ atteinte atteindre(masque occupes, int depart) {
         }
         for (; debut < finCouche; ++debut) {
             const int trou = file[debut];
+            lus |= geo.masqueSautes[trou] | geo.masqueAtterrissages[trou];
             for (int k = 0; k < 6; ++k) {
                 const int saute = geo.sautes[trou][k];
                 if (saute == pasDeTrou || (occupes & bitTrou(saute)) == 0) continue;
@@ -79,17 +82,22 @@ atteinte atteindre(masque occupes, int depart) {
     }
     const int sommets = fin;
     const bool arbre = aretes / 2 == sommets - 1 && sommets - 1 < max_coups;
-    return {vus & ~bitTrou(depart), !coupee && (sommets <= 6 || arbre)};
+    // Holes left unexpanded at the depth limit are only ever read by the literal walk
+    // from holes nearer the start.
+    for (int i = debut; i < fin; ++i) lus |= geo.masqueSautes[file[i]] | geo.masqueAtterrissages[file[i]];
+    return {vus & ~bitTrou(depart), lus, !coupee && (sommets <= 6 || arbre)};
 }
 
 }  // namespace
 
-masque arriveesBille(masque occupes, int depart) {
+masque arriveesBille(masque occupes, int depart, masque* lus) {
     const masque autres = occupes & ~bitTrou(depart);
     const masque pas = geo.masqueVoisins[depart] & ~occupes;
+    if (lus) *lus = geo.masqueVoisins[depart] | geo.masqueSautes[depart] | geo.masqueAtterrissages[depart];
     // No marble to jump over, or no hole to land in: steps only.
     if ((autres & geo.masqueSautes[depart]) == 0 || (geo.masqueAtterrissages[depart] & ~autres) == 0) return pas;
     const atteinte a = atteindre(autres, depart);
+    if (lus) *lus |= a.lus;
     if (a.sure || a.trous == 0) return pas | a.trous;
 
     // Chains that loop: the literal walk, first direction by first direction, until

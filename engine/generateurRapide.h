@@ -14,7 +14,9 @@ namespace dames {
 // moves that coupsPossibles lists for that marble, the limits of its jump search
 // (max_cases holes a chain, max_coups chains a first direction) included. Each
 // hole stands for one board after the move, however many paths lead there.
-[[nodiscard]] masque arriveesBille(masque occupes, int depart);
+// `lus`, when given, receives every hole whose content was looked at: on a board
+// that differs from this one only outside them, the answer is the same.
+[[nodiscard]] masque arriveesBille(masque occupes, int depart, masque* lus = nullptr);
 
 struct coupRapide {
     std::uint8_t depart;

@@ -22,9 +22,12 @@ constexpr double noteGain = 1e30;  // a move that wins at once is tried first
 // without paying.
 constexpr int profondeurMinTable = 4;
 
+// The moves of an inner board taken in order of promise before the rest.
+constexpr std::size_t premiersTries = 8;
+
 // Whether a turn is worth sharing out between threads: starting them costs more
 // than a small tree.
-bool assezPourPartager(int prof, std::size_t candidats) { return prof >= 3 || (prof == 2 && candidats >= 32); }
+bool assezPourPartager(int prof) { return prof >= 3; }
 
 bool memeCoup(coupRapide a, coupRapide b) { return a.depart == b.depart && a.arrivee == b.arrivee; }
 
@@ -47,6 +50,7 @@ double chercheur::valeur(const position& p, int prof, bool maxi) {
     if (listes_.size() < static_cast<std::size_t>(prof) + 1) {
         listes_.resize(static_cast<std::size_t>(prof) + 1);
         tueurs_.resize(static_cast<std::size_t>(prof) + 1);
+        caches_.resize(static_cast<std::size_t>(prof) + 1);
     }
     return noeud(p, prof, maxi, -infini, infini, 0);
 }
@@ -59,7 +63,7 @@ double chercheur::feuille(const position& p) {
     return evalueRapide(p, tables_);
 }
 
-void chercheur::generer(const position& p, int joueur, std::vector<coupNote>& coups) {
+void chercheur::generer(const position& p, int joueur, int ply, std::vector<coupNote>& coups) {
     coups.clear();
     const masque occupes = p.occupes();
     const bool estRouge = joueur == rouge;
@@ -72,8 +76,7 @@ void chercheur::generer(const position& p, int joueur, std::vector<coupNote>& co
     const masque miennes = p.billes(joueur);
     for (masque billes = miennes; billes != 0; billes &= billes - 1) {
         const int d = premierTrou(billes);
-        ++stats_.generations;
-        for (masque arr = arriveesBille(occupes, d); arr != 0; arr &= arr - 1) {
+        for (masque arr = arrivees(ply, occupes, d); arr != 0; arr &= arr - 1) {
             const int a = premierTrou(arr);
             double note = termes[static_cast<std::size_t>(d)] - termes[static_cast<std::size_t>(a)] +
                           1e9 * (profondeurs[static_cast<std::size_t>(a)] - profondeurs[static_cast<std::size_t>(d)]);
@@ -100,6 +103,17 @@ void chercheur::retenirTueur(int ply, coupRapide c) {
     t.nombre = std::min(t.nombre + 1, 2);
 }
 
+masque chercheur::arrivees(int ply, masque occupes, int depart) {
+    cacheArrivees& c = caches_[static_cast<std::size_t>(ply)];
+    const auto d = static_cast<std::size_t>(depart);
+    if (c.valide[d] && (c.lus[d] & (occupes ^ c.occupes[d])) == 0) return c.arrivees[d];
+    ++stats_.generations;
+    c.arrivees[d] = arriveesBille(occupes, depart, &c.lus[d]);
+    c.occupes[d] = occupes;
+    c.valide[d] = true;
+    return c.arrivees[d];
+}
+
 double chercheur::frontiere(const position& p, bool maxi, double alpha, double beta, int ply) {
     const int joueur = maxi ? rouge : bleu;
     double meilleur = maxi ? -infini : infini;
@@ -118,8 +132,7 @@ double chercheur::frontiere(const position& p, bool maxi, double alpha, double b
     for (int i = 0; i < t.nombre; ++i) {
         const coupRapide c = t.coups[i];
         if ((miennes & bitTrou(c.depart)) == 0) continue;
-        ++stats_.generations;
-        if ((arriveesBille(occupes, c.depart) & bitTrou(c.arrivee)) == 0) continue;
+        if ((arrivees(ply, occupes, c.depart) & bitTrou(c.arrivee)) == 0) continue;
         essayes[nbEssayes++] = c;
         if (retient(feuille(apresCoup(p, joueur, c.depart, c.arrivee)))) return meilleur;
     }
@@ -143,8 +156,7 @@ double chercheur::frontiere(const position& p, bool maxi, double alpha, double b
     bool aucunCoup = nbEssayes == 0;
     for (masque billes = miennes; billes != 0; billes &= billes - 1) {
         const int d = premierTrou(billes);
-        ++stats_.generations;
-        for (masque arr = arriveesBille(occupes, d); arr != 0; arr &= arr - 1) {
+        for (masque arr = arrivees(ply, occupes, d); arr != 0; arr &= arr - 1) {
             const int a = premierTrou(arr);
             aucunCoup = false;
             const coupRapide c{static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(a)};
@@ -245,26 +257,31 @@ double chercheur::noeud(const position& p, int prof, bool maxi, double alpha, do
     // Step 3. The moves, once per board after them; none: the scaled evaluation.
     const int joueur = maxi ? rouge : bleu;
     std::vector<coupNote>& coups = listes_[static_cast<std::size_t>(ply)];
-    generer(p, joueur, coups);
+    generer(p, joueur, ply, coups);
     if (coups.empty()) {
         ++stats_.evaluations;
         return evalueRapide(p, tables_) * (prof + 1);
     }
 
-    // Step 4. Order: the table's best move, the recent cut-off moves, then by gain.
+    // Step 4. Order: the table's best move, the recent cut-off moves, then by gain;
+    // only the first few are picked in order, as a cut-off mostly comes early and
+    // the order of the rest matters little.
     const tueurs& t = tueurs_[static_cast<std::size_t>(ply)];
     for (int i = t.nombre - 1; i >= 0; --i) avancer(coups, 0, t.coups[i], noteGain * (2.0 + i));
     if (coupTable) avancer(coups, 0, trouvee.meilleur, noteGain * 8);
-    std::sort(coups.begin(), coups.end(), [](const coupNote& a, const coupNote& b) { return a.note > b.note; });
 
-    // Step 5. Alpha-beta over the children. The list of this ply is reused below,
-    // so each move is read before the child is searched.
+    // Step 5. Alpha-beta over the children (the list is this ply's own).
     const double alpha0 = alpha;
     const double beta0 = beta;
     double meilleur = maxi ? -infini : infini;
     coupRapide meilleurCoup = coups[0].coup;
-    for (std::size_t i = 0; i < listes_[static_cast<std::size_t>(ply)].size(); ++i) {
-        const coupRapide c = listes_[static_cast<std::size_t>(ply)][i].coup;
+    for (std::size_t i = 0; i < coups.size(); ++i) {
+        if (i < premiersTries) {
+            const auto suivant = std::max_element(coups.begin() + static_cast<std::ptrdiff_t>(i), coups.end(),
+                                                  [](const coupNote& a, const coupNote& b) { return a.note < b.note; });
+            std::iter_swap(coups.begin() + static_cast<std::ptrdiff_t>(i), suivant);
+        }
+        const coupRapide c = coups[i].coup;
         const double v = noeud(apresCoup(p, joueur, c.depart, c.arrivee), prof - 1, !maxi, alpha, beta, ply + 1);
         if (maxi ? v > meilleur : v < meilleur) {
             meilleur = v;
@@ -349,7 +366,7 @@ std::vector<std::optional<double>> valeursRapides(const std::vector<ttab>& apres
         s = c.statistiques();
     };
     int fils = nbFils > 0 ? nbFils : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
-    if (!assezPourPartager(prof, distinctes.size())) fils = 1;
+    if (!assezPourPartager(prof)) fils = 1;
     fils = std::max(1, std::min<int>(fils, static_cast<int>(distinctes.size())));
     parFil.resize(static_cast<std::size_t>(fils));
     std::vector<std::thread> aides;

@@ -3,6 +3,7 @@
 // the exact minimax value; only the work to get there differs.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -44,18 +45,30 @@ private:
         coupRapide coups[2] = {{0, 0}, {0, 0}};
         int nombre = 0;
     };
+    // The end holes of each marble as last found at a ply, with the board they were
+    // found on and the holes the generator looked at: on a board that differs from
+    // that one only elsewhere, they still hold. Neighbouring boards of a ply differ
+    // by a move or two, so most marbles are not generated again.
+    struct cacheArrivees {
+        std::array<bool, nbTrous> valide{};
+        std::array<masque, nbTrous> occupes{};
+        std::array<masque, nbTrous> arrivees{};
+        std::array<masque, nbTrous> lus{};
+    };
 
     double noeud(const position& p, int prof, bool maxi, double alpha, double beta, int ply);
     double frontiere(const position& p, bool maxi, double alpha, double beta, int ply);
     double feuille(const position& p);
-    void generer(const position& p, int joueur, std::vector<coupNote>& coups);
+    void generer(const position& p, int joueur, int ply, std::vector<coupNote>& coups);
     static void avancer(std::vector<coupNote>& coups, std::size_t depuis, coupRapide c, double note);
     void retenirTueur(int ply, coupRapide c);
+    masque arrivees(int ply, masque occupes, int depart);
 
     tableTransposition* table_;
     const tablesEvaluation& tables_;
     std::vector<std::vector<coupNote>> listes_;  // one per ply, reused
     std::vector<tueurs> tueurs_;                 // per ply: moves that cut off lately
+    std::vector<cacheArrivees> caches_;          // per ply
     statistiquesRecherche stats_;
 };
 

@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <new>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 namespace dames {
 
 namespace {
@@ -34,15 +38,36 @@ std::uint64_t metaDe(int prof, bool maxi, borne type, const coupRapide* meilleur
 
 }  // namespace
 
-void tableTransposition::liberer::operator()(entree* e) const { std::free(e); }
+void tableTransposition::liberer::operator()(entree* e) const {
+#ifdef __linux__
+    munmap(reinterpret_cast<char*>(e) - decalage, taille);
+#else
+    std::free(e);
+#endif
+}
 
 tableTransposition::tableTransposition(int bits)
-    : nbEntrees_(std::size_t{1} << bits), bits_(bits) {
-    // Zeroed pages from calloc cost nothing until touched: a large table for a deep
-    // search does not delay the start of a shallow one.
+    : nbEntrees_(std::size_t{1} << bits), bits_(bits), entrees_(nullptr, liberer{0, 0}) {
+    // Zeroed pages cost nothing until touched: a large table for a deep search does
+    // not delay the start of a shallow one.
+#ifdef __linux__
+    // Large pages, where the system gives them, spare a fault and a TLB miss per
+    // small page touched at random.
+    constexpr std::size_t grandePage = std::size_t{2} << 20;
+    const std::size_t octets = nbEntrees_ * sizeof(entree);
+    const std::size_t taille = octets + grandePage;
+    void* memoire = mmap(nullptr, taille, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memoire == MAP_FAILED) throw std::bad_alloc();
+    const auto adresse = reinterpret_cast<std::uintptr_t>(memoire);
+    const std::size_t decalage = (grandePage - adresse % grandePage) % grandePage;
+    char* debut = static_cast<char*>(memoire) + decalage;
+    madvise(debut, octets, MADV_HUGEPAGE);
+    entrees_ = std::unique_ptr<entree[], liberer>(reinterpret_cast<entree*>(debut), liberer{decalage, taille});
+#else
     void* memoire = std::calloc(nbEntrees_, sizeof(entree));
     if (memoire == nullptr) throw std::bad_alloc();
-    entrees_.reset(static_cast<entree*>(memoire));
+    entrees_ = std::unique_ptr<entree[], liberer>(static_cast<entree*>(memoire), liberer{0, 0});
+#endif
 }
 
 std::size_t tableTransposition::indice(const position& p, int prof, bool maxi) const {

@@ -43,6 +43,8 @@ private:
         std::uint64_t sequence;
     };
     struct liberer {
+        std::size_t decalage;  // from the mapping to the first entry
+        std::size_t taille;    // of the whole mapping
         void operator()(entree* e) const;
     };
 

@@ -1,12 +1,14 @@
 // dames-cli: the game's rules and computer player from the command line, for
 // scripts, checks and curious players.
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "arbitre.h"
+#include "banc.h"
 #include "choixCPU.h"
 #include "evaluation.h"
 #include "generateur.h"
@@ -36,6 +38,13 @@ Usage:
   dames-cli cpu POS DEPTH DIFFICULTY [--seed N]
                                     one computer turn for red: its log, then
                                     "played PATH" and the position after it
+  dames-cli bench FILE [REFERENCE] [--depths A-B] [--runs N] [--json]
+                                    a whole computer turn timed at each depth on
+                                    the positions of FILE (as bench/positions.txt),
+                                    median of N runs (default 5), depths 1-4 by
+                                    default; with REFERENCE (as bench/reference.txt)
+                                    every value is checked against the stored
+                                    reference's and its stored time gives the ratio
   dames-cli --help                  this text
 
 POS    "start", or 121 characters from 0 1 2 (empty, red, blue), one per hole,
@@ -82,6 +91,68 @@ std::string valeur17(double v) {
     char tampon[40];
     std::snprintf(tampon, sizeof tampon, "%.17g", v);
     return tampon;
+}
+
+std::string lireFichier(const std::string& chemin) {
+    std::ifstream f(chemin);
+    if (!f) refuser("cannot read " + chemin);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+// The computer's turn timed on the positions of a file, checked against stored
+// reference values when a reference file is given.
+void banc(const std::vector<std::string>& args) {
+    const char* usage = "usage: dames-cli bench FILE [REFERENCE] [--depths A-B] [--runs N] [--json]";
+    std::vector<std::string> fichiers;
+    int premiere = 1;
+    int derniere = 4;
+    int essais = 5;
+    bool json = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--json") {
+            json = true;
+        } else if (args[i] == "--runs" && i + 1 < args.size()) {
+            essais = static_cast<int>(entier(args[++i], 1, 1000, "the number of runs"));
+        } else if (args[i] == "--depths" && i + 1 < args.size()) {
+            const std::string& texte = args[++i];
+            const std::size_t tiret = texte.find('-');
+            premiere = profondeur(texte.substr(0, tiret));
+            derniere = tiret == std::string::npos ? premiere : profondeur(texte.substr(tiret + 1));
+            if (derniere < premiere) refuser("the depths are A-B with A at most B");
+        } else if (args[i].rfind("--", 0) == 0 || fichiers.size() == 2) {
+            refuser(usage);
+        } else {
+            fichiers.push_back(args[i]);
+        }
+    }
+    if (fichiers.empty()) refuser(usage);
+    std::string erreur;
+    const auto positions = lirePositionsBanc(lireFichier(fichiers[0]), &erreur);
+    if (!positions) refuser(fichiers[0] + ": " + erreur);
+    std::vector<referenceStockee> references;
+    if (fichiers.size() == 2) {
+        const auto lues = lireReferences(lireFichier(fichiers[1]), &erreur);
+        if (!lues) refuser(fichiers[1] + ": " + erreur);
+        references = *lues;
+    }
+    std::vector<ligneBanc> lignes;
+    for (const positionBanc& p : *positions) {
+        for (int prof = premiere; prof <= derniere; ++prof) {
+            ligneBanc l;
+            l.position = p.nom;
+            l.prof = prof;
+            l.candidats = coupsPossibles(p.tableau, couleur_cpu).nb_coups();
+            l.rapide = mesurerTour(p.tableau, prof, essais);
+            for (const referenceStockee& r : references) {
+                if (r.nom != p.nom || r.prof != prof) continue;
+                l.reference = r.secondes;
+                l.referenceStockee = true;
+                comparerValeurs(l, r.valeurs);
+            }
+            lignes.push_back(l);
+        }
+    }
+    std::cout << (json ? rapportJson(lignes) : rapportTexte(lignes));
 }
 
 void exigerArguments(const std::vector<std::string>& args, std::size_t n, const char* usage) {
@@ -148,6 +219,8 @@ int executer(const std::vector<std::string>& args) {
             for (const std::string& ligne : tour.journal) std::cout << ligne << '\n';
             std::cout << "played " << tour.texteCoup << '\n' << ecrirePosition(tour.tableau) << '\n';
         }
+    } else if (commande == "bench") {
+        banc(args);
     } else {
         refuser("unknown command '" + commande + "'; dames-cli --help lists them");
     }

@@ -31,23 +31,29 @@ std::vector<ttab> apresCandidats(const ttab& t) {
 
 std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 
-// Every candidate's value from the game's scorer, bit for bit the reference's.
-void memesValeurs(const ttab& t, int prof, const std::string& nom) {
+// Every candidate's value from the fast search, bit for bit the reference's; the
+// number of boards the search found in its table.
+std::uint64_t memesValeurs(const ttab& t, int prof, const std::string& nom) {
     const std::vector<ttab> apres = apresCandidats(t);
-    const std::vector<std::optional<double>> rapides = valeursMinimax(apres, prof);
-    ASSERT_EQ(rapides.size(), apres.size()) << nom;
+    statistiquesRecherche stats;
+    const std::vector<std::optional<double>> rapides = valeursRapides(apres, prof, &stats);
+    EXPECT_EQ(rapides.size(), apres.size()) << nom;
+    if (rapides.size() != apres.size()) return 0;
     for (std::size_t i = 0; i < apres.size(); ++i) {
         const double attendu = reference::ValeurMinMax(apres[i], prof, false);
-        ASSERT_TRUE(rapides[i]) << nom << " candidate " << i;
-        EXPECT_EQ(bits(*rapides[i]), bits(attendu))
-            << nom << " depth " << prof << " candidate " << i << ": " << *rapides[i] << " instead of " << attendu
-            << '\n' << ecrirePosition(t);
+        EXPECT_TRUE(rapides[i]) << nom << " candidate " << i;
+        EXPECT_EQ(bits(rapides[i].value_or(0)), bits(attendu))
+            << nom << " depth " << prof << " candidate " << i << ": " << rapides[i].value_or(0) << " instead of "
+            << attendu << '\n' << ecrirePosition(t);
     }
+    return stats.trouvesTable;
 }
 
 // The seeded positions of each depth, each named for the failure message. Depth 3
 // keeps to trees the reference walks in a fraction of a second: the opening, boards
-// thinned to a few marbles a side, and a few end games.
+// thinned to a few marbles a side, and a few end games. Depth 4, the first where
+// boards come back in the search's table, keeps to boards of two or three marbles
+// a side.
 std::vector<std::pair<std::string, ttab>> positionsDeProfondeur(int prof) {
     std::vector<std::pair<std::string, ttab>> positions;
     auto jouees = [&](std::uint64_t graine, int nombre, int min, int max) {
@@ -73,10 +79,12 @@ std::vector<std::pair<std::string, ttab>> positionsDeProfondeur(int prof) {
         jouees(202, 100, 0, 250);
         eclaircies(60, {3, 4, 5, 6});
         fins(40);
-    } else {
+    } else if (prof == 3) {
         jouees(303, 20, 1, 4);
         eclaircies(177, {2, 3, 2, 3, 2, 3, 3, 4});
         fins(3);
+    } else {
+        eclaircies(36, {2, 2, 2, 2, 2, 2, 2, 2, 3});
     }
     return positions;
 }
@@ -92,8 +100,13 @@ class ValeursExactes : public testing::TestWithParam<lot> {};
 TEST_P(ValeursExactes, EveryCandidateEqualsTheReference) {
     const lot l = GetParam();
     const auto positions = positionsDeProfondeur(l.prof);
+    std::uint64_t retrouves = 0;
     for (std::size_t i = static_cast<std::size_t>(l.part); i < positions.size(); i += static_cast<std::size_t>(l.parts))
-        memesValeurs(positions[i].second, l.prof, positions[i].first);
+        retrouves += memesValeurs(positions[i].second, l.prof, positions[i].first);
+    // From depth 4 on, the values read back from the table are checked too.
+    if (l.prof >= 4) {
+        EXPECT_GT(retrouves, 0U);
+    }
 }
 
 // Split into parts that ctest runs side by side: the reference is slow at depth 3.
@@ -101,6 +114,7 @@ std::vector<lot> lots() {
     std::vector<lot> tous{{1, 0, 1}};
     for (int p = 0; p < 4; ++p) tous.push_back({2, p, 4});
     for (int p = 0; p < 6; ++p) tous.push_back({3, p, 6});
+    for (int p = 0; p < 2; ++p) tous.push_back({4, p, 2});
     return tous;
 }
 
