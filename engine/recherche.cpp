@@ -8,6 +8,7 @@
 #include <map>
 #include <thread>
 
+#include "evaluation.h"
 #include "minimax.h"
 
 namespace dames {
@@ -31,12 +32,39 @@ bool assezPourPartager(int prof) { return prof >= 3; }
 
 bool memeCoup(coupRapide a, coupRapide b) { return a.depart == b.depart && a.arrivee == b.arrivee; }
 
+// The sum of one side's terms for a target, in scan order as the evaluation adds
+// them, made the first time a target asks for it.
+class sommeSelonCible {
+public:
+    sommeSelonCible(masque billes, const std::array<std::array<double, nbTrous>, 10>& termes)
+        : billes_(billes), termes_(termes) {}
+
+    double operator()(int cible) {
+        const auto c = static_cast<std::size_t>(cible);
+        if ((faites_ >> c & 1U) == 0) {
+            double total = 0;
+            pourChaqueTrou(billes_, [&](int h) { total += termes_[c][static_cast<std::size_t>(h)]; });
+            sommes_[c] = total;
+            faites_ |= 1U << c;
+        }
+        return sommes_[c];
+    }
+
+private:
+    masque billes_;
+    const std::array<std::array<double, nbTrous>, 10>& termes_;
+    std::array<double, 10> sommes_{};
+    unsigned faites_ = 0;
+};
+
 }  // namespace
 
 statistiquesRecherche& statistiquesRecherche::operator+=(const statistiquesRecherche& autre) {
     noeuds += autre.noeuds;
     evaluations += autre.evaluations;
     generations += autre.generations;
+    frontieres += autre.frontieres;
+    coupuresTueur += autre.coupuresTueur;
     lecturesTable += autre.lecturesTable;
     trouvesTable += autre.trouvesTable;
     octetsTable = std::max(octetsTable, autre.octetsTable);
@@ -49,6 +77,7 @@ chercheur::chercheur(tableTransposition* table)
 double chercheur::valeur(const position& p, int prof, bool maxi) {
     if (listes_.size() < static_cast<std::size_t>(prof) + 1) {
         listes_.resize(static_cast<std::size_t>(prof) + 1);
+        estimations_.resize(static_cast<std::size_t>(prof) + 1);
         tueurs_.resize(static_cast<std::size_t>(prof) + 1);
         caches_.resize(static_cast<std::size_t>(prof) + 1);
     }
@@ -115,14 +144,62 @@ masque chercheur::arrivees(int ply, masque occupes, int depart) {
 }
 
 double chercheur::frontiere(const position& p, bool maxi, double alpha, double beta, int ply) {
+    ++stats_.frontieres;
     const int joueur = maxi ? rouge : bleu;
     double meilleur = maxi ? -infini : infini;
+    // Takes a child's value, or a bound on it: a bound past the window is as good as
+    // a value for a cut-off (fail-soft, the result is then a bound on the same side).
     auto retient = [&](double v) {
         if (maxi ? v > meilleur : v < meilleur) meilleur = v;
         return maxi ? meilleur >= beta : meilleur <= alpha;
     };
 
-    // Step 1. The moves that cut off lately at this depth, when they are moves here:
+    // Step 1. The value after a move. After a move that neither wins nor makes a
+    // shape of red's goal, it is (depths + blue's sum) - red's sum, for the targets
+    // after the move. The side that did not move keeps its marbles: its sum for a
+    // target is made once, exactly as the evaluation makes it. The side that moved
+    // has one term of its sum changed: its value is known up to the rounding of
+    // sums of at most 121 terms, which the margin bounds with room to spare.
+    sommeSelonCible sommeRouge{p.rouges, tables_.termeRouge};
+    sommeSelonCible sommeBleu{p.bleus, tables_.termeBleu};
+    auto estimer = [&](int d, int a) -> estimation {
+        const coupRapide c{static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(a)};
+        const position apres = apresCoup(p, joueur, d, a);
+        const int g = gagneRapide(apres);
+        if (g != 0 || motifPerdant(apres)) {
+            // A leaf's exact value: blue's win at depth 0, red's win or the shape as
+            // the evaluation scores them.
+            return {c, g == 2 ? valeurVictoireBleu : g == 1 ? valeurGainCpu : valeurGainHumain, 0};
+        }
+        const int cr = cibleRouge(apres, tables_);
+        const int cb = cibleBleu(apres, tables_);
+        const double profondeurs = profondeursDe(tables_.n1SelonBut[dixBitsRougeBut(apres.rouges)],
+                                                 tables_.n2SelonBut[dixBitsBleuBut(apres.bleus)]);
+        double totalRouge = sommeRouge(cr);
+        double totalBleu = sommeBleu(cb);
+        if (maxi) {
+            const auto& termes = tables_.termeRouge[static_cast<std::size_t>(cr)];
+            totalRouge = totalRouge - termes[static_cast<std::size_t>(d)] + termes[static_cast<std::size_t>(a)];
+        } else {
+            const auto& termes = tables_.termeBleu[static_cast<std::size_t>(cb)];
+            totalBleu = totalBleu - termes[static_cast<std::size_t>(d)] + termes[static_cast<std::size_t>(a)];
+        }
+        const double marge = (std::fabs(profondeurs) + totalRouge + totalBleu + 2 * tables_.plusGrandTerme) * 0x1p-36;
+        return {c, profondeurs + totalBleu - totalRouge, marge};
+    };
+    // The child's value when its estimate cannot settle things: the estimate's far
+    // end when that is past the window, else the exact value.
+    auto valeurEnfant = [&](const estimation& e) {
+        if (e.marge == 0) {
+            ++stats_.noeuds;
+            return e.estime;
+        }
+        if (maxi && e.estime - e.marge >= beta) return e.estime - e.marge;
+        if (!maxi && e.estime + e.marge <= alpha) return e.estime + e.marge;
+        return feuille(apresCoup(p, joueur, e.coup.depart, e.coup.arrivee));
+    };
+
+    // Step 2. The moves that cut off lately at this depth, when they are moves here:
     // one marble's moves are enough to know.
     const tueurs& t = tueurs_[static_cast<std::size_t>(ply)];
     const masque miennes = p.billes(joueur);
@@ -134,24 +211,14 @@ double chercheur::frontiere(const position& p, bool maxi, double alpha, double b
         if ((miennes & bitTrou(c.depart)) == 0) continue;
         if ((arrivees(ply, occupes, c.depart) & bitTrou(c.arrivee)) == 0) continue;
         essayes[nbEssayes++] = c;
-        if (retient(feuille(apresCoup(p, joueur, c.depart, c.arrivee)))) return meilleur;
+        if (retient(valeurEnfant(estimer(c.depart, c.arrivee)))) {
+            ++stats_.coupuresTueur;
+            return meilleur;
+        }
     }
 
-    // Step 2. A move changes one term of one sum; unless it changes a target, wins
-    // or makes a shape of red's goal, the value of the board after it is the sums
-    // of this board with that term changed, up to the rounding of the sums, which
-    // `marge` bounds with room to spare (each sum has at most 121 terms).
-    const composantesEvaluation base = decomposer(p, tables_);
-    const double marge =
-        (std::fabs(base.profondeurs) + base.totalRouge + base.totalBleu + 2 * tables_.plusGrandTerme) * 0x1p-36;
-    const auto& termes = maxi ? tables_.termeRouge[static_cast<std::size_t>(base.cibleRouge)]
-                              : tables_.termeBleu[static_cast<std::size_t>(base.cibleBleu)];
-    const auto& profondeurs = maxi ? tables_.profondeurRouge : tables_.profondeurBleu;
-    const masque buts = masqueRougeBut | masqueBleuBut;
-
-    // Step 3. Every move: valued at once when it wins, moves a target or makes a
-    // shape; otherwise estimated.
-    std::vector<coupNote>& estimes = listes_[static_cast<std::size_t>(ply)];
+    // Step 3. Every other move, estimated.
+    std::vector<estimation>& estimes = estimations_[static_cast<std::size_t>(ply)];
     estimes.clear();
     bool aucunCoup = nbEssayes == 0;
     for (masque billes = miennes; billes != 0; billes &= billes - 1) {
@@ -161,61 +228,41 @@ double chercheur::frontiere(const position& p, bool maxi, double alpha, double b
             aucunCoup = false;
             const coupRapide c{static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(a)};
             if ((nbEssayes > 0 && memeCoup(c, essayes[0])) || (nbEssayes > 1 && memeCoup(c, essayes[1]))) continue;
-            double profondeursApres = base.profondeurs;
-            bool exact = base.motifPerdant;
-            if (!exact && ((bitTrou(d) | bitTrou(a)) & buts) != 0) {
-                const position apres = apresCoup(p, joueur, d, a);
-                exact = gagneRapide(apres) != 0 || cibleRouge(apres, tables_) != base.cibleRouge ||
-                        cibleBleu(apres, tables_) != base.cibleBleu || motifPerdant(apres);
-                const int gain = profondeurs[static_cast<std::size_t>(a)] - profondeurs[static_cast<std::size_t>(d)];
-                profondeursApres = maxi ? profondeursDe(base.n1 + gain, base.n2) : profondeursDe(base.n1, base.n2 + gain);
-            }
-            if (exact) {
-                if (retient(feuille(apresCoup(p, joueur, d, a)))) {
-                    retenirTueur(ply, c);
-                    return meilleur;
-                }
-                continue;
-            }
-            const double ecart = termes[static_cast<std::size_t>(a)] - termes[static_cast<std::size_t>(d)];
-            const double estime = maxi ? profondeursApres + base.totalBleu - (base.totalRouge + ecart)
-                                       : profondeursApres + (base.totalBleu + ecart) - base.totalRouge;
-            estimes.push_back({c, estime});
+            estimes.push_back(estimer(d, a));
         }
     }
     if (aucunCoup) {
         ++stats_.evaluations;
-        return valeurDe(base) * 2;
+        return evalueRapide(p, tables_) * 2;
     }
     if (estimes.empty()) return meilleur;
 
-    // Step 4. The most promising estimate valued exactly first; then only the moves
-    // whose estimate, give or take the margin, could still beat the best value so
-    // far or come inside the window.
-    const auto premier = maxi ? std::max_element(estimes.begin(), estimes.end(),
-                                                 [](const coupNote& x, const coupNote& y) { return x.note < y.note; })
-                              : std::min_element(estimes.begin(), estimes.end(),
-                                                 [](const coupNote& x, const coupNote& y) { return x.note < y.note; });
+    // Step 4. The most promising estimate first; then only the moves whose
+    // estimate, give or take the margin, could still beat the best value so far or
+    // come inside the window.
+    auto parEstime = [](const estimation& x, const estimation& y) { return x.estime < y.estime; };
+    const auto premier = maxi ? std::max_element(estimes.begin(), estimes.end(), parEstime)
+                              : std::min_element(estimes.begin(), estimes.end(), parEstime);
     std::iter_swap(estimes.begin(), premier);
     double borneEcartee = maxi ? -infini : infini;
     for (std::size_t i = 0; i < estimes.size(); ++i) {
-        const coupNote& e = estimes[i];
+        const estimation& e = estimes[i];
         if (i > 0) {
             if (maxi) {
-                const double majorant = e.note + marge;
+                const double majorant = e.estime + e.marge;
                 if (majorant <= std::max(meilleur, alpha)) {
                     borneEcartee = std::max(borneEcartee, majorant);
                     continue;
                 }
             } else {
-                const double minorant = e.note - marge;
+                const double minorant = e.estime - e.marge;
                 if (minorant >= std::min(meilleur, beta)) {
                     borneEcartee = std::min(borneEcartee, minorant);
                     continue;
                 }
             }
         }
-        if (retient(feuille(apresCoup(p, joueur, e.coup.depart, e.coup.arrivee)))) {
+        if (retient(valeurEnfant(e))) {
             retenirTueur(ply, e.coup);
             return meilleur;
         }

@@ -19,6 +19,8 @@ struct statistiquesRecherche {
     std::uint64_t noeuds = 0;      // boards visited, leaves included
     std::uint64_t evaluations = 0; // calls of the evaluation
     std::uint64_t generations = 0; // marbles whose moves were generated
+    std::uint64_t frontieres = 0;      // boards one half-move from the leaves
+    std::uint64_t coupuresTueur = 0;   // of which cut off by a recent cut-off move
     std::uint64_t lecturesTable = 0;
     std::uint64_t trouvesTable = 0;
     std::size_t octetsTable = 0;   // the table of the turn
@@ -40,6 +42,11 @@ private:
     struct coupNote {
         coupRapide coup;
         double note;
+    };
+    struct estimation {
+        coupRapide coup;
+        double estime;  // the value of the board after the move, give or take the margin
+        double marge;   // 0: the value itself
     };
     struct tueurs {
         coupRapide coups[2] = {{0, 0}, {0, 0}};
@@ -67,6 +74,7 @@ private:
     tableTransposition* table_;
     const tablesEvaluation& tables_;
     std::vector<std::vector<coupNote>> listes_;  // one per ply, reused
+    std::vector<std::vector<estimation>> estimations_;
     std::vector<tueurs> tueurs_;                 // per ply: moves that cut off lately
     std::vector<cacheArrivees> caches_;          // per ply
     statistiquesRecherche stats_;

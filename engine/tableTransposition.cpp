@@ -116,10 +116,11 @@ void tableTransposition::ecrire(const position& p, int prof, bool maxi, double v
 }
 
 int bitsTablePourProfondeur(int prof) {
-    if (prof <= 2) return 12;
-    if (prof == 3) return 16;
-    if (prof == 4) return 18;
-    return 20;
+    // A few times the boards stored in a turn of that depth on a busy middle game:
+    // a table much larger than its use costs the zeroing of pages touched once.
+    if (prof <= 4) return 15;  // 2 MB
+    if (prof == 5) return 18;  // 16 MB
+    return 20;                 // 64 MB, the most any depth gets
 }
 
 }  // namespace dames
