@@ -32,9 +32,26 @@ bool assezPourPartager(int prof) { return prof >= 3; }
 
 bool memeCoup(coupRapide a, coupRapide b) { return a.depart == b.depart && a.arrivee == b.arrivee; }
 
+}  // namespace
+
+statistiquesRecherche& statistiquesRecherche::operator+=(const statistiquesRecherche& autre) {
+    noeuds += autre.noeuds;
+    evaluations += autre.evaluations;
+    generations += autre.generations;
+    frontieres += autre.frontieres;
+    coupuresTueur += autre.coupuresTueur;
+    lecturesTable += autre.lecturesTable;
+    trouvesTable += autre.trouvesTable;
+    octetsTable = std::max(octetsTable, autre.octetsTable);
+    return *this;
+}
+
+chercheur::chercheur(tableTransposition* table)
+    : table_(table), tables_(tablesEval()) {}
+
 // The sum of one side's terms for a target, in scan order as the evaluation adds
 // them, made the first time a target asks for it.
-class sommeSelonCible {
+class chercheur::sommeSelonCible {
 public:
     sommeSelonCible(masque billes, const std::array<std::array<double, nbTrous>, 10>& termes)
         : billes_(billes), termes_(termes) {}
@@ -57,29 +74,13 @@ private:
     unsigned faites_ = 0;
 };
 
-}  // namespace
-
-statistiquesRecherche& statistiquesRecherche::operator+=(const statistiquesRecherche& autre) {
-    noeuds += autre.noeuds;
-    evaluations += autre.evaluations;
-    generations += autre.generations;
-    frontieres += autre.frontieres;
-    coupuresTueur += autre.coupuresTueur;
-    lecturesTable += autre.lecturesTable;
-    trouvesTable += autre.trouvesTable;
-    octetsTable = std::max(octetsTable, autre.octetsTable);
-    return *this;
-}
-
-chercheur::chercheur(tableTransposition* table)
-    : table_(table), tables_(tablesEval()) {}
-
 double chercheur::valeur(const position& p, int prof, bool maxi) {
     if (listes_.size() < static_cast<std::size_t>(prof) + 1) {
         listes_.resize(static_cast<std::size_t>(prof) + 1);
         estimations_.resize(static_cast<std::size_t>(prof) + 1);
         tueurs_.resize(static_cast<std::size_t>(prof) + 1);
         caches_.resize(static_cast<std::size_t>(prof) + 1);
+        contextes_.resize(static_cast<std::size_t>(prof) + 1);
     }
     return noeud(p, prof, maxi, -infini, infini, 0);
 }
@@ -160,8 +161,20 @@ double chercheur::frontiere(const position& p, bool maxi, double alpha, double b
     // target is made once, exactly as the evaluation makes it. The side that moved
     // has one term of its sum changed: its value is known up to the rounding of
     // sums of at most 121 terms, which the margin bounds with room to spare.
+    // Under a board two half-moves from the leaves, the side to move here has the
+    // same marbles as there, so the same sums; the other side's sums there, with
+    // the term of the move just played changed, are one more estimate.
+    const contexteFrontiere& contexte = contextes_[static_cast<std::size_t>(ply)];
     sommeSelonCible sommeRouge{p.rouges, tables_.termeRouge};
     sommeSelonCible sommeBleu{p.bleus, tables_.termeBleu};
+    auto somme = [&](bool deRouge, int cible) {
+        sommeSelonCible* avant = deRouge ? contexte.rouge : contexte.bleu;
+        if (avant == nullptr) return (deRouge ? sommeRouge : sommeBleu)(cible);
+        const double s = (*avant)(cible);
+        if (deRouge == maxi) return s;
+        const auto& termes = (deRouge ? tables_.termeRouge : tables_.termeBleu)[static_cast<std::size_t>(cible)];
+        return s - termes[contexte.coup.depart] + termes[contexte.coup.arrivee];
+    };
     auto estimer = [&](int d, int a) -> estimation {
         const coupRapide c{static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(a)};
         const position apres = apresCoup(p, joueur, d, a);
@@ -175,8 +188,8 @@ double chercheur::frontiere(const position& p, bool maxi, double alpha, double b
         const int cb = cibleBleu(apres, tables_);
         const double profondeurs = profondeursDe(tables_.n1SelonBut[dixBitsRougeBut(apres.rouges)],
                                                  tables_.n2SelonBut[dixBitsBleuBut(apres.bleus)]);
-        double totalRouge = sommeRouge(cr);
-        double totalBleu = sommeBleu(cb);
+        double totalRouge = somme(true, cr);
+        double totalBleu = somme(false, cb);
         if (maxi) {
             const auto& termes = tables_.termeRouge[static_cast<std::size_t>(cr)];
             totalRouge = totalRouge - termes[static_cast<std::size_t>(d)] + termes[static_cast<std::size_t>(a)];
@@ -320,6 +333,13 @@ double chercheur::noeud(const position& p, int prof, bool maxi, double alpha, do
     // Step 5. Alpha-beta over the children (the list is this ply's own).
     const double alpha0 = alpha;
     const double beta0 = beta;
+    sommeSelonCible sommeRouge{p.rouges, tables_.termeRouge};
+    sommeSelonCible sommeBleu{p.bleus, tables_.termeBleu};
+    contexteFrontiere& contexte = contextes_[static_cast<std::size_t>(ply) + 1];
+    if (prof == 2) {
+        contexte.rouge = &sommeRouge;
+        contexte.bleu = &sommeBleu;
+    }
     double meilleur = maxi ? -infini : infini;
     coupRapide meilleurCoup = coups[0].coup;
     for (std::size_t i = 0; i < coups.size(); ++i) {
@@ -329,6 +349,7 @@ double chercheur::noeud(const position& p, int prof, bool maxi, double alpha, do
             std::iter_swap(coups.begin() + static_cast<std::ptrdiff_t>(i), suivant);
         }
         const coupRapide c = coups[i].coup;
+        contexte.coup = c;
         const double v = noeud(apresCoup(p, joueur, c.depart, c.arrivee), prof - 1, !maxi, alpha, beta, ply + 1);
         if (maxi ? v > meilleur : v < meilleur) {
             meilleur = v;
@@ -343,6 +364,8 @@ double chercheur::noeud(const position& p, int prof, bool maxi, double alpha, do
             }
         }
     }
+
+    contexte = {};
 
     // Step 6. Store what the value says: exact inside the window, a bound outside.
     if (table_ != nullptr) {

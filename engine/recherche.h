@@ -43,6 +43,14 @@ private:
         coupRapide coup;
         double note;
     };
+    class sommeSelonCible;
+    // What a board two half-moves from the leaves passes to its children: the sums
+    // of both sides for each target on its own board, and the move to the child.
+    struct contexteFrontiere {
+        sommeSelonCible* rouge = nullptr;
+        sommeSelonCible* bleu = nullptr;
+        coupRapide coup{0, 0};
+    };
     struct estimation {
         coupRapide coup;
         double estime;  // the value of the board after the move, give or take the margin
@@ -77,6 +85,7 @@ private:
     std::vector<std::vector<estimation>> estimations_;
     std::vector<tueurs> tueurs_;                 // per ply: moves that cut off lately
     std::vector<cacheArrivees> caches_;          // per ply
+    std::vector<contexteFrontiere> contextes_;   // per ply, for frontier boards
     statistiquesRecherche stats_;
 };
 
