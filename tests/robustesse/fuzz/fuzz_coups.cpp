@@ -1,9 +1,12 @@
 // The move generator on any board of empty holes and marbles: every move it lists
 // must be one the referee plays to exactly the board the move carries.
 //
-// Input layout (short inputs are completed from the starting position):
-//   byte 0    the side: even red, odd blue
-//   bytes 1-  one byte a hole in scan order, modulo 3: 0 empty, 1 red, 2 blue
+// Input layout:
+//   byte 0    bit 0: the side, 0 red, 1 blue; bit 1: how the board is given
+//   bytes 1-  bit 1 clear: one byte a hole in scan order, modulo 3 (0 empty, 1 red,
+//             2 blue), holes past the input as in the starting position; any board.
+//             bit 1 set: pairs (hole in scan order modulo 121, code modulo 3) put on
+//             the empty star; boards of a few marbles, as in play, which run fast.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -17,6 +20,15 @@ namespace {
 
 using namespace dames;
 using fuzz::exiger;
+
+// The holes in scan order.
+const std::vector<tcase> trousEnOrdre = [] {
+    std::vector<tcase> trous;
+    for (int l = 0; l <= 16; ++l)
+        for (int c = 0; c <= 16; ++c)
+            if (estTrou(l, c)) trous.push_back(buildCase(static_cast<std::uint8_t>(l), static_cast<std::uint8_t>(c)));
+    return trous;
+}();
 
 int rang(tcase c) { return indexCellule(c.ligne, c.colonne); }
 
@@ -44,24 +56,30 @@ void verifierCoup(const ttab& tableau, int joueur, const tcoup& coup) {
         exiger(estTrou(c.ligne, c.colonne), "a generated move leaves the star");
         for (int j = 0; j < i; ++j) exiger(!(coup.cases[static_cast<std::size_t>(j)] == c), "a generated move visits a hole twice");
     }
-    exiger(fuzz::jouerEtVerifier(tableau, joueur, coup), "the referee refuses a generated move");
-    bool a_joue = false;
-    exiger(jouer(tableau, joueur, a_joue, coup) == coup.tableauApres, "a generated move carries the wrong board");
-    int changees = 0;
-    for (std::size_t i = 0; i < tableau.cellules.size(); ++i)
-        changees += tableau.cellules[i] != coup.tableauApres.cellules[i] ? 1 : 0;
-    exiger(changees == 2, "a generated move changes other than two cells");
+    // Accepted, the referee's board differs from the one before in the first and
+    // last holes only; the move must carry exactly that board.
+    ttab apres;
+    exiger(fuzz::jouerEtVerifier(tableau, joueur, coup, &apres), "the referee refuses a generated move");
+    exiger(apres == coup.tableauApres, "a generated move carries another board than the referee's");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const int joueur = size > 0 && (data[0] & 1) != 0 ? bleu : rouge;
-    ttab tableau = tableauDepart();
-    std::size_t k = 1;
-    for (int l = 0; l <= 16; ++l)
-        for (int c = 0; c <= 16; ++c)
-            if (estTrou(l, c) && k < size) tableau(l, c) = static_cast<std::uint8_t>(data[k++] % 3);
+    const bool parPoses = size > 0 && (data[0] & 2) != 0;
+    ttab tableau = parPoses ? tableauSansBilles() : tableauDepart();
+    if (parPoses) {
+        for (std::size_t k = 1; k + 1 < size; k += 2) {
+            const tcase t = trousEnOrdre[data[k] % nbTrous];
+            tableau[t] = static_cast<std::uint8_t>(data[k + 1] % 3);
+        }
+    } else {
+        std::size_t k = 1;
+        for (int l = 0; l <= 16; ++l)
+            for (int c = 0; c <= 16; ++c)
+                if (estTrou(l, c) && k < size) tableau(l, c) = static_cast<std::uint8_t>(data[k++] % 3);
+    }
 
     const ttab avant = tableau;
     const tcoups liste = coupsPossibles(tableau, joueur);

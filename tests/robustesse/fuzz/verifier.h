@@ -29,11 +29,13 @@ inline bool cheminLisible(int joueur, const tcoup& coup) {
 // Plays `coup` through the referee and checks what it promises, whatever the input:
 // accepted, exactly the first hole emptied and the last filled with the side; refused,
 // nothing changed but at most the lifted first hole (a refused board is never used),
-// and nothing at all when the path cannot be a move. Returns whether it was accepted.
-inline bool jouerEtVerifier(const ttab& tableau, int joueur, const tcoup& coup) {
+// and nothing at all when the path cannot be a move. Returns whether it was accepted,
+// and the board after it in `sortie` when asked.
+inline bool jouerEtVerifier(const ttab& tableau, int joueur, const tcoup& coup, ttab* sortie = nullptr) {
     const ttab avant = tableau;
     bool a_joue = true;
     const ttab apres = jouer(tableau, joueur, a_joue, coup);
+    if (sortie) *sortie = apres;
     exiger(tableau == avant, "jouer changed the board it was given");
     if (!cheminLisible(joueur, coup)) {
         exiger(!a_joue, "jouer accepted a path that cannot be a move");
