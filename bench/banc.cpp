@@ -273,7 +273,8 @@ int executer(const std::vector<std::string>& args) {
             l.rapide = mesurerTour(p.tableau, prof, repetitions, nullptr, &tas);
             if (prof <= vif) {
                 // The reference measured now, fewer times where it is slow.
-                const mesureTour lent = mesurerTour(p.tableau, prof, prof <= 1 ? repetitions : prof == 2 ? 3 : 1, &parReference);
+                const int fois = prof <= 1 ? repetitions : prof == 2 ? 3 : 1;
+                const mesureTour lent = mesurerTour(p.tableau, prof, fois, &parReference);
                 l.reference = lent.mediane;
                 std::vector<double> attendues;
                 for (const std::optional<double>& v : lent.valeurs) attendues.push_back(v.value_or(0));

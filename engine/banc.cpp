@@ -145,11 +145,13 @@ std::string rapportTexte(const std::vector<ligneBanc>& lignes) {
                                         ? "all " + std::to_string(l.valeursComparees) + " equal"
                                         : std::to_string(l.valeursDifferentes) + " of " +
                                               std::to_string(l.valeursComparees) + " DIFFER";
-        std::snprintf(tampon, sizeof tampon, "%-10s %5d %5d %11.4f %13s %9s %11llu %9.2f %9.2f  %s\n",
+        // A heap peak of 0: the program does not count its allocations.
+        const std::string tas =
+            l.rapide.picTas ? texteDouble(static_cast<double>(l.rapide.picTas) / (1 << 20), 3) : "-";
+        std::snprintf(tampon, sizeof tampon, "%-10s %5d %5d %11.4f %13s %9s %11llu %9.2f %9s  %s\n",
                       l.position.c_str(), l.prof, l.candidats, l.rapide.mediane * 1000, reference.c_str(),
                       ratio.c_str(), static_cast<unsigned long long>(l.rapide.stats.noeuds),
-                      static_cast<double>(l.rapide.stats.octetsTable) / (1 << 20),
-                      static_cast<double>(l.rapide.picTas) / (1 << 20), valeurs.c_str());
+                      static_cast<double>(l.rapide.stats.octetsTable) / (1 << 20), tas.c_str(), valeurs.c_str());
         sortie << tampon;
     }
     if (std::any_of(lignes.begin(), lignes.end(), [](const ligneBanc& l) { return l.referenceStockee; }))
@@ -170,7 +172,8 @@ std::string rapportJson(const std::vector<ligneBanc>& lignes) {
                << ", \"reference_stored\": " << (l.referenceStockee ? "true" : "false")
                << ", \"ratio\": " << (l.reference ? texteDouble(*l.reference / l.rapide.mediane, 6) : "null")
                << ", \"nodes\": " << l.rapide.stats.noeuds << ", \"evaluations\": " << l.rapide.stats.evaluations
-               << ", \"table_bytes\": " << l.rapide.stats.octetsTable << ", \"heap_peak_bytes\": " << l.rapide.picTas
+               << ", \"table_bytes\": " << l.rapide.stats.octetsTable
+               << ", \"heap_peak_bytes\": " << (l.rapide.picTas ? std::to_string(l.rapide.picTas) : "null")
                << ", \"values_compared\": " << l.valeursComparees
                << ", \"values_differing\": " << l.valeursDifferentes << "}" << (i + 1 < lignes.size() ? "," : "")
                << "\n";

@@ -53,17 +53,6 @@ tablesEvaluation construire() {
     return t;
 }
 
-constexpr masque masqueTrous(std::initializer_list<tcase> trous) {
-    masque m = 0;
-    for (tcase c : trous) m |= bitTrou(indiceTrou(c));
-    return m;
-}
-
-constexpr masque motifCinqRouges = masqueTrous({{15, 4}, {15, 5}, {14, 4}, {14, 5}, {14, 6}});
-constexpr masque pointeRouge = masqueTrous({{16, 4}});
-constexpr masque motifSeptRouges = masqueTrous({{13, 4}, {13, 5}, {13, 6}, {13, 7}, {14, 4}, {14, 5}, {14, 6}});
-constexpr masque fondRouge = masqueTrous({{16, 4}, {15, 4}, {15, 5}});
-
 }  // namespace
 
 const tablesEvaluation& tablesEval() {
@@ -91,14 +80,6 @@ composantesEvaluation decomposer(const position& p, const tablesEvaluation& t) {
     return c;
 }
 
-double profondeursDe(int n1, int n2) {
-    return static_cast<double>(n1) * poidsProfondeurBut - static_cast<double>(n2) * poidsProfondeurBut;
-}
-
-bool motifPerdant(const position& p) {
-    return ((p.rouges & motifCinqRouges) == motifCinqRouges && (p.occupes() & pointeRouge) == 0) ||
-           ((p.rouges & motifSeptRouges) == motifSeptRouges && (p.bleus & fondRouge) != 0);
-}
 
 double valeurDe(const composantesEvaluation& c) {
     if (c.motifPerdant) return valeurGainHumain;

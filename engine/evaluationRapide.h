@@ -4,8 +4,10 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <cstdint>
 
+#include "evaluation.h"
 #include "position.h"
 
 namespace dames {
@@ -57,10 +59,27 @@ struct composantesEvaluation {
 };
 [[nodiscard]] composantesEvaluation decomposer(const position& p, const tablesEvaluation& t);
 [[nodiscard]] double valeurDe(const composantesEvaluation& c);
-[[nodiscard]] double profondeursDe(int n1, int n2);
+[[nodiscard]] inline double profondeursDe(int n1, int n2) {
+    return static_cast<double>(n1) * poidsProfondeurBut - static_cast<double>(n2) * poidsProfondeurBut;
+}
 
-// One of the two shapes of red's goal that count as a lost game.
-[[nodiscard]] bool motifPerdant(const position& p);
+// One of the two shapes of red's goal that count as a lost game: the five holes
+// round the tip red and the tip empty, or the seven outer holes red and blue on one
+// of the three inner ones.
+constexpr masque masqueTrous(std::initializer_list<tcase> trous) {
+    masque m = 0;
+    for (tcase c : trous) m |= bitTrou(indiceTrou(c));
+    return m;
+}
+inline constexpr masque motifCinqRouges = masqueTrous({{15, 4}, {15, 5}, {14, 4}, {14, 5}, {14, 6}});
+inline constexpr masque pointeRouge = masqueTrous({{16, 4}});
+inline constexpr masque motifSeptRouges = masqueTrous({{13, 4}, {13, 5}, {13, 6}, {13, 7}, {14, 4}, {14, 5}, {14, 6}});
+inline constexpr masque fondRouge = masqueTrous({{16, 4}, {15, 4}, {15, 5}});
+
+[[nodiscard]] inline bool motifPerdant(const position& p) {
+    return ((p.rouges & motifCinqRouges) == motifCinqRouges && (p.occupes() & pointeRouge) == 0) ||
+           ((p.rouges & motifSeptRouges) == motifSeptRouges && (p.bleus & fondRouge) != 0);
+}
 
 // evalue of the same board.
 [[nodiscard]] double evalueRapide(const position& p, const tablesEvaluation& t);

@@ -26,8 +26,8 @@ constexpr gabarit construireGabarit() {
         const std::uint64_t octet = std::uint64_t{0xFF} << (8 * (i % 8));
         if (i < nbCellules) (trou ? g.trous : g.horsEtoile)[i / 8] |= octet;
     }
-    for (int t = 0; t < nbTrous; ++t)
-        g.cellules[static_cast<std::size_t>(t)] = static_cast<std::int16_t>(indexCellule(geo.trous[t].ligne, geo.trous[t].colonne));
+    for (std::size_t t = 0; t < nbTrous; ++t)
+        g.cellules[t] = static_cast<std::int16_t>(indexCellule(geo.trous[t].ligne, geo.trous[t].colonne));
     return g;
 }
 
@@ -47,7 +47,8 @@ std::optional<position> positionDe(const ttab& tableau) {
     if (ecart != 0) return std::nullopt;
     position p;
     for (int i = 0; i < nbTrous; ++i) {
-        const std::uint8_t code = tableau.cellules[static_cast<std::size_t>(leGabarit.cellules[static_cast<std::size_t>(i)])];
+        const auto cellule = static_cast<std::size_t>(leGabarit.cellules[static_cast<std::size_t>(i)]);
+        const std::uint8_t code = tableau.cellules[cellule];
         if (code == 3) return std::nullopt;
         p.rouges |= code == rouge ? bitTrou(i) : 0;
         p.bleus |= code == bleu ? bitTrou(i) : 0;

@@ -38,10 +38,6 @@ inline void pourChaqueTrou(masque m, F&& f) {
     for (auto mot = static_cast<std::uint64_t>(m >> 64); mot != 0; mot &= mot - 1) f(64 + __builtin_ctzll(mot));
 }
 
-inline int nombreTrous(masque m) {
-    return __builtin_popcountll(static_cast<std::uint64_t>(m)) + __builtin_popcountll(static_cast<std::uint64_t>(m >> 64));
-}
-
 constexpr int pasDeTrou = -1;
 
 // Holes by index and the index of every cell of the grid (pasDeTrou off the star).
@@ -69,7 +65,9 @@ constexpr geometrie construireGeometrie() {
             if (estTrou(l, c)) g.trous[n++] = buildCase(static_cast<std::uint8_t>(l), static_cast<std::uint8_t>(c));
         }
     }
-    auto indice = [&g](int l, int c) { return dansGrille(l, c) ? g.indices[l][c] : static_cast<std::int8_t>(pasDeTrou); };
+    auto indice = [&g](int l, int c) {
+        return dansGrille(l, c) ? g.indices[l][c] : static_cast<std::int8_t>(pasDeTrou);
+    };
     for (int t = 0; t < nbTrous; ++t) {
         const int l = g.trous[t].ligne;
         const int c = g.trous[t].colonne;

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <exception>
 #include <limits>
-#include <map>
 #include <thread>
 
 #include "evaluation.h"
@@ -79,8 +78,10 @@ double chercheur::valeur(const position& p, int prof, bool maxi) {
         listes_.resize(static_cast<std::size_t>(prof) + 1);
         estimations_.resize(static_cast<std::size_t>(prof) + 1);
         tueurs_.resize(static_cast<std::size_t>(prof) + 1);
-        caches_.resize(static_cast<std::size_t>(prof) + 1);
+        caches_.reset(new cacheArrivees[static_cast<std::size_t>(prof) + 1]);
         contextes_.resize(static_cast<std::size_t>(prof) + 1);
+        for (auto& l : listes_) l.reserve(128);
+        for (auto& e : estimations_) e.reserve(128);
     }
     return noeud(p, prof, maxi, -infini, infini, 0);
 }
@@ -175,19 +176,34 @@ double chercheur::frontiere(const position& p, bool maxi, double alpha, double b
         const auto& termes = (deRouge ? tables_.termeRouge : tables_.termeBleu)[static_cast<std::size_t>(cible)];
         return s - termes[contexte.coup.depart] + termes[contexte.coup.arrivee];
     };
+    // What a move that leaves both goals alone does not change: the targets, the
+    // goal depths, the shapes of red's goal, and that nobody has won.
+    const int cibleRougeIci = cibleRouge(p, tables_);
+    const int cibleBleuIci = cibleBleu(p, tables_);
+    const double profondeursIci = profondeursDe(tables_.n1SelonBut[dixBitsRougeBut(p.rouges)],
+                                                tables_.n2SelonBut[dixBitsBleuBut(p.bleus)]);
+    const bool motifIci = motifPerdant(p);
+    const masque buts = masqueRougeBut | masqueBleuBut;
     auto estimer = [&](int d, int a) -> estimation {
         const coupRapide c{static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(a)};
-        const position apres = apresCoup(p, joueur, d, a);
-        const int g = gagneRapide(apres);
-        if (g != 0 || motifPerdant(apres)) {
-            // A leaf's exact value: blue's win at depth 0, red's win or the shape as
-            // the evaluation scores them.
-            return {c, g == 2 ? valeurVictoireBleu : g == 1 ? valeurGainCpu : valeurGainHumain, 0};
+        int cr = cibleRougeIci;
+        int cb = cibleBleuIci;
+        double profondeurs = profondeursIci;
+        if (((bitTrou(d) | bitTrou(a)) & buts) != 0) {
+            const position apres = apresCoup(p, joueur, d, a);
+            const int g = gagneRapide(apres);
+            if (g != 0 || motifPerdant(apres)) {
+                // A leaf's exact value: blue's win at depth 0, red's win or the shape
+                // as the evaluation scores them.
+                return {c, g == 2 ? valeurVictoireBleu : g == 1 ? valeurGainCpu : valeurGainHumain, 0};
+            }
+            cr = cibleRouge(apres, tables_);
+            cb = cibleBleu(apres, tables_);
+            profondeurs = profondeursDe(tables_.n1SelonBut[dixBitsRougeBut(apres.rouges)],
+                                        tables_.n2SelonBut[dixBitsBleuBut(apres.bleus)]);
+        } else if (motifIci) {
+            return {c, valeurGainHumain, 0};
         }
-        const int cr = cibleRouge(apres, tables_);
-        const int cb = cibleBleu(apres, tables_);
-        const double profondeurs = profondeursDe(tables_.n1SelonBut[dixBitsRougeBut(apres.rouges)],
-                                                 tables_.n2SelonBut[dixBitsBleuBut(apres.bleus)]);
         double totalRouge = somme(true, cr);
         double totalBleu = somme(false, cb);
         if (maxi) {
@@ -230,7 +246,7 @@ double chercheur::frontiere(const position& p, bool maxi, double alpha, double b
         }
     }
 
-    // Step 3. Every other move, estimated.
+    // Step 3. Every other move, estimated, until one is past the window.
     std::vector<estimation>& estimes = estimations_[static_cast<std::size_t>(ply)];
     estimes.clear();
     bool aucunCoup = nbEssayes == 0;
@@ -241,7 +257,16 @@ double chercheur::frontiere(const position& p, bool maxi, double alpha, double b
             aucunCoup = false;
             const coupRapide c{static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(a)};
             if ((nbEssayes > 0 && memeCoup(c, essayes[0])) || (nbEssayes > 1 && memeCoup(c, essayes[1]))) continue;
-            estimes.push_back(estimer(d, a));
+            const estimation e = estimer(d, a);
+            // A move whose value is past the window, margin included, settles it.
+            const double borne = maxi ? e.estime - e.marge : e.estime + e.marge;
+            if (maxi ? borne >= beta : borne <= alpha) {
+                if (e.marge == 0) ++stats_.noeuds;
+                retient(borne);
+                retenirTueur(ply, c);
+                return meilleur;
+            }
+            estimes.push_back(e);
         }
     }
     if (aucunCoup) {
@@ -392,20 +417,22 @@ std::vector<std::optional<double>> valeursRapides(const std::vector<ttab>& apres
     std::vector<std::size_t> indiceDistincte(apres.size());
     std::vector<bool> irreguliere(apres.size(), false);
     {
-        std::map<std::pair<std::pair<std::uint64_t, std::uint64_t>, std::pair<std::uint64_t, std::uint64_t>>, std::size_t>
-            deja;
+        std::vector<std::pair<position, std::size_t>> lues;
+        lues.reserve(apres.size());
         for (std::size_t i = 0; i < apres.size(); ++i) {
             const std::optional<position> p = positionDe(apres[i]);
-            if (!p) {
+            if (p)
+                lues.push_back({*p, i});
+            else
                 irreguliere[i] = true;
-                continue;
-            }
-            const auto cle = std::make_pair(
-                std::make_pair(static_cast<std::uint64_t>(p->rouges), static_cast<std::uint64_t>(p->rouges >> 64)),
-                std::make_pair(static_cast<std::uint64_t>(p->bleus), static_cast<std::uint64_t>(p->bleus >> 64)));
-            const auto [it, nouvelle] = deja.emplace(cle, distinctes.size());
-            if (nouvelle) distinctes.push_back(*p);
-            indiceDistincte[i] = it->second;
+        }
+        // Equal boards side by side, each kept once.
+        std::sort(lues.begin(), lues.end(), [](const auto& a, const auto& b) {
+            return a.first.rouges != b.first.rouges ? a.first.rouges < b.first.rouges : a.first.bleus < b.first.bleus;
+        });
+        for (std::size_t k = 0; k < lues.size(); ++k) {
+            if (k == 0 || !(lues[k].first == lues[k - 1].first)) distinctes.push_back(lues[k].first);
+            indiceDistincte[lues[k].second] = distinctes.size() - 1;
         }
     }
 

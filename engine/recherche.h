@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -66,9 +67,10 @@ private:
     // by a move or two, so most marbles are not generated again.
     struct cacheArrivees {
         std::array<bool, nbTrous> valide{};
-        std::array<masque, nbTrous> occupes{};
-        std::array<masque, nbTrous> arrivees{};
-        std::array<masque, nbTrous> lus{};
+        // Read only where valide: left unset, so that a new search starts at once.
+        std::array<masque, nbTrous> occupes;
+        std::array<masque, nbTrous> arrivees;
+        std::array<masque, nbTrous> lus;
     };
 
     double noeud(const position& p, int prof, bool maxi, double alpha, double beta, int ply);
@@ -84,7 +86,7 @@ private:
     std::vector<std::vector<coupNote>> listes_;  // one per ply, reused
     std::vector<std::vector<estimation>> estimations_;
     std::vector<tueurs> tueurs_;                 // per ply: moves that cut off lately
-    std::vector<cacheArrivees> caches_;          // per ply
+    std::unique_ptr<cacheArrivees[]> caches_;    // per ply
     std::vector<contexteFrontiere> contextes_;   // per ply, for frontier boards
     statistiquesRecherche stats_;
 };

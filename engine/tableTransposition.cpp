@@ -91,7 +91,8 @@ bool tableTransposition::lire(const position& p, int prof, bool maxi, entreeTrou
 
     const borne type = static_cast<borne>(meta & 3);
     if (type == borne::aucune || (meta >> 2 & 0x3f) != cle(prof, maxi)) return false;
-    if (m0 != motBas(p.rouges) || m1 != motHaut(p.rouges) || m2 != motBas(p.bleus) || m3 != motHaut(p.bleus)) return false;
+    if (m0 != motBas(p.rouges) || m1 != motHaut(p.rouges) || m2 != motBas(p.bleus) || m3 != motHaut(p.bleus))
+        return false;
     sortie.valeur = std::bit_cast<double>(v);
     sortie.type = type;
     sortie.avecCoup = (meta >> 24 & 1) != 0;

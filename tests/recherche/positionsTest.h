@@ -93,7 +93,7 @@ inline ttab treillis(std::uint64_t graine, int rouges) {
         }
     }
     std::shuffle(treille.begin(), treille.end(), rng);
-    for (int i = 0; i < rouges && i < static_cast<int>(treille.size()); ++i) t[treille[static_cast<std::size_t>(i)]] = rouge;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(rouges) && i < treille.size(); ++i) t[treille[i]] = rouge;
     return t;
 }
 

@@ -69,8 +69,10 @@ std::vector<std::pair<std::string, ttab>> positionsDeProfondeur(int prof) {
         }
     };
     auto fins = [&](int nombre) {
-        for (int i = 0; i < nombre; ++i)
-            positions.push_back({"end game " + std::to_string(i), test::finDePartie(static_cast<std::uint64_t>(77 * prof + i))});
+        for (int i = 0; i < nombre; ++i) {
+            const auto graine = static_cast<std::uint64_t>(77 * prof + i);
+            positions.push_back({"end game " + std::to_string(i), test::finDePartie(graine)});
+        }
     };
     if (prof == 1) {
         jouees(101, 300, 0, 250);
