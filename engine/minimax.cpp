@@ -1,5 +1,7 @@
 #include "minimax.h"
 
+#include <algorithm>
+
 #include "arbitre.h"
 #include "evaluation.h"
 #include "generateur.h"
@@ -36,6 +38,9 @@ double valeurLitterale(const ttab& tableau, int prof, bool est_max) {
 }  // namespace
 
 double ValeurMinMax(const ttab& tableau, int prof, bool est_max) {
+    // The depth is never negative in the game; were it so, the search would never
+    // reach a leaf: it is taken as 0 instead.
+    prof = std::max(prof, 0);
     const std::optional<position> p = positionDe(tableau);
     if (!p) return valeurLitterale(tableau, prof, est_max);
     return valeurRapide(*p, prof, est_max);

@@ -74,6 +74,7 @@ private:
 };
 
 double chercheur::valeur(const position& p, int prof, bool maxi) {
+    prof = std::max(prof, 0);  // as ValeurMinMax takes it
     if (listes_.size() < static_cast<std::size_t>(prof) + 1) {
         listes_.resize(static_cast<std::size_t>(prof) + 1);
         estimations_.resize(static_cast<std::size_t>(prof) + 1);

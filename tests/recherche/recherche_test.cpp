@@ -150,6 +150,13 @@ TEST(ValeurMinMaxRapide, EqualsTheReferenceForBothSidesAndOddBoards) {
     }
 }
 
+// A negative depth used to recurse without end; it is taken as depth 0.
+TEST(ValeurMinMaxRapide, ANegativeDepthIsALeaf) {
+    const ttab t = test::positionsAleatoires(405, 1, 30, 30)[0].tableau;
+    for (const bool maxi : {true, false})
+        EXPECT_EQ(bits(ValeurMinMax(t, -2, maxi)), bits(reference::ValeurMinMax(t, 0, maxi)));
+}
+
 TEST(ValeursRapides, DoNotDependOnTheNumberOfThreads) {
     const ttab t = test::positionsAleatoires(505, 1, 60, 60)[0].tableau;
     const std::vector<ttab> apres = apresCandidats(t);
