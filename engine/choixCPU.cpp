@@ -28,7 +28,19 @@ std::vector<tcoup> groupe(const std::vector<TCoupCPU>& candidats, double valeur)
 std::vector<std::optional<double>> valeursMinimax(const std::vector<ttab>& apres, int prof) {
     // The fast search gives ValeurMinMax's values, each board under its own guard,
     // shared out between the cores with one table for the turn.
-    return valeursRapides(apres, prof);
+    try {
+        return valeursRapides(apres, prof);
+    } catch (...) {
+        // Not even the turn's working memory: one board at a time, each guarded.
+        std::vector<std::optional<double>> valeurs(apres.size());
+        for (std::size_t i = 0; i < apres.size(); ++i) {
+            try {
+                valeurs[i] = ValeurMinMax(apres[i], prof, false);
+            } catch (...) {
+            }
+        }
+        return valeurs;
+    }
 }
 
 bool choisitMeilleurCoup(int difficulte, int r) {

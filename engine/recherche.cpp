@@ -468,12 +468,11 @@ std::vector<std::optional<double>> valeursRapides(const std::vector<ttab>& apres
     fils = std::max(1, std::min<int>(fils, static_cast<int>(distinctes.size())));
     parFil.resize(static_cast<std::size_t>(fils));
     std::vector<std::thread> aides;
-    for (int f = 1; f < fils; ++f) {
-        try {
-            aides.emplace_back(travailler, std::ref(parFil[static_cast<std::size_t>(f)]));
-        } catch (const std::system_error&) {
-            break;  // no thread to be had: this one does the rest
-        }
+    try {
+        aides.reserve(static_cast<std::size_t>(fils));
+        for (int f = 1; f < fils; ++f) aides.emplace_back(travailler, std::ref(parFil[static_cast<std::size_t>(f)]));
+    } catch (...) {
+        // No more threads to be had: those started and this one do the rest.
     }
     travailler(parFil[0]);
     for (std::thread& a : aides) a.join();
