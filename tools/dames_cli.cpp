@@ -44,7 +44,8 @@ Usage:
                                     median of N runs (default 5), depths 1-4 by
                                     default; with REFERENCE (as bench/reference.txt)
                                     every value is checked against the stored
-                                    reference's and its stored time gives the ratio
+                                    reference's (exit status 1 if one differs) and
+                                    its stored time gives the ratio
   dames-cli --help                  this text
 
 POS    "start", or 121 characters from 0 1 2 (empty, red, blue), one per hole,
@@ -100,8 +101,8 @@ std::string lireFichier(const std::string& chemin) {
 }
 
 // The computer's turn timed on the positions of a file, checked against stored
-// reference values when a reference file is given.
-void banc(const std::vector<std::string>& args) {
+// reference values when a reference file is given; false when a value differs.
+bool banc(const std::vector<std::string>& args) {
     const char* usage = "usage: dames-cli bench FILE [REFERENCE] [--depths A-B] [--runs N] [--json]";
     std::vector<std::string> fichiers;
     int premiere = 1;
@@ -136,6 +137,7 @@ void banc(const std::vector<std::string>& args) {
         references = *lues;
     }
     std::vector<ligneBanc> lignes;
+    bool egales = true;
     for (const positionBanc& p : *positions) {
         for (int prof = premiere; prof <= derniere; ++prof) {
             ligneBanc l;
@@ -149,10 +151,12 @@ void banc(const std::vector<std::string>& args) {
                 l.referenceStockee = true;
                 comparerValeurs(l, r.valeurs);
             }
+            egales = egales && l.valeursDifferentes == 0;
             lignes.push_back(l);
         }
     }
     std::cout << (json ? rapportJson(lignes) : rapportTexte(lignes));
+    return egales;
 }
 
 void exigerArguments(const std::vector<std::string>& args, std::size_t n, const char* usage) {
@@ -220,7 +224,7 @@ int executer(const std::vector<std::string>& args) {
             std::cout << "played " << tour.texteCoup << '\n' << ecrirePosition(tour.tableau) << '\n';
         }
     } else if (commande == "bench") {
-        banc(args);
+        if (!banc(args)) return 1;
     } else {
         refuser("unknown command '" + commande + "'; dames-cli --help lists them");
     }
