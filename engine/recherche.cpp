@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <functional>
 #include <exception>
 #include <limits>
 #include <thread>
@@ -25,9 +27,8 @@ constexpr int profondeurMinTable = 4;
 // The moves of an inner board taken in order of promise before the rest.
 constexpr std::size_t premiersTries = 8;
 
-// Whether a turn is worth sharing out between threads: starting them costs more
-// than a small tree.
-bool assezPourPartager(int prof) { return prof >= 3; }
+// How long a turn runs on one thread before others join in.
+constexpr std::chrono::milliseconds delaiAvantPartage{2};
 
 bool memeCoup(coupRapide a, coupRapide b) { return a.depart == b.depart && a.arrivee == b.arrivee; }
 
@@ -448,13 +449,29 @@ std::vector<std::optional<double>> valeursRapides(const std::vector<ttab>& apres
         }
     }
 
-    // Step 3. The threads take the boards one at a time, each under its own guard.
+    // Step 3. The boards are taken one at a time, each under its own guard. Other
+    // threads join in only once the turn has lasted a little: starting them would
+    // cost more than a small tree.
     std::vector<std::optional<double>> resultats(distinctes.size());
     std::atomic<std::size_t> prochaine{0};
-    std::vector<statistiquesRecherche> parFil;
-    auto travailler = [&](statistiquesRecherche& s) {
+    int fils = nbFils > 0 ? nbFils : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    fils = std::max(1, std::min<int>(fils, static_cast<int>(distinctes.size())));
+    std::vector<statistiquesRecherche> parFil(static_cast<std::size_t>(fils));
+    std::vector<std::thread> aides;
+    std::function<void(statistiquesRecherche&, bool)> travailler = [&](statistiquesRecherche& s, bool appelle) {
+        const auto debut = std::chrono::steady_clock::now();
         chercheur c(table.get());
         for (std::size_t i = prochaine++; i < distinctes.size(); i = prochaine++) {
+            if (appelle && fils > 1 && std::chrono::steady_clock::now() - debut > delaiAvantPartage) {
+                appelle = false;
+                try {
+                    aides.reserve(static_cast<std::size_t>(fils));
+                    for (int f = 1; f < fils; ++f)
+                        aides.emplace_back(travailler, std::ref(parFil[static_cast<std::size_t>(f)]), false);
+                } catch (...) {
+                    // No more threads to be had: those started and this one do the rest.
+                }
+            }
             try {
                 resultats[i] = c.valeur(distinctes[i], prof, false);
             } catch (...) {
@@ -463,18 +480,7 @@ std::vector<std::optional<double>> valeursRapides(const std::vector<ttab>& apres
         }
         s = c.statistiques();
     };
-    int fils = nbFils > 0 ? nbFils : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
-    if (!assezPourPartager(prof)) fils = 1;
-    fils = std::max(1, std::min<int>(fils, static_cast<int>(distinctes.size())));
-    parFil.resize(static_cast<std::size_t>(fils));
-    std::vector<std::thread> aides;
-    try {
-        aides.reserve(static_cast<std::size_t>(fils));
-        for (int f = 1; f < fils; ++f) aides.emplace_back(travailler, std::ref(parFil[static_cast<std::size_t>(f)]));
-    } catch (...) {
-        // No more threads to be had: those started and this one do the rest.
-    }
-    travailler(parFil[0]);
+    travailler(parFil[0], true);
     for (std::thread& a : aides) a.join();
 
     for (std::size_t i = 0; i < apres.size(); ++i) {
