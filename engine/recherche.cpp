@@ -170,7 +170,7 @@ double chercheur::frontiere(const position& p, bool maxi, double alpha, double b
     const contexteFrontiere& contexte = contextes_[static_cast<std::size_t>(ply)];
     sommeSelonCible sommeRouge{p.rouges, tables_.termeRouge};
     sommeSelonCible sommeBleu{p.bleus, tables_.termeBleu};
-    auto somme = [&](bool deRouge, int cible) {
+    auto somme = [&](bool deRouge, int cible) __attribute__((always_inline)) {
         sommeSelonCible* avant = deRouge ? contexte.rouge : contexte.bleu;
         if (avant == nullptr) return (deRouge ? sommeRouge : sommeBleu)(cible);
         const double s = (*avant)(cible);
@@ -180,32 +180,41 @@ double chercheur::frontiere(const position& p, bool maxi, double alpha, double b
     };
     // What a move that leaves both goals alone does not change: the targets, the
     // goal depths, the shapes of red's goal, and that nobody has won.
+    const masque miennes = p.billes(joueur);
+    const masque occupes = p.occupes();
     const int cibleRougeIci = cibleRouge(p, tables_);
     const int cibleBleuIci = cibleBleu(p, tables_);
     const double profondeursIci = profondeursDe(tables_.n1SelonBut[dixBitsRougeBut(p.rouges)],
                                                 tables_.n2SelonBut[dixBitsBleuBut(p.bleus)]);
     const bool motifIci = motifPerdant(p);
     const masque buts = masqueRougeBut | masqueBleuBut;
-    auto estimer = [&](int d, int a) -> estimation {
+    auto estimer = [&](int d, int a) __attribute__((always_inline)) -> estimation {
         const coupRapide c{static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(a)};
+        const masque touches = bitTrou(d) | bitTrou(a);
         int cr = cibleRougeIci;
         int cb = cibleBleuIci;
         double profondeurs = profondeursIci;
-        if (((bitTrou(d) | bitTrou(a)) & buts) != 0) {
+        bool motif = motifIci;
+        if ((touches & buts) != 0) {
+            // Only what lies in a goal the move touches can change: that goal's
+            // target, the mover's depth in it, the mover's win, and, in red's goal,
+            // the shapes.
             const position apres = apresCoup(p, joueur, d, a);
-            const int g = gagneRapide(apres);
-            if (g != 0 || motifPerdant(apres)) {
-                // A leaf's exact value: blue's win at depth 0, red's win or the shape
-                // as the evaluation scores them.
-                return {c, g == 2 ? valeurVictoireBleu : g == 1 ? valeurGainCpu : valeurGainHumain, 0};
+            const masque occupesApres = occupes ^ touches;
+            if (touches & masqueRougeBut) {
+                cr = tables_.cibleRougeSelonBut[dixBitsRougeBut(occupesApres)];
+                motif = motifPerdant(apres);
+                if (maxi && (masqueRougeBut & ~apres.rouges) == 0) return {c, valeurGainCpu, 0};
             }
-            cr = cibleRouge(apres, tables_);
-            cb = cibleBleu(apres, tables_);
+            if (touches & masqueBleuBut) {
+                cb = tables_.cibleBleuSelonBut[dixBitsBleuBut(occupesApres)];
+                // Blue's win at depth 0, worth more than the evaluation's -1e22.
+                if (!maxi && (masqueBleuBut & ~apres.bleus) == 0) return {c, valeurVictoireBleu, 0};
+            }
             profondeurs = profondeursDe(tables_.n1SelonBut[dixBitsRougeBut(apres.rouges)],
                                         tables_.n2SelonBut[dixBitsBleuBut(apres.bleus)]);
-        } else if (motifIci) {
-            return {c, valeurGainHumain, 0};
         }
+        if (motif) return {c, valeurGainHumain, 0};
         double totalRouge = somme(true, cr);
         double totalBleu = somme(false, cb);
         if (maxi) {
@@ -233,8 +242,6 @@ double chercheur::frontiere(const position& p, bool maxi, double alpha, double b
     // Step 2. The moves that cut off lately at this depth, when they are moves here:
     // one marble's moves are enough to know.
     const tueurs& t = tueurs_[static_cast<std::size_t>(ply)];
-    const masque miennes = p.billes(joueur);
-    const masque occupes = p.occupes();
     coupRapide essayes[2];
     int nbEssayes = 0;
     for (int i = 0; i < t.nombre; ++i) {
