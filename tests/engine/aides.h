@@ -30,6 +30,12 @@ inline ttab avec(ttab base, std::initializer_list<pose> poses) {
     return base;
 }
 
+// `base` with every hole of a goal set to `code`.
+inline ttab remplir(ttab base, const tbut& but, std::uint8_t code) {
+    for (tcase c : but) base[c] = code;
+    return base;
+}
+
 // The empty star with the given marbles.
 inline ttab seulement(std::initializer_list<pose> poses) { return avec(tableauSansBilles(), poses); }
 

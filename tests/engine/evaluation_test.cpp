@@ -12,12 +12,8 @@ namespace dames {
 namespace {
 
 using test::avec;
+using test::remplir;
 using test::seulement;
-
-ttab remplir(ttab t, const tbut& but, std::uint8_t code) {
-    for (tcase c : but) t[c] = code;
-    return t;
-}
 
 TEST(Evalue, WonBoardsAreWorthTheWinOnly) {
     const ttab rougeChezLui = remplir(tableauSansBilles(), rouge_but, rouge);

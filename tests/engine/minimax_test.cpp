@@ -14,12 +14,8 @@ namespace dames {
 namespace {
 
 using test::avec;
+using test::remplir;
 using test::seulement;
-
-ttab remplir(ttab t, const tbut& but, std::uint8_t code) {
-    for (tcase c : but) t[c] = code;
-    return t;
-}
 
 TEST(ValeurMinMax, WonBoardsWeighTheDepthLeftWhoeverMoves) {
     const ttab rougeGagne = remplir(tableauDepart(), rouge_but, rouge);

@@ -12,6 +12,7 @@ namespace dames {
 namespace {
 
 using test::avec;
+using test::remplir;
 using test::seulement;
 
 TEST(Plateau, StartingPositionHasTheStarAndTheRing) {
@@ -114,11 +115,6 @@ TEST(Plateau, ScreenPositionsBitForBit) {
 TEST(Plateau, CaseEquality) {
     EXPECT_FALSE(egaleCase(buildCase(3, 9), buildCase(9, 3)));
     EXPECT_TRUE(egaleCase(buildCase(3, 9), buildCase(3, 9)));
-}
-
-ttab remplir(ttab t, const tbut& but, std::uint8_t code) {
-    for (tcase c : but) t[c] = code;
-    return t;
 }
 
 TEST(Gagne, ReadsOnlyTheGoalsRedFirst) {
