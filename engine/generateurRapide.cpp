@@ -39,8 +39,9 @@ void prolonger(rechercheSauts& r, int trou, int direction, int nbCases, masque c
 // The holes reachable by chains of at most max_cases - 1 jumps, breadth first, and
 // whether the literal search surely lists them all: when the holes joined by jumps
 // form a tree, each hole is the end of exactly one chain, so no first direction
-// gathers max_coups chains when there are fewer holes than that; with five holes or fewer besides the start, no first
-// direction has more than 65 chains of any shape.
+// gathers max_coups chains when there are fewer holes than that; with five holes or
+// fewer besides the start, no first direction has more than 65 chains of any shape.
+// Otherwise the literal walk decides.
 struct atteinte {
     masque trous = 0;
     masque lus = 0;  // the holes jumped over and landed in from every hole reached
