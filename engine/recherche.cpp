@@ -70,7 +70,7 @@ public:
 private:
     masque billes_;
     const std::array<std::array<double, nbTrous>, 10>& termes_;
-    std::array<double, 10> sommes_{};
+    std::array<double, 10> sommes_;  // read only where faites_ says
     unsigned faites_ = 0;
 };
 
