@@ -262,9 +262,17 @@ int executer(const std::vector<std::string>& args) {
         return v;
     };
 
+    // What a turn costs besides the scoring (move list, boards after, log text, the
+    // draws): the same turn with a scorer that answers at once.
+    const evaluateurCandidats sansRecherche = [](const std::vector<ttab>& apres, int) {
+        return std::vector<std::optional<double>>(apres.size(), 0.0);
+    };
+    std::string horsRecherche = "a turn besides the scoring (a scorer that answers at once), median ms:";
+
     std::vector<ligneBanc> lignes;
     int differences = 0;
     for (const positionBanc& p : *positions) {
+        horsRecherche += "  " + p.nom + " " + std::to_string(mesurerTour(p.tableau, 1, repetitions, &sansRecherche).mediane * 1000);
         for (int prof = profs.first; prof <= profs.second; ++prof) {
             ligneBanc l;
             l.position = p.nom;
@@ -297,7 +305,8 @@ int executer(const std::vector<std::string>& args) {
     if (json) {
         std::cout << rapportJson(lignes);
     } else {
-        std::cout << rapportTexte(lignes) << "largest resident size of the process: " << usage.ru_maxrss / 1024
+        std::cout << rapportTexte(lignes) << horsRecherche << "\nlargest resident size of the process: "
+                  << usage.ru_maxrss / 1024
                   << " MB\n";
     }
     return differences == 0 ? 0 : 1;
