@@ -188,14 +188,28 @@ double chercheur::frontiere(const position& p, bool maxi, double alpha, double b
                                                 tables_.n2SelonBut[dixBitsBleuBut(p.bleus)]);
     const bool motifIci = motifPerdant(p);
     const masque buts = masqueRougeBut | masqueBleuBut;
+    // For those moves, this board's sums with one term changed, and a margin that
+    // holds for any term.
+    const double rougeIci = somme(true, cibleRougeIci);
+    const double bleuIci = somme(false, cibleBleuIci);
+    const double margeIci =
+        (std::fabs(profondeursIci) + rougeIci + bleuIci + 4 * tables_.plusGrandTerme) * 0x1p-36;
+    const auto& termesIci = maxi ? tables_.termeRouge[static_cast<std::size_t>(cibleRougeIci)]
+                                 : tables_.termeBleu[static_cast<std::size_t>(cibleBleuIci)];
     auto estimer = [&](int d, int a) __attribute__((always_inline)) -> estimation {
         const coupRapide c{static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(a)};
         const masque touches = bitTrou(d) | bitTrou(a);
+        if ((touches & buts) == 0) {
+            if (motifIci) return {c, valeurGainHumain, 0};
+            const double ecart = termesIci[static_cast<std::size_t>(a)] - termesIci[static_cast<std::size_t>(d)];
+            return {c, maxi ? profondeursIci + bleuIci - (rougeIci + ecart) : profondeursIci + (bleuIci + ecart) - rougeIci,
+                    margeIci};
+        }
         int cr = cibleRougeIci;
         int cb = cibleBleuIci;
         double profondeurs = profondeursIci;
         bool motif = motifIci;
-        if ((touches & buts) != 0) {
+        {
             // Only what lies in a goal the move touches can change: that goal's
             // target, the mover's depth in it, the mover's win, and, in red's goal,
             // the shapes.
