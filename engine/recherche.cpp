@@ -475,20 +475,23 @@ std::vector<std::optional<double>> valeursRapides(const std::vector<ttab>& apres
     // cost more than a small tree.
     std::vector<std::optional<double>> resultats(distinctes.size());
     std::atomic<std::size_t> prochaine{0};
-    int fils = nbFils > 0 ? nbFils : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
-    fils = std::max(1, std::min<int>(fils, static_cast<int>(distinctes.size())));
-    std::vector<statistiquesRecherche> parFil(static_cast<std::size_t>(fils));
+    statistiquesRecherche principal;
+    std::vector<statistiquesRecherche> parAide;
     std::vector<std::thread> aides;
     std::function<void(statistiquesRecherche&, bool)> travailler = [&](statistiquesRecherche& s, bool appelle) {
         const auto debut = std::chrono::steady_clock::now();
         chercheur c(table.get());
         for (std::size_t i = prochaine++; i < distinctes.size(); i = prochaine++) {
-            if (appelle && fils > 1 && std::chrono::steady_clock::now() - debut > delaiAvantPartage) {
+            if (appelle && nbFils != 1 && i + 1 < distinctes.size() &&
+                std::chrono::steady_clock::now() - debut > delaiAvantPartage) {
                 appelle = false;
                 try {
-                    aides.reserve(static_cast<std::size_t>(fils));
-                    for (int f = 1; f < fils; ++f)
-                        aides.emplace_back(travailler, std::ref(parFil[static_cast<std::size_t>(f)]), false);
+                    const int voulus = nbFils > 0 ? nbFils : static_cast<int>(std::thread::hardware_concurrency());
+                    const auto nombre = std::min(static_cast<std::size_t>(std::max(voulus, 1) - 1),
+                                                 distinctes.size() - i - 1);
+                    parAide.resize(nombre);
+                    aides.reserve(nombre);
+                    for (statistiquesRecherche& sa : parAide) aides.emplace_back(travailler, std::ref(sa), false);
                 } catch (...) {
                     // No more threads to be had: those started and this one do the rest.
                 }
@@ -501,7 +504,7 @@ std::vector<std::optional<double>> valeursRapides(const std::vector<ttab>& apres
         }
         s = c.statistiques();
     };
-    travailler(parFil[0], true);
+    travailler(principal, true);
     for (std::thread& a : aides) a.join();
 
     for (std::size_t i = 0; i < apres.size(); ++i) {
@@ -516,8 +519,8 @@ std::vector<std::optional<double>> valeursRapides(const std::vector<ttab>& apres
         }
     }
     if (stats != nullptr) {
-        *stats = {};
-        for (const statistiquesRecherche& s : parFil) *stats += s;
+        *stats = principal;
+        for (const statistiquesRecherche& s : parAide) *stats += s;
         if (table) stats->octetsTable = table->octets();
     }
     return valeurs;
