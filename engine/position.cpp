@@ -66,7 +66,10 @@ std::optional<position> positionDe(const ttab& tableau) {
     // Step 2. Row by row, sixteen cells at a time: a code's low bit says red, its high
     // bit blue, both together the code 3.
     const auto* octets = reinterpret_cast<const unsigned char*>(mots.data());
-    position p;
+    std::uint64_t rougesBas = 0;
+    std::uint64_t rougesHaut = 0;
+    std::uint64_t bleusBas = 0;
+    std::uint64_t bleusHaut = 0;
     for (const auto& r : leGabarit.rangees) {
         std::uint64_t moitie[2];
         std::memcpy(moitie, octets + r.cellule, sizeof moitie);
@@ -80,9 +83,20 @@ std::optional<position> positionDe(const ttab& tableau) {
         rouges &= garder;
         bleus &= garder;
         if (rouges & bleus) return std::nullopt;
-        p.rouges |= static_cast<masque>(rouges) << r.trou;
-        p.bleus |= static_cast<masque>(bleus) << r.trou;
+        // A row's bits go to the low word, the high word, or across both.
+        if (r.trou < 64) {
+            rougesBas |= static_cast<std::uint64_t>(rouges) << r.trou;
+            bleusBas |= static_cast<std::uint64_t>(bleus) << r.trou;
+        }
+        if (r.trou + r.nombre > 64) {
+            const int decalage = r.trou - 64;
+            rougesHaut |= decalage >= 0 ? static_cast<std::uint64_t>(rouges) << decalage : rouges >> -decalage;
+            bleusHaut |= decalage >= 0 ? static_cast<std::uint64_t>(bleus) << decalage : bleus >> -decalage;
+        }
     }
+    position p;
+    p.rouges = static_cast<masque>(rougesHaut) << 64 | rougesBas;
+    p.bleus = static_cast<masque>(bleusHaut) << 64 | bleusBas;
     return p;
 }
 
