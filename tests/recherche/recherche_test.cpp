@@ -150,6 +150,45 @@ TEST(ValeurMinMaxRapide, EqualsTheReferenceForBothSidesAndOddBoards) {
     }
 }
 
+// The two shapes of red's goal scored as a loss, made and unmade inside the tree,
+// next to wins of either side: where an estimate of a value could go wrong.
+TEST(ValeurMinMaxRapide, ShapesOfRedsGoalAndWinsInsideTheTree) {
+    using test::seulement;
+    const std::vector<std::pair<std::string, ttab>> cas = {
+        {"red one step from the five round an empty tip",
+         seulement({{15, 4, rouge}, {15, 5, rouge}, {14, 4, rouge}, {14, 5, rouge}, {13, 6, rouge}, {8, 8, bleu},
+                    {3, 10, bleu}})},
+        {"red one step from shutting blue in",
+         seulement({{13, 4, rouge}, {13, 5, rouge}, {13, 6, rouge}, {14, 4, rouge}, {14, 5, rouge}, {14, 6, rouge},
+                    {12, 7, rouge}, {15, 5, bleu}, {9, 9, bleu}})},
+        {"blue shut in, red about to open",
+         seulement({{13, 4, rouge}, {13, 5, rouge}, {13, 6, rouge}, {13, 7, rouge}, {14, 4, rouge}, {14, 5, rouge},
+                    {14, 6, rouge}, {16, 4, bleu}, {7, 7, bleu}})},
+        {"both one step from a win", [] {
+             // Each goal full but for its last hole in table order, a marble of its
+             // side next to it: (13,7) for red, (3,12) for blue.
+             ttab t = tableauSansBilles();
+             for (std::size_t i = 0; i < 9; ++i) {
+                 t[rouge_but[i]] = rouge;
+                 t[bleu_but[i]] = bleu;
+             }
+             t(12, 8) = rouge;
+             t(4, 12) = bleu;
+             return t;
+         }()},
+    };
+    for (const auto& [nom, t] : cas) {
+        ASSERT_TRUE(positionDe(t)) << nom << ": the fast search must be the one tested";
+        for (int prof = 0; prof <= 3; ++prof) {
+            for (const bool maxi : {true, false}) {
+                EXPECT_EQ(bits(ValeurMinMax(t, prof, maxi)), bits(reference::ValeurMinMax(t, prof, maxi)))
+                    << nom << " depth " << prof << (maxi ? " red" : " blue") << " to move";
+            }
+        }
+        memesValeurs(t, 3, nom);
+    }
+}
+
 // A negative depth used to recurse without end; it is taken as depth 0.
 TEST(ValeurMinMaxRapide, ANegativeDepthIsALeaf) {
     const ttab t = test::positionsAleatoires(405, 1, 30, 30)[0].tableau;
