@@ -28,7 +28,8 @@ struct TCoupCPU {
 // nothing where an error was raised while that board was scored.
 using evaluateurCandidats = std::function<std::vector<std::optional<double>>(const std::vector<ttab>& apres, int prof)>;
 
-// Scores the boards one after another with ValeurMinMax, each under its own guard.
+// Scores the boards with the fast search (equal to ValeurMinMax bit for bit), shared
+// out between the cores, each board under its own guard.
 [[nodiscard]] std::vector<std::optional<double>> valeursMinimax(const std::vector<ttab>& apres, int prof);
 
 // Chances in 100 that the difficulty draw takes the best group: the number of
