@@ -11,6 +11,7 @@
 #include "arbitre.h"
 #include "notation.h"
 #include "parties.h"
+#include "reference.h"
 
 namespace dames {
 namespace {
@@ -178,6 +179,29 @@ TEST(CoupsPossibles, OnPositionsFromPlayEveryMoveIsLegalAndNoHoleIsMissed) {
     }
     EXPECT_GT(positions, 300);
     EXPECT_GT(coups, 10000);
+}
+
+// The generator builds each move once, in place; the list must stay that of the
+// plain version that copies a board at every step: the same paths in the same
+// order, each with the same board after it, limits included.
+TEST(CoupsPossibles, SameListAsTheBoardCopyingGenerator) {
+    std::vector<ttab> tableaux = {treillis(buildCase(8, 8)), avec(treillis(buildCase(8, 8)), {{15, 4, rouge}}),
+                                  avec(treillis(buildCase(2, 10)), {{8, 8, rouge}, {16, 4, rouge}})};
+    for (std::uint64_t graine = 1; graine <= 12; ++graine)
+        for (const test::positionJouee& p : test::partieAleatoire(graine, 150))
+            if (p.demiCoups % 5 == 0) tableaux.push_back(p.tableau);
+    int coups = 0;
+    for (const ttab& t : tableaux)
+        for (int joueur : {rouge, bleu}) {
+            const tcoups obtenus = coupsPossibles(t, joueur);
+            const tcoups attendus = reference::coupsPossibles(t, joueur);
+            ASSERT_EQ(textes(obtenus), textes(attendus));
+            for (std::size_t i = 0; i < obtenus.coups.size(); ++i) {
+                ASSERT_EQ(obtenus.coups[i].tableauApres, attendus.coups[i].tableauApres) << coup2String(obtenus.coups[i]);
+                ++coups;
+            }
+        }
+    EXPECT_GT(coups, 20000);
 }
 
 TEST(CoupsPossibles, MoreThanAHundredAndTwoMovesAreAllKept) {
