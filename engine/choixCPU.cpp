@@ -63,15 +63,15 @@ tourCPU choisirCoupCPU(const ttab& tableau, int profmax, int difficulte, tirage&
     const tcoups candidats = coupsPossibles(tableau, couleur_cpu);
     if (candidats.nb_coups() == 0) return tour;
 
-    // Step 1. Score every candidate: the board after it, blue to move.
+    // Step 1. Score every candidate: the board after it, blue to move. The
+    // generator's move carries that board, the one the referee would make of it.
     std::vector<ttab> apres;
     apres.reserve(candidats.coups.size());
-    for (const tcoup& c : candidats.coups) {
-        bool a_joue = false;
-        apres.push_back(jouer(tableau, couleur_cpu, a_joue, c));
-    }
+    for (const tcoup& c : candidats.coups) apres.push_back(c.tableauApres);
     const std::vector<std::optional<double>> valeurs = evaluer(apres, profmax);
     double ii = 0;  // the latest value that came through, shown when a scoring fails
+    tour.candidats.reserve(candidats.coups.size());
+    tour.journal.reserve(candidats.coups.size() + 5);
     for (std::size_t i = 0; i < candidats.coups.size(); ++i) {
         TCoupCPU candidat{candidats.coups[i], 0};
         if (i < valeurs.size() && valeurs[i]) {

@@ -205,6 +205,17 @@ double chercheur::frontiere(const position& p, bool maxi, double alpha, double b
             return {c, maxi ? profondeursIci + bleuIci - (rougeIci + ecart) : profondeursIci + (bleuIci + ecart) - rougeIci,
                     margeIci};
         }
+        if (maxi && (touches & masqueRougeBut) == 0) {
+            // Red moving in or out of blue's goal, as all of red's first moves do:
+            // only blue's target can change. Red's goal, so the depths and shapes,
+            // stays as it is, and blue, who has not moved, cannot have won.
+            if (motifIci) return {c, valeurGainHumain, 0};
+            const double totalBleu = somme(false, tables_.cibleBleuSelonBut[dixBitsBleuBut(occupes ^ touches)]);
+            const double totalRouge =
+                rougeIci + (termesIci[static_cast<std::size_t>(a)] - termesIci[static_cast<std::size_t>(d)]);
+            return {c, profondeursIci + totalBleu - totalRouge,
+                    (std::fabs(profondeursIci) + totalRouge + totalBleu + 4 * tables_.plusGrandTerme) * 0x1p-36};
+        }
         int cr = cibleRougeIci;
         int cb = cibleBleuIci;
         double profondeurs = profondeursIci;
