@@ -84,7 +84,10 @@ Options:
   --positions FILE   the positions (default: bench/positions.txt of the sources)
   --reference FILE   stored reference results (default: bench/reference.txt)
   --depths A-B       depths to measure (default 1-4)
-  --runs N           runs of the fast turn for the median (default 7)
+  --runs N           at least N runs of the fast turn for the median (default
+                     7), more while they add up to less than 0.2 s; the
+                     reference's: N at depth 1, 3 at depth 2, 1 deeper, with
+                     the same rule
   --live MAX         run the reference in this run up to depth MAX (default 2);
                      deeper, its stored values and time are used
   --json             the report as JSON
@@ -272,17 +275,17 @@ int executer(const std::vector<std::string>& args) {
     std::vector<ligneBanc> lignes;
     int differences = 0;
     for (const positionBanc& p : *positions) {
-        horsRecherche += "  " + p.nom + " " + std::to_string(mesurerTour(p.tableau, 1, repetitions, &sansRecherche).mediane * 1000);
+        horsRecherche += "  " + p.nom + " " + std::to_string(mesurerTour(p.tableau, 1, repetitions, &sansRecherche, nullptr, dureeMesure).mediane * 1000);
         for (int prof = profs.first; prof <= profs.second; ++prof) {
             ligneBanc l;
             l.position = p.nom;
             l.prof = prof;
             l.candidats = coupsPossibles(p.tableau, couleur_cpu).nb_coups();
-            l.rapide = mesurerTour(p.tableau, prof, repetitions, nullptr, &tas);
+            l.rapide = mesurerTour(p.tableau, prof, repetitions, nullptr, &tas, dureeMesure);
             if (prof <= vif) {
                 // The reference measured now, fewer times where it is slow.
                 const int fois = prof <= 1 ? repetitions : prof == 2 ? 3 : 1;
-                const mesureTour lent = mesurerTour(p.tableau, prof, fois, &parReference);
+                const mesureTour lent = mesurerTour(p.tableau, prof, fois, &parReference, nullptr, dureeMesure);
                 l.reference = lent.mediane;
                 std::vector<double> attendues;
                 for (const std::optional<double>& v : lent.valeurs) attendues.push_back(v.value_or(0));

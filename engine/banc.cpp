@@ -96,9 +96,11 @@ std::string ecrireReference(const referenceStockee& r) {
 }
 
 mesureTour mesurerTour(const ttab& tableau, int prof, int repetitions, const evaluateurCandidats* evaluer,
-                       const compteurTas* tas) {
+                       const compteurTas* tas, double dureeMin) {
+    constexpr int plafondEssais = 2000;
     mesureTour m;
-    for (int r = 0; r < std::max(1, repetitions); ++r) {
+    double total = 0;
+    for (int r = 0; r < std::max(1, repetitions) || (total < dureeMin && r < plafondEssais); ++r) {
         std::vector<std::optional<double>> valeurs;
         statistiquesRecherche stats;
         const evaluateurCandidats noter = [&](const std::vector<ttab>& apres, int p) {
@@ -112,6 +114,7 @@ mesureTour mesurerTour(const ttab& tableau, int prof, int repetitions, const eva
         const auto fin = std::chrono::steady_clock::now();
         if (tas) m.picTas = std::max(m.picTas, tas->pic());
         m.essais.push_back(std::chrono::duration<double>(fin - debut).count());
+        total += m.essais.back();
         m.valeurs = std::move(valeurs);
         m.stats = stats;
     }

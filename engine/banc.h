@@ -56,12 +56,16 @@ struct mesureTour {
     std::size_t picTas = 0;                  // the largest heap peak over the runs
 };
 
-// Whole computer turns (difficulty 100, a fixed seed) on `tableau` at depth `prof`,
-// `repetitions` times. With no scorer, the game's own one is used and its counts
-// are kept.
+// The least time the runs of one measured turn add up to.
+inline constexpr double dureeMesure = 0.2;
+
+// Whole computer turns (difficulty 100, a fixed seed) on `tableau` at depth `prof`:
+// at least `repetitions` of them, and more while they add up to less than
+// `dureeMin` seconds, so that the median of a turn of microseconds rests on many
+// runs. With no scorer, the game's own one is used and its counts are kept.
 [[nodiscard]] mesureTour mesurerTour(const ttab& tableau, int prof, int repetitions,
                                      const evaluateurCandidats* evaluer = nullptr,
-                                     const compteurTas* tas = nullptr);
+                                     const compteurTas* tas = nullptr, double dureeMin = 0);
 
 // One line of the report.
 struct ligneBanc {

@@ -41,7 +41,8 @@ Usage:
   dames-cli bench FILE [REFERENCE] [--depths A-B] [--runs N] [--json]
                                     a whole computer turn timed at each depth on
                                     the positions of FILE (as bench/positions.txt),
-                                    median of N runs (default 5), depths 1-4 by
+                                    median of at least N runs (default 5) and of
+                                    as many as 0.2 s holds, depths 1-4 by
                                     default; with REFERENCE (as bench/reference.txt)
                                     every value is checked against the stored
                                     reference's (exit status 1 if one differs) and
@@ -144,7 +145,7 @@ bool banc(const std::vector<std::string>& args) {
             l.position = p.nom;
             l.prof = prof;
             l.candidats = coupsPossibles(p.tableau, couleur_cpu).nb_coups();
-            l.rapide = mesurerTour(p.tableau, prof, essais);
+            l.rapide = mesurerTour(p.tableau, prof, essais, nullptr, nullptr, dureeMesure);
             for (const referenceStockee& r : references) {
                 if (r.nom != p.nom || r.prof != prof) continue;
                 l.reference = r.secondes;
