@@ -73,15 +73,19 @@ tourCPU choisirCoupCPU(const ttab& tableau, int profmax, int difficulte, tirage&
     tour.candidats.reserve(candidats.coups.size());
     tour.journal.reserve(candidats.coups.size() + 5);
     for (std::size_t i = 0; i < candidats.coups.size(); ++i) {
-        TCoupCPU candidat{candidats.coups[i], 0};
+        TCoupCPU& candidat = tour.candidats.emplace_back(TCoupCPU{candidats.coups[i], 0});
         if (i < valeurs.size() && valeurs[i]) {
             ii = *valeurs[i];
             candidat.valeur = ii;
-            tour.journal.push_back(std::to_string(i) + " : " + coup2String(candidat.coup) + " : " + FloatToStr(ii));
+            std::string ligne = std::to_string(i);
+            ligne += " : ";
+            ligne += coup2String(candidat.coup);
+            ligne += " : ";
+            ligne += FloatToStr(ii);
+            tour.journal.push_back(std::move(ligne));
         } else {
             tour.alertes.push_back(FloatToStr(ii));
         }
-        tour.candidats.push_back(candidat);
     }
 
     // Step 2. The goal holes, for the log.

@@ -1,6 +1,7 @@
 #include "coup.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace dames {
 
@@ -44,10 +45,21 @@ bool inCoup(const tcoup& coup, tcase case_) {
 }
 
 std::string coup2String(const tcoup& coup) {
+    // Written straight into one string: the computer's turn writes every candidate.
     std::string texte;
     const int n = casesUtiles(coup);
-    for (int i = 0; i < n; ++i)
-        texte += '(' + std::to_string(coup.cases[i].ligne) + ',' + std::to_string(coup.cases[i].colonne) + ')';
+    texte.reserve(static_cast<std::size_t>(n) * 7);
+    char nombre[4];
+    auto ecrire = [&](std::uint8_t valeur) {
+        texte.append(nombre, std::to_chars(nombre, nombre + sizeof nombre, valeur).ptr);
+    };
+    for (int i = 0; i < n; ++i) {
+        texte += '(';
+        ecrire(coup.cases[static_cast<std::size_t>(i)].ligne);
+        texte += ',';
+        ecrire(coup.cases[static_cast<std::size_t>(i)].colonne);
+        texte += ')';
+    }
     return texte;
 }
 
