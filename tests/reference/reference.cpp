@@ -47,6 +47,27 @@ tcoups sauts(const ttab& tableau, tcase case_, int joueur, int direction) {
     return resultat;
 }
 
+
+tcase caseVideBut(const ttab& tableau, int joueur) {
+    for (int i = 0; i <= 9; ++i) {
+        if (joueur == 2 && tableau(bleu_but[i].ligne, bleu_but[i].colonne) == 0) return bleu_but[i];
+        if (joueur == 1 && tableau(rouge_but[i].ligne, rouge_but[i].colonne) == 0) return rouge_but[i];
+    }
+    if (joueur == 2) return bleu_but[0];
+    return rouge_but[0];
+}
+
+bool place(const ttab& tableau, int ligne, int colonne, int joueur) {
+    tbut but;
+    if (joueur == couleur_cpu)
+        but = rouge_but;
+    else
+        but = bleu_but;
+    for (int i = 0; i <= 9; ++i)
+        if (but[i].ligne == ligne && but[i].colonne == colonne && tableau(ligne, colonne) == joueur) return true;
+    return false;
+}
+
 }  // namespace
 
 tcoups coupsPossibles(const ttab& tableau, int joueur) {
@@ -73,30 +94,6 @@ tcoups coupsPossibles(const ttab& tableau, int joueur) {
     }
     return liste;
 }
-
-namespace {
-
-tcase caseVideBut(const ttab& tableau, int joueur) {
-    for (int i = 0; i <= 9; ++i) {
-        if (joueur == 2 && tableau(bleu_but[i].ligne, bleu_but[i].colonne) == 0) return bleu_but[i];
-        if (joueur == 1 && tableau(rouge_but[i].ligne, rouge_but[i].colonne) == 0) return rouge_but[i];
-    }
-    if (joueur == 2) return bleu_but[0];
-    return rouge_but[0];
-}
-
-bool place(const ttab& tableau, int ligne, int colonne, int joueur) {
-    tbut but;
-    if (joueur == couleur_cpu)
-        but = rouge_but;
-    else
-        but = bleu_but;
-    for (int i = 0; i <= 9; ++i)
-        if (but[i].ligne == ligne && but[i].colonne == colonne && tableau(ligne, colonne) == joueur) return true;
-    return false;
-}
-
-}  // namespace
 
 double evalue(const ttab& tableau) {
     // 1. Win test.
