@@ -133,7 +133,7 @@ double tempsProcessusFil() {
 // The reference over the candidates, shared out between threads; `secondes` gets
 // the sum of each candidate's processor time: a turn's time on one thread.
 evaluateurCandidats referenceParallele(int fils, double& secondes) {
-    return [fils, &secondes](const std::vector<ttab>& apres, int prof) {
+    return [fils, &secondes](const std::vector<ttab>& apres, int prof, const suiviTour&) {
         std::vector<std::optional<double>> valeurs(apres.size());
         std::vector<double> temps(apres.size());
         std::atomic<std::size_t> prochaine{0};
@@ -259,7 +259,7 @@ int executer(const std::vector<std::string>& args) {
     }
     const compteurTas tas{[] { tasPic = tasCourant.load(); tasDepart = tasCourant.load(); },
                           [] { return tasPic.load() - tasDepart.load(); }};
-    const evaluateurCandidats parReference = [](const std::vector<ttab>& apres, int prof) {
+    const evaluateurCandidats parReference = [](const std::vector<ttab>& apres, int prof, const suiviTour&) {
         std::vector<std::optional<double>> v;
         for (const ttab& t : apres) v.emplace_back(reference::ValeurMinMax(t, prof, false));
         return v;
@@ -267,7 +267,7 @@ int executer(const std::vector<std::string>& args) {
 
     // What a turn costs besides the scoring (move list, boards after, log text, the
     // draws): the same turn with a scorer that answers at once.
-    const evaluateurCandidats sansRecherche = [](const std::vector<ttab>& apres, int) {
+    const evaluateurCandidats sansRecherche = [](const std::vector<ttab>& apres, int, const suiviTour&) {
         return std::vector<std::optional<double>>(apres.size(), 0.0);
     };
     std::string horsRecherche = "a turn besides the scoring (a scorer that answers at once), median ms:";

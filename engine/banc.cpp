@@ -103,8 +103,8 @@ mesureTour mesurerTour(const ttab& tableau, int prof, int repetitions, const eva
     for (int r = 0; r < std::max(1, repetitions) || (total < dureeMin && r < plafondEssais); ++r) {
         std::vector<std::optional<double>> valeurs;
         statistiquesRecherche stats;
-        const evaluateurCandidats noter = [&](const std::vector<ttab>& apres, int p) {
-            valeurs = evaluer ? (*evaluer)(apres, p) : valeursRapides(apres, p, &stats);
+        const evaluateurCandidats noter = [&](const std::vector<ttab>& apres, int p, const suiviTour& suivi) {
+            valeurs = evaluer ? (*evaluer)(apres, p, suivi) : valeursRapides(apres, p, &stats);
             return valeurs;
         };
         hasard h(1);

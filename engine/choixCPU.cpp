@@ -25,19 +25,21 @@ std::vector<tcoup> groupe(const std::vector<TCoupCPU>& candidats, double valeur)
 
 }  // namespace
 
-std::vector<std::optional<double>> valeursMinimax(const std::vector<ttab>& apres, int prof) {
+std::vector<std::optional<double>> valeursMinimax(const std::vector<ttab>& apres, int prof,
+                                                  const suiviTour& suivi) {
     // The fast search gives ValeurMinMax's values, each board under its own guard,
     // shared out between the cores with one table for the turn.
     try {
-        return valeursRapides(apres, prof);
+        return valeursRapides(apres, prof, nullptr, 0, suivi);
     } catch (...) {
         // Not even the turn's working memory: one board at a time, each guarded.
         std::vector<std::optional<double>> valeurs(apres.size());
-        for (std::size_t i = 0; i < apres.size(); ++i) {
+        for (std::size_t i = 0; i < apres.size() && !suivi.arrete(); ++i) {
             try {
                 valeurs[i] = ValeurMinMax(apres[i], prof, false);
             } catch (...) {
             }
+            suivi.signale(static_cast<int>(i + 1), static_cast<int>(apres.size()));
         }
         return valeurs;
     }
@@ -57,23 +59,24 @@ int chancesMeilleurCoup(int difficulte) {
     return chances;
 }
 
-tourCPU choisirCoupCPU(const ttab& tableau, int profmax, int difficulte, tirage& hasard,
-                       const evaluateurCandidats& evaluer) {
-    tourCPU tour;
+std::optional<notesTour> noterCandidats(const ttab& tableau, int profmax, const evaluateurCandidats& evaluer,
+                                        const suiviTour& suivi) {
+    notesTour notes;
     const tcoups candidats = coupsPossibles(tableau, couleur_cpu);
-    if (candidats.nb_coups() == 0) return tour;
+    if (candidats.nb_coups() == 0) return notes;
 
     // Step 1. Score every candidate: the board after it, blue to move. The
     // generator's move carries that board, the one the referee would make of it.
     std::vector<ttab> apres;
     apres.reserve(candidats.coups.size());
     for (const tcoup& c : candidats.coups) apres.push_back(c.tableauApres);
-    const std::vector<std::optional<double>> valeurs = evaluer(apres, profmax);
+    const std::vector<std::optional<double>> valeurs = evaluer(apres, profmax, suivi);
+    if (suivi.arrete()) return std::nullopt;
     double ii = 0;  // the latest value that came through, shown when a scoring fails
-    tour.candidats.reserve(candidats.coups.size());
-    tour.journal.reserve(candidats.coups.size() + 5);
+    notes.candidats.reserve(candidats.coups.size());
+    notes.journal.reserve(candidats.coups.size() + 5);
     for (std::size_t i = 0; i < candidats.coups.size(); ++i) {
-        TCoupCPU& candidat = tour.candidats.emplace_back(TCoupCPU{candidats.coups[i], 0});
+        TCoupCPU& candidat = notes.candidats.emplace_back(TCoupCPU{candidats.coups[i], 0});
         if (i < valeurs.size() && valeurs[i]) {
             ii = *valeurs[i];
             candidat.valeur = ii;
@@ -82,30 +85,38 @@ tourCPU choisirCoupCPU(const ttab& tableau, int profmax, int difficulte, tirage&
             ligne += coup2String(candidat.coup);
             ligne += " : ";
             ligne += FloatToStr(ii);
-            tour.journal.push_back(std::move(ligne));
+            notes.journal.push_back(std::move(ligne));
         } else {
-            tour.alertes.push_back(FloatToStr(ii));
+            notes.alertes.push_back(FloatToStr(ii));
         }
     }
 
     // Step 2. The goal holes, for the log.
     const std::string but_cpu = "but cpu : " + texteCase(caseVideBut(tableau, couleur_cpu));
     const std::string but_humain = "but humain : " + texteCase(caseVideBut(tableau, couleur_humain));
-    tour.journal.push_back(but_cpu);
-    tour.journal.push_back(but_humain);
+    notes.journal.push_back(but_cpu);
+    notes.journal.push_back(but_humain);
 
-    // Step 3. The best value and the largest one strictly below it.
-    for (const TCoupCPU& c : tour.candidats)
-        if (c.valeur > tour.max) tour.max = c.valeur;
-    tour.journal.push_back("max : " + FloatToStr(tour.max));
-    for (const TCoupCPU& c : tour.candidats)
-        if (c.valeur > tour.max2 && c.valeur < tour.max) tour.max2 = c.valeur;
-    tour.journal.push_back("max2 : " + FloatToStr(tour.max2));
-    tour.journal.push_back(but_humain);
+    // Step 3. The best value and the largest one strictly below it, and the two
+    // groups, by exact equality.
+    for (const TCoupCPU& c : notes.candidats)
+        if (c.valeur > notes.max) notes.max = c.valeur;
+    notes.journal.push_back("max : " + FloatToStr(notes.max));
+    for (const TCoupCPU& c : notes.candidats)
+        if (c.valeur > notes.max2 && c.valeur < notes.max) notes.max2 = c.valeur;
+    notes.journal.push_back("max2 : " + FloatToStr(notes.max2));
+    notes.journal.push_back(but_humain);
+    notes.meilleursCoups = groupe(notes.candidats, notes.max);
+    notes.meilleursCoups2 = groupe(notes.candidats, notes.max2);
+    return notes;
+}
 
-    // Step 4. The two groups, by exact equality, and the two draws.
-    tour.meilleursCoups = groupe(tour.candidats, tour.max);
-    tour.meilleursCoups2 = groupe(tour.candidats, tour.max2);
+tourCPU conclureTour(notesTour notes, const ttab& tableau, int difficulte, tirage& hasard) {
+    tourCPU tour;
+    static_cast<notesTour&>(tour) = std::move(notes);
+    if (tour.candidats.empty()) return tour;
+
+    // Step 4. The two draws: the group, then the move within it.
     tour.choixMeilleurCoup = choisitMeilleurCoup(difficulte, hasard.Random(100));
     const std::vector<tcoup>& choisis =
         tour.choixMeilleurCoup || tour.meilleursCoups2.empty() ? tour.meilleursCoups : tour.meilleursCoups2;
@@ -120,6 +131,17 @@ tourCPU choisirCoupCPU(const ttab& tableau, int profmax, int difficulte, tirage&
     tour.gagnant = gagne(tour.tableau);
     tour.issue = issueTourCPU::joue;
     return tour;
+}
+
+tourCPU choisirCoupCPU(const ttab& tableau, int profmax, int difficulte, tirage& hasard,
+                       const evaluateurCandidats& evaluer, const suiviTour& suivi) {
+    std::optional<notesTour> notes = noterCandidats(tableau, profmax, evaluer, suivi);
+    if (!notes) {
+        tourCPU arrete;
+        arrete.issue = issueTourCPU::interrompu;
+        return arrete;
+    }
+    return conclureTour(std::move(*notes), tableau, difficulte, hasard);
 }
 
 }  // namespace dames

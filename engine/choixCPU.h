@@ -1,6 +1,8 @@
 // The computer's turn: score every red move, log the scores, choose by the
 // difficulty rule. Decides everything and shows nothing; the game window applies
-// the result.
+// the result. The scoring, which takes all the time, can run on a thread of its
+// own and be stopped; the draws are made apart from it, by whoever owns the
+// generator.
 #pragma once
 
 #include <functional>
@@ -11,6 +13,7 @@
 #include "coup.h"
 #include "hasard.h"
 #include "plateau.h"
+#include "suiviTour.h"
 
 namespace dames {
 
@@ -25,22 +28,24 @@ struct TCoupCPU {
 };
 
 // The value of each board after a red candidate, blue to move, at depth `prof`;
-// nothing where an error was raised while that board was scored.
-using evaluateurCandidats = std::function<std::vector<std::optional<double>>(const std::vector<ttab>& apres, int prof)>;
+// nothing where an error was raised while that board was scored. A scorer may
+// report its progress to `suivi` and end early when it asks for a stop.
+using evaluateurCandidats = std::function<std::vector<std::optional<double>>(
+    const std::vector<ttab>& apres, int prof, const suiviTour& suivi)>;
 
 // Scores the boards with the fast search (equal to ValeurMinMax bit for bit), shared
 // out between the cores, each board under its own guard.
-[[nodiscard]] std::vector<std::optional<double>> valeursMinimax(const std::vector<ttab>& apres, int prof);
+[[nodiscard]] std::vector<std::optional<double>> valeursMinimax(const std::vector<ttab>& apres, int prof,
+                                                                const suiviTour& suivi = {});
 
 // Chances in 100 that the difficulty draw takes the best group: the number of
 // draws r in 0..99 below sqrt(difficulte / 100) x 100, in extended precision.
 [[nodiscard]] bool choisitMeilleurCoup(int difficulte, int r);
 [[nodiscard]] int chancesMeilleurCoup(int difficulte);
 
-enum class issueTourCPU { aucunCoup, joue };
-
-struct tourCPU {
-    issueTourCPU issue = issueTourCPU::aucunCoup;
+// What the scoring of a turn gives: everything but the draws. No candidate at all
+// when red cannot move.
+struct notesTour {
     std::vector<TCoupCPU> candidats;     // in generation order, each with its value
     std::vector<std::string> journal;    // the lines for the log, in order
     std::vector<std::string> alertes;    // one message per candidate whose scoring failed
@@ -48,6 +53,14 @@ struct tourCPU {
     double max2 = departMax2;
     std::vector<tcoup> meilleursCoups;   // candidates worth exactly max, in order
     std::vector<tcoup> meilleursCoups2;  // candidates worth exactly max2, in order
+};
+
+// aucunCoup: red cannot move, nothing drawn. interrompu: the scoring was stopped,
+// nothing drawn or played.
+enum class issueTourCPU { aucunCoup, joue, interrompu };
+
+struct tourCPU : notesTour {
+    issueTourCPU issue = issueTourCPU::aucunCoup;
     bool choixMeilleurCoup = true;
     tcoup coup;                          // the move played
     ttab tableau;                        // the board after it
@@ -56,10 +69,22 @@ struct tourCPU {
     int gagnant = 0;                     // gagne() of the board after the move
 };
 
-// Red's turn on `tableau`: every candidate scored at depth `profmax`, two draws from
-// `hasard` (the difficulty draw, then the pick within the group), the chosen move
-// played. With no candidate the outcome is aucunCoup and nothing is drawn.
+// The first half of red's turn on `tableau`: every candidate scored at depth
+// `profmax`, the log and the two groups. Draws nothing, so it may run on any
+// thread. Nothing when `suivi` asked for a stop before the end.
+[[nodiscard]] std::optional<notesTour> noterCandidats(const ttab& tableau, int profmax,
+                                                      const evaluateurCandidats& evaluer = valeursMinimax,
+                                                      const suiviTour& suivi = {});
+
+// The second half: two draws from `hasard` (the difficulty draw, then the pick
+// within the group) and the chosen move played on `tableau`, the board that was
+// scored. With no candidate the outcome is aucunCoup and nothing is drawn.
+[[nodiscard]] tourCPU conclureTour(notesTour notes, const ttab& tableau, int difficulte, tirage& hasard);
+
+// Red's whole turn, both halves: interrompu, with nothing drawn, when `suivi`
+// asked for a stop.
 [[nodiscard]] tourCPU choisirCoupCPU(const ttab& tableau, int profmax, int difficulte, tirage& hasard,
-                                     const evaluateurCandidats& evaluer = valeursMinimax);
+                                     const evaluateurCandidats& evaluer = valeursMinimax,
+                                     const suiviTour& suivi = {});
 
 }  // namespace dames

@@ -7,6 +7,7 @@
 #include <functional>
 #include <exception>
 #include <limits>
+#include <mutex>
 #include <thread>
 
 #include "evaluation.h"
@@ -46,8 +47,8 @@ statistiquesRecherche& statistiquesRecherche::operator+=(const statistiquesReche
     return *this;
 }
 
-chercheur::chercheur(tableTransposition* table)
-    : table_(table), tables_(tablesEval()) {}
+chercheur::chercheur(tableTransposition* table, std::stop_token arret)
+    : table_(table), arret_(std::move(arret)), tables_(tablesEval()) {}
 
 // The sum of one side's terms for a target, in scan order as the evaluation adds
 // them, made the first time a target asks for it.
@@ -358,6 +359,9 @@ double chercheur::noeud(const position& p, int prof, bool maxi, double alpha, do
     if (prof == 0) return feuille(p);
     ++stats_.noeuds;
     if (prof == 1) return frontiere(p, maxi, alpha, beta, ply);
+    // A board with children is never more than a frontier's work away: the stop
+    // is heard within milliseconds at any depth.
+    if (arret_.stop_requested()) throw rechercheArretee{};
 
     // Step 2. A value or a bound found before for this very board, depth and side.
     entreeTrouvee trouvee;
@@ -442,7 +446,7 @@ double valeurRapide(const position& p, int prof, bool est_max) {
 }
 
 std::vector<std::optional<double>> valeursRapides(const std::vector<ttab>& apres, int prof,
-                                                  statistiquesRecherche* stats, int nbFils) {
+                                                  statistiquesRecherche* stats, int nbFils, const suiviTour& suivi) {
     std::vector<std::optional<double>> valeurs(apres.size());
 
     // Step 1. One search per distinct board; boards the compact form cannot hold
@@ -470,6 +474,21 @@ std::vector<std::optional<double>> valeursRapides(const std::vector<ttab>& apres
         }
     }
 
+    // The progress counts candidates: a board searched once scores every candidate
+    // that leads to it. Reports come from any thread, one at a time.
+    std::vector<int> candidatsParDistincte(distinctes.size(), 0);
+    for (std::size_t i = 0; i < apres.size(); ++i)
+        if (!irreguliere[i]) ++candidatsParDistincte[indiceDistincte[i]];
+    const int total = static_cast<int>(apres.size());
+    int faits = 0;
+    std::mutex verrouProgres;
+    auto avance = [&](int candidats) {
+        const std::lock_guard verrou(verrouProgres);
+        faits += candidats;
+        suivi.signale(faits, total);
+    };
+    suivi.signale(0, total);
+
     // Step 2. The table of the turn; without memory for it, the search goes on without.
     std::unique_ptr<tableTransposition> table;
     if (prof >= profondeurMinTable) {
@@ -491,8 +510,8 @@ std::vector<std::optional<double>> valeursRapides(const std::vector<ttab>& apres
     std::vector<std::thread> aides;
     std::function<void(statistiquesRecherche&, bool)> travailler = [&](statistiquesRecherche& s, bool appelle) {
         const auto debut = std::chrono::steady_clock::now();
-        chercheur c(table.get());
-        for (std::size_t i = prochaine++; i < distinctes.size(); i = prochaine++) {
+        chercheur c(table.get(), suivi.arret);
+        for (std::size_t i = prochaine++; i < distinctes.size() && !suivi.arrete(); i = prochaine++) {
             if (appelle && nbFils != 1 && i + 1 < distinctes.size() &&
                 std::chrono::steady_clock::now() - debut > delaiAvantPartage) {
                 appelle = false;
@@ -509,9 +528,12 @@ std::vector<std::optional<double>> valeursRapides(const std::vector<ttab>& apres
             }
             try {
                 resultats[i] = c.valeur(distinctes[i], prof, false);
+            } catch (const rechercheArretee&) {
+                break;
             } catch (...) {
                 resultats[i] = std::nullopt;
             }
+            avance(candidatsParDistincte[i]);
         }
         s = c.statistiques();
     };
@@ -520,11 +542,13 @@ std::vector<std::optional<double>> valeursRapides(const std::vector<ttab>& apres
 
     for (std::size_t i = 0; i < apres.size(); ++i) {
         if (irreguliere[i]) {
+            if (suivi.arrete()) continue;
             try {
                 valeurs[i] = ValeurMinMax(apres[i], prof, false);
             } catch (...) {
                 valeurs[i] = std::nullopt;
             }
+            avance(1);
         } else {
             valeurs[i] = resultats[indiceDistincte[i]];
         }

@@ -12,6 +12,7 @@
 #include "evaluationRapide.h"
 #include "generateurRapide.h"
 #include "position.h"
+#include "suiviTour.h"
 #include "tableTransposition.h"
 
 namespace dames {
@@ -29,10 +30,15 @@ struct statistiquesRecherche {
     statistiquesRecherche& operator+=(const statistiquesRecherche& autre);
 };
 
+// Thrown out of a search whose stop was requested: it has no value to give.
+struct rechercheArretee {};
+
 // One thread's search. The table, when given, may be shared with other threads.
 class chercheur {
 public:
-    explicit chercheur(tableTransposition* table);
+    // Once `arret` asks for it, the search throws rechercheArretee within a few
+    // milliseconds, however deep it is.
+    explicit chercheur(tableTransposition* table, std::stop_token arret = {});
 
     // The exact value of `p` with `prof` half-moves left, red to move when `maxi`.
     [[nodiscard]] double valeur(const position& p, int prof, bool maxi);
@@ -82,6 +88,7 @@ private:
     masque arrivees(int ply, masque occupes, int depart);
 
     tableTransposition* table_;
+    std::stop_token arret_;
     const tablesEvaluation& tables_;
     std::vector<std::vector<coupNote>> listes_;  // one per ply, reused
     std::vector<std::vector<estimation>> estimations_;
@@ -95,9 +102,11 @@ private:
 // half-moves deep: equal bit for bit to ValeurMinMax(board, prof, false). Boards are
 // shared out between `nbFils` threads (0: one per core) with one table for all;
 // the values do not depend on how. Nothing for a board whose search raised an error.
+// `suivi` hears how many boards are scored; once it asks for a stop, the search
+// ends within a few milliseconds and its values are worthless.
 [[nodiscard]] std::vector<std::optional<double>> valeursRapides(const std::vector<ttab>& apres, int prof,
                                                                 statistiquesRecherche* stats = nullptr,
-                                                                int nbFils = 0);
+                                                                int nbFils = 0, const suiviTour& suivi = {});
 
 // ValeurMinMax of a board that positionDe accepts.
 [[nodiscard]] double valeurRapide(const position& p, int prof, bool est_max);

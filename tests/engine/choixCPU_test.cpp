@@ -34,7 +34,7 @@ private:
 
 // Values by candidate index instead of a search; missing entries stand for a failure.
 evaluateurCandidats valeursFixes(std::vector<std::optional<double>> valeurs) {
-    return [valeurs](const std::vector<ttab>& apres, int) {
+    return [valeurs](const std::vector<ttab>& apres, int, const suiviTour&) {
         std::vector<std::optional<double>> v = valeurs;
         v.resize(apres.size(), valeurs.empty() ? std::optional<double>{} : valeurs.back());
         return v;

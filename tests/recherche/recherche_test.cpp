@@ -219,7 +219,7 @@ TEST(ValeursRapides, TheDeepestTurnStartsAtOnce) {
 
 // The whole turn, log and draws included, is the same as with the reference scorer.
 TEST(TourRapide, SameTurnAsWithTheReferenceScorer) {
-    const evaluateurCandidats parReference = [](const std::vector<ttab>& apres, int prof) {
+    const evaluateurCandidats parReference = [](const std::vector<ttab>& apres, int prof, const suiviTour&) {
         std::vector<std::optional<double>> v;
         for (const ttab& t : apres) v.emplace_back(reference::ValeurMinMax(t, prof, false));
         return v;
