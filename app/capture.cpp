@@ -64,7 +64,12 @@ int main(int argc, char* argv[]) {
         const tcoup c = coupQuiAvance(Form2.jeu().tableau());
         const int trous = tour < 4 ? c.nb_cases : std::min(c.nb_cases, 2);
         for (int i = 0; i < trous; ++i) clique(plateau, c.cases[static_cast<std::size_t>(i)]);
-        if (tour < 4) QTest::mouseClick(termine, Qt::LeftButton);
+        if (tour < 4) {
+            QTest::mouseClick(termine, Qt::LeftButton);
+            // The computer thinks on a thread of its own: its reply lands a little later.
+            if (!QTest::qWaitFor([&] { return Form2.meneur().etat() != etatPartie::ordinateurJoue; }, 60000))
+                return 1;
+        }
     }
     QTest::qWait(200);
     if (!Form2.grab().save(QString::fromLocal8Bit(argv[1]))) {

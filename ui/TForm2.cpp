@@ -4,7 +4,6 @@
 #include <QShowEvent>
 
 #include "TForm1.h"
-#include "choixCPU.h"
 #include "fenetre.h"
 #include "messages.h"
 #include "pointage.h"
@@ -13,11 +12,7 @@
 namespace dames {
 
 TForm2::TForm2(treglages& reglages, tirage& hasard, TForm1& Form1, QWidget* parent)
-    : QWidget(parent, cadreFixe),
-      reglages_(reglages),
-      hasard_(hasard),
-      Form1_(Form1),
-      ui_(std::make_unique<Ui::TForm2>()) {
+    : QWidget(parent, cadreFixe), Form1_(Form1), ui_(std::make_unique<Ui::TForm2>()), meneur_(reglages, hasard) {
     ui_->setupUi(this);
     setFixedSize(1213, 871);
     setFont(tahoma(11));
@@ -27,18 +22,27 @@ TForm2::TForm2(treglages& reglages, tirage& hasard, TForm1& Form1, QWidget* pare
     // The caption's width reaches the window's edge, so that the longer caption in
     // a wider fallback font is never cut.
     ui_->Label1->resize(width() - ui_->Label1->x(), ui_->Label1->height());
-    ui_->PaintBox1->montre(&partie_, ui_->Label1);
+    ui_->PaintBox1->montre(&meneur_.jeu(), ui_->Label1);
 
     connect(&Form1, &TForm1::partieDemandee, this, &TForm2::commencePartie);
     connect(ui_->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(ui_->Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
     connect(ui_->PaintBox1, &vuePlateau::PaintBox1MouseDown, this, &TForm2::PaintBox1MouseDown);
+
+    connect(&meneur_, &meneurDeJeu::aChange, this, &TForm2::redessine);
+    connect(&meneur_, &meneurDeJeu::message, this, [](const QString& texte) { message(texte); });
+    connect(&meneur_, &meneurDeJeu::journal, this, &TForm2::ecritJournal);
+    connect(&meneur_, &meneurDeJeu::legendesOrdinateur, this, &TForm2::montreCoupOrdinateur);
+    connect(&meneur_, &meneurDeJeu::gagnee, this, &TForm2::finDePartie);
+    connect(&meneur_, &meneurDeJeu::reflexionCommencee, this, &TForm2::reflexionCommencee);
+    connect(&meneur_, &meneurDeJeu::progression, ui_->Reflexion, &affichageReflexion::avance);
+    connect(&meneur_, &meneurDeJeu::reflexionTerminee, this, &TForm2::reflexionTerminee);
 }
 
 TForm2::~TForm2() = default;
 
 void TForm2::commencePartie(int joueur) {
-    partie_.commencePar(joueur);
+    meneur_.commencePar(joueur);
     show();
 }
 
@@ -56,10 +60,9 @@ void TForm2::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-void TForm2::FormShow() {
-    partie_.nouvellePartie();
-    if (reglages_.mode && !reglages_.commencer) joueCPU();
-}
+// Against the computer with red first, the computer starts thinking here and its
+// move lands on the window once chosen.
+void TForm2::FormShow() { meneur_.nouvellePartie(); }
 
 void TForm2::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
@@ -73,55 +76,41 @@ void TForm2::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TForm2::FormClose() { Form1_.show(); }
-
-void TForm2::PaintBox1MouseDown(int x, int y) {
-    if (const auto trou = trouSousPoint(partie_.tableau(), x, y)) partie_.ajouteCase(*trou);
-    redessine();
+void TForm2::FormClose() {
+    meneur_.abandonne();
+    Form1_.show();
 }
 
-void TForm2::Button1Click() {
-    partie_.videChemin();
-    redessine();
+void TForm2::PaintBox1MouseDown(int x, int y) { meneur_.clicTrou(trouSousPoint(meneur_.jeu().tableau(), x, y)); }
+
+void TForm2::Button1Click() { meneur_.annule(); }
+
+void TForm2::Button2Click() { meneur_.coupTermine(); }
+
+void TForm2::ecritJournal(const QStringList& lignes) {
+    for (const QString& ligne : lignes) ui_->Memo1->appendPlainText(ligne);
 }
 
-void TForm2::Button2Click() {
-    // Against the computer, only the person's turn can be confirmed.
-    if (reglages_.mode && partie_.joueur() != reglages_.couleur_humain) return;
-    if (!partie_.joueChemin()) {
-        message(QStringLiteral("Coup incorrect !"));
-        partie_.videChemin();
-        redessine();
-        return;
-    }
-    redessine();
-    if (finSiGagne()) return;
-    if (reglages_.mode) joueCPU();
+void TForm2::montreCoupOrdinateur(const QString& coup, const QString& valeur) {
+    ui_->Label2->setText(coup);
+    ui_->Label3->setText(valeur);
 }
 
-void TForm2::joueCPU() {
-    const tourCPU tour = choisirCoupCPU(partie_.tableau(), reglages_.profmax, reglages_.difficulte, hasard_);
-    if (tour.issue == issueTourCPU::aucunCoup) {
-        message(QString::fromUtf8(messageAucunCoupCPU));
-        partie_.appliqueTourCPU(tour, reglages_.couleur_humain);
-        return;
-    }
-    for (const std::string& ligne : tour.journal) ui_->Memo1->appendPlainText(QString::fromStdString(ligne));
-    for (const std::string& alerte : tour.alertes) message(QString::fromStdString(alerte));
-    ui_->Label2->setText(QString::fromStdString(tour.texteCoup));
-    ui_->Label3->setText(QString::fromStdString(tour.texteValeur));
-    partie_.appliqueTourCPU(tour, reglages_.couleur_humain);
-    redessine();
-    finSiGagne();
-}
-
-bool TForm2::finSiGagne() {
-    const int g = gagne(partie_.tableau());
-    if (g == 0) return false;
-    messageFin(g);
+// The winner's message over the final position, then back to the start window.
+void TForm2::finDePartie(int gagnant) {
+    messageFin(gagnant);
     hide();
     Form1_.show();
-    return true;
+}
+
+void TForm2::reflexionCommencee() {
+    ui_->PaintBox1->setCursor(Qt::BusyCursor);
+    ui_->Reflexion->commence();
+}
+
+void TForm2::reflexionTerminee() {
+    ui_->Reflexion->termine();
+    ui_->PaintBox1->unsetCursor();
 }
 
 }  // namespace dames

@@ -1,5 +1,5 @@
-// The game window: the board, the turn caption, "Coup terminé" and "Annuler";
-// the order of turns from the first move to the winner's message.
+// The game window: the board, the turn caption, "Coup terminé" and "Annuler".
+// It shows the game that its turn flow (meneurDeJeu) runs and passes the clicks on.
 #pragma once
 
 #include <memory>
@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "hasard.h"
+#include "meneurDeJeu.h"
 #include "partie.h"
 #include "reglages.h"
 
@@ -27,8 +28,9 @@ public:
     TForm2(treglages& reglages, tirage& hasard, TForm1& Form1, QWidget* parent = nullptr);
     ~TForm2() override;
 
+    [[nodiscard]] meneurDeJeu& meneur() { return meneur_; }
     // The game's state, for tests and demonstrations that start from a given position.
-    [[nodiscard]] partie& jeu() { return partie_; }
+    [[nodiscard]] partie& jeu() { return meneur_.jeu(); }
 
 public slots:
     // A game button of the start window: `joueur` moves first; the window shows itself.
@@ -48,16 +50,15 @@ private:
     void FormShow();
     void FormActivate();
     void FormClose();
-    void joueCPU();
-    // Ends the game if the board is won: the winner's message over the final
-    // position, then back to the start window.
-    bool finSiGagne();
+    void ecritJournal(const QStringList& lignes);
+    void montreCoupOrdinateur(const QString& coup, const QString& valeur);
+    void finDePartie(int gagnant);
+    void reflexionCommencee();
+    void reflexionTerminee();
 
-    treglages& reglages_;
-    tirage& hasard_;
     TForm1& Form1_;
-    partie partie_;
     std::unique_ptr<Ui::TForm2> ui_;
+    meneurDeJeu meneur_;
 };
 
 }  // namespace dames

@@ -83,6 +83,7 @@ public:
         const ttab apres = jouer(avant, joueur, a_joue, chemin);
         boites b;
         coupTermine(f_);
+        ASSERT_TRUE(attendOrdinateur(f_));
         attendu_.clear();
         EXPECT_EQ(p_.coup().nb_cases, 0) << "the path is emptied either way";
         if (!a_joue) {
@@ -101,11 +102,21 @@ public:
             ASSERT_EQ(cheminDe(p_.dernier_coup()), cheminDe(chemin));
             return;
         }
-        // The computer has replied at once: a red move on the board after the person's.
+        // The computer has replied: a red move on the board after the person's.
         ASSERT_EQ(p_.joueur(), bleu);
         bool rougeAJoue = false;
         ASSERT_EQ(jouer(apres, rouge, rougeAJoue, p_.dernier_coup()), p_.tableau());
         ASSERT_TRUE(rougeAJoue);
+    }
+
+    // "Coup terminé" while the computer thinks: nothing at all happens.
+    void termineSansEffet() {
+        const ttab avant = p_.tableau();
+        const std::vector<tcase> chemin = cheminDe(p_.coup());
+        coupTermine(f_);
+        ASSERT_EQ(p_.tableau(), avant);
+        ASSERT_EQ(p_.joueur(), rouge);
+        ASSERT_EQ(cheminDe(p_.coup()), chemin);
     }
 
     void annule() {
@@ -206,6 +217,44 @@ TEST(Tempete, AgainstTheComputerThousandsOfClicks) {
     EXPECT_GT(t.pleins, 0);
     EXPECT_GT(t.refuses, 0);
     EXPECT_GT(t.acceptes, 0);
+}
+
+// The storm while the computer thinks, held for as long as the storm lasts: the
+// path follows the clicks, "Coup terminé" does nothing, and once the computer has
+// moved nothing of the storm is played again.
+TEST(Tempete, WhileTheComputerThinks) {
+    evaluateurRetenu retenu;
+    fenetres f;
+    f.Form2.meneur().utiliseEvaluateur(retenu.evaluateur());
+    lance(f, "Button2", false, 2);
+    const partie& p = f.Form2.jeu();
+    ASSERT_EQ(f.Form2.meneur().etat(), etatPartie::ordinateurJoue);
+    const ttab avant = p.tableau();
+    tempete t(f, 13);
+    boites b;
+    while (t.clics < 2000 && !testing::Test::HasFatalFailure()) {
+        const int tirage = t.tirer(100);
+        if (tirage < 5)
+            t.termineSansEffet();
+        else if (tirage < 7)
+            t.annule();
+        else if (tirage < 8)
+            t.rafale(100);
+        else
+            t.clic();
+    }
+    EXPECT_TRUE(b.textes.empty());
+    EXPECT_EQ(f.Form2.meneur().etat(), etatPartie::ordinateurJoue);
+
+    const std::vector<tcase> chemin = cheminDe(p.coup());
+    retenu.lache();
+    ASSERT_TRUE(attendOrdinateur(f));
+    EXPECT_TRUE(b.textes.empty()) << "no click of the storm is handled again";
+    EXPECT_EQ(p.joueur(), bleu);
+    EXPECT_EQ(cheminDe(p.coup()), chemin) << "the computer's move leaves the path being entered alone";
+    bool rougeAJoue = false;
+    EXPECT_EQ(jouer(avant, rouge, rougeAJoue, p.dernier_coup()), p.tableau());
+    EXPECT_TRUE(rougeAJoue);
 }
 
 }  // namespace

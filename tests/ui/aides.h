@@ -2,7 +2,9 @@
 // on holes, and a watcher that reads and closes the message boxes.
 #pragma once
 
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <ostream>
 #include <initializer_list>
 #include <utility>
@@ -22,6 +24,7 @@
 
 #include "TForm1.h"
 #include "TForm2.h"
+#include "choixCPU.h"
 #include "hasard.h"
 #include "plateau.h"
 #include "reglages.h"
@@ -108,6 +111,40 @@ inline void lance(fenetres& f, const char* bouton, bool commencer, int profondeu
 }
 
 inline void coupTermine(fenetres& f) { QTest::mouseClick(f.de2<QPushButton>("Button2"), Qt::LeftButton); }
+
+// Lets the windows live until the computer's turn, if one is under way, has been
+// played out, message boxes included (a watcher must close them).
+[[nodiscard]] inline bool attendOrdinateur(fenetres& f, int ms = 60000) {
+    return QTest::qWaitFor([&] { return f.Form2.meneur().etat() != etatPartie::ordinateurJoue; }, ms);
+}
+
+// The game's own scorer, held back until the test lets it go: a computer turn that
+// lasts exactly as long as the test wants. A stop lets it go too.
+class evaluateurRetenu {
+public:
+    evaluateurCandidats evaluateur() {
+        return [this](const std::vector<ttab>& apres, int prof, const suiviTour& suivi) {
+            {
+                std::unique_lock verrou(verrou_);
+                std::stop_token arret = suivi.arret;
+                libere_.wait(verrou, arret, [this] { return lache_; });
+            }
+            return valeursMinimax(apres, prof, suivi);
+        };
+    }
+    void lache() {
+        {
+            const std::lock_guard verrou(verrou_);
+            lache_ = true;
+        }
+        libere_.notify_all();
+    }
+
+private:
+    std::mutex verrou_;
+    std::condition_variable_any libere_;
+    bool lache_ = false;
+};
 
 // Reads and closes every message box that opens while it lives: polls for the
 // modal box, records its text, lets the test look at the windows, clicks OK.

@@ -115,6 +115,7 @@ TEST(Jeu, ComputerRepliesAfterTheMoveIsShown) {
     };
     cliqueChemin(f, {{13, 4}, {12, 4}});
     coupTermine(f);
+    ASSERT_TRUE(attendOrdinateur(f));
 
     ASSERT_TRUE(vu.vu);
     EXPECT_EQ(vu.legende, QStringLiteral("C'est à rouge  de jouer !"));
@@ -150,6 +151,7 @@ TEST(Jeu, ComputerRepliesAfterTheMoveIsShown) {
     const qsizetype lignes = memo.size();
     cliqueChemin(f, {{13, 5}, {12, 5}});
     coupTermine(f);
+    ASSERT_TRUE(attendOrdinateur(f));
     EXPECT_EQ(p.joueur(), bleu);
     EXPECT_GT(f.memo().size(), lignes + 5);
 }
@@ -158,6 +160,7 @@ TEST(Jeu, ComputerMovesFirstWhenCommencerIsUnticked) {
     fenetres f;
     lance(f, "Button2", false);
     const partie& p = f.Form2.jeu();
+    ASSERT_TRUE(attendOrdinateur(f));
     EXPECT_TRUE(f.Form2.isVisible());
     EXPECT_EQ(p.joueur(), bleu);
     ASSERT_GE(p.dernier_coup().nb_cases, 2);
@@ -223,6 +226,7 @@ TEST(Jeu, WinIsAnnouncedOverTheFinalPositionThenTheStartWindowReturns) {
             EXPECT_EQ(boite.standardButtons(), QMessageBox::Ok);
         });
         coupTermine(f);
+        ASSERT_TRUE(attendOrdinateur(f));
 
         EXPECT_EQ(b.textes, std::vector<QString>{c.message});
         EXPECT_TRUE(jeuVisible) << "the message comes over the game window";
@@ -243,6 +247,7 @@ TEST(Jeu, ComputerWithoutAMoveGivesTheTurnBack) {
     const ttab apres = poser(tableauSansBilles(), {{12, 4}, {8, 8}}, bleu);
     boites b;
     coupTermine(f);
+    ASSERT_TRUE(attendOrdinateur(f));
     EXPECT_EQ(b.textes, std::vector<QString>{QStringLiteral("L'ordinateur ne peut pas jouer ! A vous !")});
     const partie& p = f.Form2.jeu();
     EXPECT_EQ(p.joueur(), bleu);

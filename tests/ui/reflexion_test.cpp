@@ -1,0 +1,152 @@
+// The computer thinks while the windows stay alive: a deep turn is followed,
+// shown, left and torn down; and the windows play the very turns the engine plays.
+#include <gtest/gtest.h>
+
+#include <QProgressBar>
+#include <QSlider>
+
+#include <random>
+
+#include "affichageReflexion.h"
+#include "aides.h"
+#include "arbitre.h"
+#include "generateur.h"
+
+namespace dames::test {
+namespace {
+
+QWidget* affichage(fenetres& f) { return f.de2<affichageReflexion>("Reflexion"); }
+
+// Counts the times an object is painted or shown.
+class compteur : public QObject {
+public:
+    explicit compteur(QObject* cible, QEvent::Type type) : type_(type) { cible->installEventFilter(this); }
+    int fois = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == type_) ++fois;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+};
+
+// Depth 10 in mid-game does not end in a sitting; from the start it is long enough.
+TEST(Reflexion, ADeepTurnLeavesTheWindowsAliveAndClosingEndsIt) {
+    fenetres f;
+    lance(f, "Button2", false, 10);
+    const partie& p = f.Form2.jeu();
+    // The window is there at once: the starting position, red to move, thinking.
+    EXPECT_TRUE(f.Form2.isVisible());
+    EXPECT_EQ(p.tableau(), tableauDepart());
+    EXPECT_EQ(f.Form2.meneur().etat(), etatPartie::ordinateurJoue);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.legende() == QStringLiteral("C'est à rouge  de jouer !"); }));
+    EXPECT_EQ(f.plateau()->cursor().shape(), Qt::BusyCursor);
+
+    // The event loop goes on: a timer fires, the board is painted again.
+    bool minuteurEchu = false;
+    QTimer::singleShot(10, [&] { minuteurEchu = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return minuteurEchu; }));
+    compteur peintures(f.plateau(), QEvent::Paint);
+    f.plateau()->update();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return peintures.fois > 0; }));
+
+    // After half a second the progress shows, out of red's 14 moves.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return affichage(f)->isVisible(); }, 10000));
+    EXPECT_EQ(affichage(f)->findChild<QProgressBar*>()->maximum(), 14);
+    EXPECT_TRUE(affichage(f)->findChild<QLabel*>()->text().startsWith(QStringLiteral("L'ordinateur réfléchit depuis ")));
+    EXPECT_EQ(f.legende(), QStringLiteral("C'est à rouge  de jouer !")) << "the caption stays red throughout";
+
+    // Closing the window ends the turn: the start window at once, the threads soon.
+    f.Form2.close();
+    EXPECT_TRUE(f.Form1.isVisible());
+    EXPECT_FALSE(affichage(f)->isVisible());
+    EXPECT_EQ(f.plateau()->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.Form2.meneur().filsVivants() == 0; }, 5000));
+    EXPECT_EQ(f.memo(), QStringList{QStringLiteral("Memo1")}) << "nothing of the abandoned turn is played";
+
+    // A new game starts clean.
+    lance(f, "Button1", true);
+    EXPECT_EQ(p.tableau(), tableauDepart());
+    EXPECT_EQ(p.dernier_coup().nb_cases, 0);
+    EXPECT_EQ(p.joueur(), bleu);
+    EXPECT_EQ(f.Form2.meneur().etat(), etatPartie::humainJoue);
+}
+
+// Under the sanitizers this is where a thread outliving its windows would show.
+// Both in the search and in a scorer that waits for ever.
+TEST(Reflexion, TearingTheWindowsDownMidTurnEndsItCleanly) {
+    for (const bool retenu : {false, true}) {
+        evaluateurRetenu attente;
+        fenetres f;
+        if (retenu) f.Form2.meneur().utiliseEvaluateur(attente.evaluateur());
+        lance(f, "Button2", false, 10);
+        EXPECT_EQ(f.Form2.meneur().etat(), etatPartie::ordinateurJoue);
+    }
+}
+
+TEST(Reflexion, ProgressReachesEveryMoveThenGoesAway) {
+    evaluateurRetenu retenu;
+    fenetres f;
+    f.Form2.meneur().utiliseEvaluateur(retenu.evaluateur());
+    std::vector<std::pair<int, int>> recus;
+    QObject::connect(&f.Form2.meneur(), &meneurDeJeu::progression,
+                     [&](int faits, int total) { recus.emplace_back(faits, total); });
+    lance(f, "Button2", false, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return affichage(f)->isVisible(); }, 10000));
+    retenu.lache();
+    ASSERT_TRUE(attendOrdinateur(f));
+    ASSERT_FALSE(recus.empty());
+    EXPECT_EQ(recus.back(), std::make_pair(14, 14));
+    EXPECT_FALSE(affichage(f)->isVisible());
+    EXPECT_EQ(f.plateau()->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(f.Form2.jeu().joueur(), bleu);
+
+    // A quick turn never shows it.
+    compteur apparitions(affichage(f), QEvent::Show);
+    cliqueChemin(f, {{13, 4}, {12, 4}});
+    f.Form2.meneur().utiliseEvaluateur(valeursMinimax);
+    coupTermine(f);
+    ASSERT_TRUE(attendOrdinateur(f));
+    EXPECT_EQ(f.Form2.jeu().joueur(), bleu);
+    EXPECT_EQ(apparitions.fois, 0);
+}
+
+// A few turns of a game in the windows against the same turns asked of the engine
+// with a generator of the same seed: the same moves, the same log.
+TEST(Reflexion, TheWindowsPlayTheTurnsTheEngineChooses) {
+    fenetres f;
+    QTest::keyClick(f.de1<QSlider>("track"), Qt::Key_Home);
+    for (int i = 0; i < 60; ++i) QTest::keyClick(f.de1<QSlider>("track"), Qt::Key_Right);
+    ASSERT_EQ(f.reglages.difficulte, 60);
+    hasard memeGraine(20260101);
+    std::mt19937_64 alea(3);
+    lance(f, "Button2", true, 2);
+    const partie& p = f.Form2.jeu();
+    for (int tour = 0; tour < 5; ++tour) {
+        SCOPED_TRACE(tour);
+        const tcoups coups = coupsPossibles(p.tableau(), bleu);
+        const tcoup& c = coups.coups[std::uniform_int_distribution<std::size_t>(0, coups.coups.size() - 1)(alea)];
+        for (int i = 0; i < c.nb_cases; ++i)
+            cliqueTrou(f, c.cases[static_cast<std::size_t>(i)].ligne, c.cases[static_cast<std::size_t>(i)].colonne);
+        bool a_joue = false;
+        const ttab avant = jouer(p.tableau(), bleu, a_joue, c);
+        ASSERT_TRUE(a_joue);
+        const qsizetype lignes = f.memo().size();
+        coupTermine(f);
+        ASSERT_TRUE(attendOrdinateur(f));
+
+        const tourCPU attendu = choisirCoupCPU(avant, 2, 60, memeGraine);
+        EXPECT_EQ(p.tableau(), attendu.tableau);
+        EXPECT_EQ(coup2String(p.dernier_coup()), attendu.texteCoup);
+        const QStringList memo = f.memo();
+        QStringList journal;
+        for (const std::string& l : attendu.journal) journal.append(QString::fromStdString(l));
+        EXPECT_EQ(memo.mid(lignes), journal);
+    }
+}
+
+}  // namespace
+}  // namespace dames::test

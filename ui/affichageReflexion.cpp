@@ -1,0 +1,54 @@
+#include "affichageReflexion.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+#include "fenetre.h"
+
+namespace dames {
+
+affichageReflexion::affichageReflexion(QWidget* parent) : QWidget(parent) {
+    texte_ = new QLabel(this);
+    texte_->setFont(tahoma(15));
+    texte_->setAlignment(Qt::AlignCenter);
+    barre_ = new QProgressBar(this);
+    barre_->setFont(tahoma(13));
+    barre_->setAlignment(Qt::AlignCenter);
+    barre_->setRange(0, 0);
+    auto* pile = new QVBoxLayout(this);
+    pile->setContentsMargins(0, 0, 0, 0);
+    pile->addWidget(texte_);
+    pile->addWidget(barre_);
+    // The seconds change every second; a tenth keeps the count on time.
+    minuteur_.setInterval(100);
+    connect(&minuteur_, &QTimer::timeout, this, &affichageReflexion::metAJour);
+    hide();
+}
+
+void affichageReflexion::commence() {
+    barre_->setRange(0, 0);
+    barre_->setValue(0);
+    duree_.start();
+    minuteur_.start();
+}
+
+void affichageReflexion::avance(int faits, int total) {
+    barre_->setRange(0, total);
+    barre_->setValue(faits);
+    barre_->setFormat(faits <= 1 ? QStringLiteral("%v coup sur %m") : QStringLiteral("%v coups sur %m"));
+}
+
+void affichageReflexion::termine() {
+    minuteur_.stop();
+    hide();
+}
+
+void affichageReflexion::metAJour() {
+    const qint64 ms = duree_.elapsed();
+    if (ms < delaiAvantAffichage.count()) return;
+    texte_->setText(QStringLiteral("L'ordinateur réfléchit depuis %1 s").arg((ms + 500) / 1000));
+    show();
+}
+
+}  // namespace dames

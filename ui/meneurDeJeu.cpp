@@ -1,0 +1,99 @@
+#include "meneurDeJeu.h"
+
+#include "plateau.h"
+
+namespace dames {
+
+meneurDeJeu::meneurDeJeu(const treglages& reglages, tirage& hasard, QObject* parent)
+    : QObject(parent), reglages_(reglages), hasard_(hasard) {
+    connect(&reflexion_, &reflexionOrdinateur::progression, this, &meneurDeJeu::progression);
+    connect(&reflexion_, &reflexionOrdinateur::notee, this, &meneurDeJeu::recoitNotes);
+}
+
+void meneurDeJeu::commencePar(int joueur) { partie_.commencePar(joueur); }
+
+void meneurDeJeu::nouvellePartie() {
+    abandonne();
+    partie_.nouvellePartie();
+    etat_ = etatPartie::humainJoue;
+    if (reglages_.mode && !reglages_.commencer) joueOrdinateur();
+}
+
+void meneurDeJeu::abandonne() {
+    ++numeroPartie_;
+    const bool reflechissait = etat_ == etatPartie::ordinateurJoue;
+    reflexion_.abandonne();
+    etat_ = etatPartie::finie;
+    if (reflechissait) emit reflexionTerminee();
+}
+
+void meneurDeJeu::clicTrou(std::optional<tcase> trou) {
+    if (trou) partie_.ajouteCase(*trou);
+    emit aChange();
+}
+
+void meneurDeJeu::annule() {
+    partie_.videChemin();
+    emit aChange();
+}
+
+void meneurDeJeu::coupTermine() {
+    // Against the computer, only the person's turn can be confirmed.
+    if (reglages_.mode && partie_.joueur() != reglages_.couleur_humain) return;
+    if (!partie_.joueChemin()) {
+        emit message(QStringLiteral("Coup incorrect !"));
+        partie_.videChemin();
+        emit aChange();
+        return;
+    }
+    emit aChange();
+    if (finSiGagne()) return;
+    if (reglages_.mode) joueOrdinateur();
+}
+
+void meneurDeJeu::joueOrdinateur() {
+    etat_ = etatPartie::ordinateurJoue;
+    emit reflexionCommencee();
+    reflexion_.lance(partie_.tableau(), reglages_.profmax, evaluer_);
+}
+
+void meneurDeJeu::recoitNotes(const notesTour& notes) {
+    if (etat_ != etatPartie::ordinateurJoue) return;
+    emit reflexionTerminee();
+    // The draws are made here, on the windows' thread, in the order of every turn.
+    const tourCPU tour = conclureTour(notes, partie_.tableau(), reglages_.difficulte, hasard_);
+    // A message box lets the windows live while it waits: should the game be left
+    // then, what remains of the turn has no game to go to.
+    const int partie = numeroPartie_;
+    auto toujoursLa = [this, partie] { return partie == numeroPartie_; };
+    if (tour.issue == issueTourCPU::aucunCoup) {
+        emit message(QString::fromUtf8(messageAucunCoupCPU));
+        if (!toujoursLa()) return;
+        partie_.appliqueTourCPU(tour, reglages_.couleur_humain);
+        etat_ = etatPartie::humainJoue;
+        return;
+    }
+    QStringList lignes;
+    lignes.reserve(static_cast<qsizetype>(tour.journal.size()));
+    for (const std::string& ligne : tour.journal) lignes.append(QString::fromStdString(ligne));
+    emit journal(lignes);
+    for (const std::string& alerte : tour.alertes) {
+        emit message(QString::fromStdString(alerte));
+        if (!toujoursLa()) return;
+    }
+    emit legendesOrdinateur(QString::fromStdString(tour.texteCoup), QString::fromStdString(tour.texteValeur));
+    partie_.appliqueTourCPU(tour, reglages_.couleur_humain);
+    etat_ = etatPartie::humainJoue;
+    emit aChange();
+    finSiGagne();
+}
+
+bool meneurDeJeu::finSiGagne() {
+    const int g = gagne(partie_.tableau());
+    if (g == 0) return false;
+    etat_ = etatPartie::finie;
+    emit gagnee(g);
+    return true;
+}
+
+}  // namespace dames

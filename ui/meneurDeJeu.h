@@ -1,0 +1,83 @@
+// The order of turns, apart from the windows: owns the game's state, plays the
+// person's moves, runs the computer's turn without holding up the windows, and
+// tells the windows what changed. The windows show it and pass the clicks on.
+#pragma once
+
+#include <optional>
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include "choixCPU.h"
+#include "hasard.h"
+#include "partie.h"
+#include "reflexionOrdinateur.h"
+#include "reglages.h"
+
+namespace dames {
+
+enum class etatPartie { humainJoue, ordinateurJoue, finie };
+
+class meneurDeJeu : public QObject {
+    Q_OBJECT
+
+public:
+    // Reads the settings the start window writes; the computer draws from `hasard`.
+    meneurDeJeu(const treglages& reglages, tirage& hasard, QObject* parent = nullptr);
+
+    [[nodiscard]] const partie& jeu() const { return partie_; }
+    // For tests and demonstrations that start from a position of their own.
+    [[nodiscard]] partie& jeu() { return partie_; }
+    [[nodiscard]] etatPartie etat() const { return etat_; }
+    // Threads of computer turns not yet ended, abandoned ones included.
+    [[nodiscard]] int filsVivants() const { return reflexion_.filsVivants(); }
+
+    // How the computer scores its candidates: the game's search unless a test says
+    // otherwise.
+    void utiliseEvaluateur(evaluateurCandidats evaluer) { evaluer_ = std::move(evaluer); }
+
+public slots:
+    // The side that moves first in the next game.
+    void commencePar(int joueur);
+    // A new game from the starting position; against the computer, when red
+    // begins, the computer starts thinking at once.
+    void nouvellePartie();
+    // The game is left where it is: a computer turn under way is stopped and its
+    // result will never be played.
+    void abandonne();
+    // A click on the board: a hole, or nothing.
+    void clicTrou(std::optional<tcase> trou);
+    void annule();
+    void coupTermine();
+
+signals:
+    // The board, its marks or the side to move changed: draw them now.
+    void aChange();
+    // A message box for the player; returns once it is closed.
+    void message(const QString& texte);
+    // The computer's turn, as the hidden log and captions record it.
+    void journal(const QStringList& lignes);
+    void legendesOrdinateur(const QString& coup, const QString& valeur);
+    // The game is won, by 1 red or 2 blue, on the position already drawn.
+    void gagnee(int gagnant);
+    void reflexionCommencee();
+    void progression(int faits, int total);
+    void reflexionTerminee();
+
+private:
+    void joueOrdinateur();
+    void recoitNotes(const notesTour& notes);
+    // Ends the game if the board is won.
+    bool finSiGagne();
+
+    const treglages& reglages_;
+    tirage& hasard_;
+    partie partie_;
+    etatPartie etat_ = etatPartie::finie;
+    int numeroPartie_ = 0;  // changes whenever a game is set up or left
+    evaluateurCandidats evaluer_ = valeursMinimax;
+    reflexionOrdinateur reflexion_;
+};
+
+}  // namespace dames

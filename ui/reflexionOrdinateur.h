@@ -1,0 +1,55 @@
+// The computer's scoring on a thread of its own, so that the windows stay alive
+// however deep it searches: started on a copy of the board, abandoned at any
+// time, its progress and its result handed over on the windows' thread.
+#pragma once
+
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include <QObject>
+
+#include "choixCPU.h"
+#include "plateau.h"
+
+namespace dames {
+
+class reflexionOrdinateur : public QObject {
+    Q_OBJECT
+
+public:
+    explicit reflexionOrdinateur(QObject* parent = nullptr);
+    // Stops every scoring still running and waits for it: nothing outlives the object.
+    ~reflexionOrdinateur() override;
+
+    // Scores red's candidates on `tableau` at depth `profmax` with `evaluer`; a
+    // scoring under way is abandoned first.
+    void lance(const ttab& tableau, int profmax, const evaluateurCandidats& evaluer = valeursMinimax);
+
+    // Stops the scoring under way; nothing more is heard of it.
+    void abandonne();
+
+    [[nodiscard]] bool enCours() const { return enCours_; }
+    // Threads not yet ended, abandoned ones included: each ends soon after its stop.
+    [[nodiscard]] int filsVivants() const { return static_cast<int>(calculs_.size()); }
+
+signals:
+    // Candidates scored so far, out of all of them.
+    void progression(int faits, int total);
+    // Every candidate is scored; the draws are left to the receiver.
+    void notee(const dames::notesTour& notes);
+
+private:
+    struct calcul {
+        int numero;
+        std::jthread fil;
+    };
+
+    void termine(int numero, std::shared_ptr<notesTour> notes);
+
+    std::vector<calcul> calculs_;
+    int numero_ = 0;  // of the only scoring still wanted
+    bool enCours_ = false;
+};
+
+}  // namespace dames
