@@ -19,6 +19,8 @@ void partie::placePosition(const ttab& tableau, int joueur) {
 
 bool partie::ajouteCase(tcase trou) {
     if (coup_.nb_cases >= capaciteChemin) return false;
+    // No move passes twice in a row through one hole.
+    if (coup_.nb_cases > 0 && coup_.cases[static_cast<std::size_t>(coup_.nb_cases - 1)] == trou) return false;
     coup_.cases[static_cast<std::size_t>(coup_.nb_cases++)] = trou;
     return true;
 }

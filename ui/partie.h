@@ -28,8 +28,9 @@ public:
     // picked up where a test or a demonstration wants it.
     void placePosition(const ttab& tableau, int joueur);
 
-    // Appends a hole to the path. A full path (17 holes, all a move can hold)
-    // takes no more: the click is ignored and false returned.
+    // Appends a hole to the path. The hole that already ends the path (the second
+    // click of a double click) and a full path (17 holes, all a move can hold) take
+    // nothing: the click is ignored and false returned.
     bool ajouteCase(tcase trou);
 
     void videChemin() { coup_.nb_cases = 0; }

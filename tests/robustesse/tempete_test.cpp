@@ -1,8 +1,9 @@
 // The board view under a storm of clicks: thousands of them, anywhere in the view,
 // on holes and between them, inside and outside the star, far past the 17 holes a
 // path can hold, with "Coup terminé" and "Annuler" pressed now and then. The path
-// must follow the clicks exactly up to its capacity and never beyond, and every
-// "Coup terminé" must do what the rules say of the path it was given.
+// must follow the clicks exactly up to its capacity and never beyond, a click on the
+// hole that already ends it adding nothing, and every "Coup terminé" must do what
+// the rules say of the path it was given.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -43,7 +44,8 @@ public:
     int clics = 0;
     int refuses = 0;
     int acceptes = 0;
-    int pleins = 0;  // clicks that found the path full
+    int pleins = 0;   // clicks that found the path full
+    int doubles = 0;  // clicks on the hole that already ended the path
 
     // One click somewhere: anywhere in the view, near a hole of the star, or right on
     // a position of the grid outside it; with any button.
@@ -64,12 +66,7 @@ public:
         const Qt::MouseButton boutons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
         QTest::mouseClick(f_.plateau(), boutons[tirer(3)], {}, point);
         ++clics;
-        if (const auto t = trouVise(point.x(), point.y())) {
-            if (attendu_.size() < static_cast<std::size_t>(capaciteChemin))
-                attendu_.push_back(*t);
-            else
-                ++pleins;
-        }
+        if (const auto t = trouVise(point.x(), point.y())) attendsCase(*t);
         ASSERT_LE(p_.coup().nb_cases, capaciteChemin);
         ASSERT_EQ(cheminDe(p_.coup()), attendu_) << "after the click at " << point.x() << "," << point.y();
     }
@@ -144,12 +141,7 @@ public:
         QWidget* vue = f_.plateau();
         for (int i = 0; i < n; ++i) {
             const QPointF point(tirer(vue->width()), tirer(vue->height()));
-            if (const auto t = trouVise(static_cast<int>(point.x()), static_cast<int>(point.y()))) {
-                if (attendu_.size() < static_cast<std::size_t>(capaciteChemin))
-                    attendu_.push_back(*t);
-                else
-                    ++pleins;
-            }
+            if (const auto t = trouVise(static_cast<int>(point.x()), static_cast<int>(point.y()))) attendsCase(*t);
             const QPointF global = vue->mapToGlobal(point);
             QCoreApplication::postEvent(vue, new QMouseEvent(QEvent::MouseButtonPress, point, global, Qt::LeftButton,
                                                              Qt::LeftButton, Qt::NoModifier));
@@ -164,6 +156,19 @@ public:
     int tirer(int n) { return std::uniform_int_distribution<int>(0, n - 1)(alea_); }
 
 private:
+    // The path as a click on hole `t` should leave it: the hole that already ends the
+    // path is not added again, and a full path takes nothing.
+    void attendsCase(tcase t) {
+        if (!attendu_.empty() && attendu_.back() == t) {
+            ++doubles;
+            return;
+        }
+        if (attendu_.size() < static_cast<std::size_t>(capaciteChemin))
+            attendu_.push_back(t);
+        else
+            ++pleins;
+    }
+
     tcase trouAuHasard() {
         for (;;) {
             const int l = tirer(17);
@@ -200,9 +205,10 @@ TEST(Tempete, TwoPlayersThousandsOfClicks) {
     lance(f, "Button1", true);
     tempete t(f, 7);
     dechainer(t, 6000, false);
-    std::printf("two players: %d clicks, %d on a full path, %d moves refused, %d played\n", t.clics, t.pleins, t.refuses,
-                t.acceptes);
+    std::printf("two players: %d clicks, %d on a full path, %d repeated, %d moves refused, %d played\n", t.clics,
+                t.pleins, t.doubles, t.refuses, t.acceptes);
     EXPECT_GT(t.pleins, 0);
+    EXPECT_GT(t.doubles, 0);
     EXPECT_GT(t.refuses, 0);
     EXPECT_GT(t.acceptes, 0);
 }
@@ -212,9 +218,10 @@ TEST(Tempete, AgainstTheComputerThousandsOfClicks) {
     lance(f, "Button2", true, 1);
     tempete t(f, 11);
     dechainer(t, 3000, true);
-    std::printf("against the computer: %d clicks, %d on a full path, %d moves refused, %d played\n", t.clics, t.pleins,
-                t.refuses, t.acceptes);
+    std::printf("against the computer: %d clicks, %d on a full path, %d repeated, %d moves refused, %d played\n",
+                t.clics, t.pleins, t.doubles, t.refuses, t.acceptes);
     EXPECT_GT(t.pleins, 0);
+    EXPECT_GT(t.doubles, 0);
     EXPECT_GT(t.refuses, 0);
     EXPECT_GT(t.acceptes, 0);
 }

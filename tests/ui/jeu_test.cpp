@@ -82,7 +82,7 @@ TEST(Jeu, ClicksBuildThePathHoleByHole) {
     cliqueTrou(f, 8, 8);                                                   // empty hole
     QTest::mouseClick(f.plateau(), Qt::RightButton, {}, centreTrou(0, 12)); // a red marble, any button
     EXPECT_EQ(coup2String(p.coup()), "(8,8)(0,12)");
-    for (int i = 0; i < 20; ++i) cliqueTrou(f, 9, 8);
+    for (int i = 0; i < 20; ++i) cliqueTrou(f, 9, 8 + i % 2);
     EXPECT_EQ(p.coup().nb_cases, capaciteChemin);
 }
 

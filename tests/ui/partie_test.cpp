@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "coup.h"
+
 namespace dames {
 namespace {
 
@@ -38,10 +40,28 @@ TEST(Partie, RefusedPathChangesNothingUntilEmptied) {
 TEST(Partie, FullPathIgnoresFurtherHoles) {
     partie p;
     p.nouvellePartie();
-    for (int i = 0; i < capaciteChemin; ++i) ASSERT_TRUE(p.ajouteCase(trou(8, 8)));
+    for (int i = 0; i < capaciteChemin; ++i) ASSERT_TRUE(p.ajouteCase(trou(8, 8 + i % 2)));
     EXPECT_FALSE(p.ajouteCase(trou(9, 8)));
     EXPECT_EQ(p.coup().nb_cases, capaciteChemin);
     EXPECT_EQ(p.coup().cases[capaciteChemin - 1], trou(8, 8));
+}
+
+// A double click once made the path hold its hole twice in a row, and the move was refused.
+TEST(Partie, HoleThatEndsThePathIsNotAddedAgain) {
+    partie p;
+    p.commencePar(bleu);
+    p.nouvellePartie();
+    ASSERT_TRUE(p.ajouteCase(trou(13, 4)));
+    EXPECT_FALSE(p.ajouteCase(trou(13, 4)));
+    ASSERT_TRUE(p.ajouteCase(trou(12, 4)));
+    EXPECT_FALSE(p.ajouteCase(trou(12, 4)));
+    EXPECT_EQ(coup2String(p.coup()), "(13,4)(12,4)");
+    EXPECT_TRUE(p.joueChemin());
+
+    // A hole met again further on is kept: a chain of jumps may come back.
+    p.placePosition(tableauDepart(), bleu);
+    for (const tcase t : {trou(14, 5), trou(12, 5), trou(14, 5)}) ASSERT_TRUE(p.ajouteCase(t));
+    EXPECT_EQ(p.coup().nb_cases, 3);
 }
 
 TEST(Partie, NewGameClearsBothPathsAndKeepsTheSideToMove) {
