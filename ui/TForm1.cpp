@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QShowEvent>
 
 #include "fenetre.h"
@@ -17,6 +18,10 @@ TForm1::TForm1(treglages& reglages, QWidget* parent)
     ui_->Label2->setFont(comicSans(37));
     // Labels take the size of their text.
     for (QLabel* l : {ui_->Label4, ui_->Label3, ui_->Label2, ui_->Label1}) l->adjustSize();
+    // The window opens on the first control of its tab order, and Enter presses the
+    // button that has the focus.
+    ui_->Button1->setFocus();
+    for (QPushButton* b : {ui_->Button1, ui_->Button2}) b->setAutoDefault(true);
 
     connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui_->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);

@@ -30,5 +30,26 @@ TEST(Fenetres, DoubleClickOnAHoleAddsItOnce) {
     EXPECT_EQ(p.tableau()(12, 4), bleu);
 }
 
+// The control that has the keyboard focus, or the one its focus belongs to.
+bool aLeFocus(QWidget* controle) {
+    QWidget* w = QApplication::focusWidget();
+    return w && (w == controle || controle->isAncestorOf(w));
+}
+
+// The depth entry once took the focus first, so Enter did nothing.
+TEST(Fenetres, StartWindowFocusFollowsTheTabOrderAndEnterPresses) {
+    fenetres f;
+    QApplication::setActiveWindow(&f.Form1);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Form1));
+    EXPECT_TRUE(aLeFocus(f.de1<QWidget>("Button1")));
+    for (const char* suivant : {"track", "Button2", "CheckBox1", "SpinEdit1", "Button1"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(aLeFocus(f.de1<QWidget>(suivant))) << suivant << " after Tab";
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(f.Form2.isVisible()) << "Enter presses the focused button";
+    EXPECT_FALSE(f.reglages.mode);
+}
+
 }  // namespace
 }  // namespace dames::test
