@@ -1,12 +1,48 @@
 #include "messages.h"
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSpacerItem>
 
 namespace dames {
 
+namespace {
+
+const QString titreBoites = QStringLiteral("Dames chinoises");
+
+// Window managers draw the title in a font of about 15 pixels, often centred between
+// the window's icon and up to three buttons on either side: the box leaves room for
+// the title in a bold 15-pixel font and 100 pixels each side of it.
+constexpr int pixelsTitre = 15;
+constexpr int margeTitre = 100;
+
+int largeurPourTitre(const QMessageBox& boite) {
+    QFont f = boite.font();
+    f.setPixelSize(pixelsTitre);
+    f.setBold(true);
+    return QFontMetrics(f).horizontalAdvance(boite.windowTitle()) + 2 * margeTitre;
+}
+
+// The box lays itself out afresh each time it is shown; a blank row as wide as the
+// title needs holds it open.
+void elargir(QMessageBox& boite, int largeur) {
+    auto* grille = qobject_cast<QGridLayout*>(boite.layout());
+    if (!grille) return;
+    grille->addItem(new QSpacerItem(largeur, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grille->rowCount(), 0, 1,
+                    grille->columnCount());
+}
+
+}  // namespace
+
 void message(const QString& texte) {
     // No parent: the box is centred on the screen rather than on a window.
-    QMessageBox boite(QMessageBox::NoIcon, QStringLiteral("Dames chinoises"), texte, QMessageBox::Ok);
+    QMessageBox boite(QMessageBox::NoIcon, titreBoites, texte, QMessageBox::Ok);
+    // A plain OK button, whatever picture the style would put on it.
+    boite.button(QMessageBox::Ok)->setIcon(QIcon());
+    elargir(boite, largeurPourTitre(boite));
     boite.exec();
 }
 

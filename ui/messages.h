@@ -5,8 +5,9 @@
 
 namespace dames {
 
-// A modal box centred on the screen: the text, an OK button, no icon. Returns
-// when the player has closed it.
+// A modal box centred on the screen: the text and a plain OK button, no icon, wide
+// enough that a window manager never has to cut its title. Returns when the
+// player has closed it.
 void message(const QString& texte);
 
 // Announces the winner for a win-test result: 1 red, 2 blue. Any other value

@@ -1,5 +1,8 @@
 // The windows as a player meets them: a double click, the focus when the start
 // window opens, the message boxes, the buttons' texts and the game's icon.
+#include <QProxyStyle>
+#include <QStyleFactory>
+
 #include <gtest/gtest.h>
 
 #include "aides.h"
@@ -49,6 +52,47 @@ TEST(Fenetres, StartWindowFocusFollowsTheTabOrderAndEnterPresses) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_TRUE(f.Form2.isVisible()) << "Enter presses the focused button";
     EXPECT_FALSE(f.reglages.mode);
+}
+
+// A style that puts its pictures on dialog buttons, as some desktops' styles do.
+class styleAPictos : public QProxyStyle {
+public:
+    styleAPictos() : QProxyStyle(QStyleFactory::create(QStringLiteral("fusion"))) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* retour) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, retour);
+    }
+};
+
+// Boxes once were about 150 pixels wide, so that a window manager cut their title
+// to "Da…es", and their OK button carried the style's picture.
+TEST(Fenetres, MessageBoxIsPlainAndWideEnoughForItsTitle) {
+    QApplication::setStyle(new styleAPictos);
+    fenetres f;
+    lance(f, "Button1", true);
+    int largeur = 0;
+    int largeurTitre = 0;
+    bool okSansImage = false;
+    bool texteEntier = false;
+    boites b([&](QMessageBox& boite) {
+        largeur = boite.width();
+        QFont titre = boite.font();
+        titre.setPixelSize(15);
+        titre.setBold(true);
+        largeurTitre = QFontMetrics(titre).horizontalAdvance(boite.windowTitle());
+        okSansImage = boite.button(QMessageBox::Ok)->icon().isNull();
+        EXPECT_EQ(boite.icon(), QMessageBox::NoIcon);
+        EXPECT_TRUE(boite.iconPixmap().isNull());
+        auto* label = boite.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        texteEntier = label && label->width() >= label->fontMetrics().horizontalAdvance(boite.text());
+    });
+    coupTermine(f);
+    QApplication::setStyle(QStringLiteral("fusion"));
+    ASSERT_EQ(b.textes, std::vector<QString>{QStringLiteral("Coup incorrect !")});
+    EXPECT_GE(largeur, largeurTitre + 200) << "room for the title and a frame's buttons on both sides";
+    EXPECT_TRUE(okSansImage);
+    EXPECT_TRUE(texteEntier);
 }
 
 }  // namespace
