@@ -16,6 +16,7 @@ TForm1::TForm1(treglages& reglages, QWidget* parent)
     setFixedSize(645, 309);
     setFont(tahoma(11));
     ui_->Label2->setFont(comicSans(37));
+    resserreTextesBoutons(*this);
     // Labels take the size of their text.
     for (QLabel* l : {ui_->Label4, ui_->Label3, ui_->Label2, ui_->Label1}) l->adjustSize();
     // The window opens on the first control of its tab order, and Enter presses the

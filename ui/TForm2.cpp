@@ -19,6 +19,7 @@ TForm2::TForm2(treglages& reglages, tirage& hasard, TForm1& Form1, QWidget* pare
     ui_->Label1->setFont(tahoma(21));
     ui_->Button2->setFont(tahoma(19));
     ui_->Button1->setFont(tahoma(19));
+    resserreTextesBoutons(*this);
     // The caption's width reaches the window's edge, so that the longer caption in
     // a wider fallback font is never cut.
     ui_->Label1->resize(width() - ui_->Label1->x(), ui_->Label1->height());

@@ -1,8 +1,11 @@
 #include "fenetre.h"
 
+#include <QFontMetrics>
+#include <QPushButton>
 #include <QScreen>
 #include <QStringList>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 
 namespace dames {
@@ -23,7 +26,35 @@ QFont police(const QStringList& familles, QFont::StyleHint genre, int pixels) {
     return f;
 }
 
+// Room for the text inside a push button: its contents less the style's margin on
+// either side.
+int placePourTexte(const QPushButton& bouton) {
+    QStyleOptionButton option;
+    option.initFrom(&bouton);
+    option.text = bouton.text();
+    const QStyle* style = bouton.style();
+    return style->subElementRect(QStyle::SE_PushButtonContents, &option, &bouton).width() -
+           2 * style->pixelMetric(QStyle::PM_ButtonMargin, &option, &bouton);
+}
+
+// Stretches tried in turn, down to three quarters of the face's width.
+constexpr int etirementMinimal = 75;
+constexpr int pasEtirement = 5;
+
 }  // namespace
+
+void resserreTextesBoutons(QWidget& fenetre) {
+    for (QPushButton* bouton : fenetre.findChildren<QPushButton*>()) {
+        const int place = placePourTexte(*bouton);
+        QFont f = bouton->font();
+        int etirement = 100;
+        while (QFontMetrics(f).horizontalAdvance(bouton->text()) > place && etirement > etirementMinimal) {
+            etirement -= pasEtirement;
+            f.setStretch(etirement);
+        }
+        if (etirement != 100) bouton->setFont(f);
+    }
+}
 
 QFont tahoma(int pixels) {
     return police({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Verdana")},

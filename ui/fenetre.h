@@ -21,4 +21,9 @@ void centrer(QWidget& fenetre);
 [[nodiscard]] QFont tahoma(int pixels);
 [[nodiscard]] QFont comicSans(int pixels);
 
+// Narrows the font of each push button of `fenetre` whose text, with the style's
+// margin on either side, is wider than the button: a look-alike typeface can be
+// wider than the one the fixed sizes were drawn for.
+void resserreTextesBoutons(QWidget& fenetre);
+
 }  // namespace dames

@@ -1,6 +1,7 @@
 // The windows as a player meets them: a double click, the focus when the start
 // window opens, the message boxes, the buttons' texts and the game's icon.
 #include <QProxyStyle>
+#include <QStyleOptionButton>
 #include <QStyleFactory>
 
 #include <gtest/gtest.h>
@@ -93,6 +94,35 @@ TEST(Fenetres, MessageBoxIsPlainAndWideEnoughForItsTitle) {
     EXPECT_GE(largeur, largeurTitre + 200) << "room for the title and a frame's buttons on both sides";
     EXPECT_TRUE(okSansImage);
     EXPECT_TRUE(texteEntier);
+}
+
+// With the look-alike typeface, "Jeu humain contre ordinateur" once left 3 pixels
+// of margin inside its button.
+TEST(Fenetres, EachButtonsTextFitsInsideItsButton) {
+    fenetres f;
+    std::vector<QAbstractButton*> boutons;
+    for (QWidget* fenetre : {static_cast<QWidget*>(&f.Form1), static_cast<QWidget*>(&f.Form2)})
+        for (QAbstractButton* b : fenetre->findChildren<QAbstractButton*>()) boutons.push_back(b);
+    ASSERT_EQ(boutons.size(), 5u);
+    for (QAbstractButton* b : boutons) {
+        SCOPED_TRACE(b->text().toStdString());
+        const QStyle* style = b->style();
+        const int texte = b->fontMetrics().horizontalAdvance(b->text());
+        if (auto* bouton = qobject_cast<QPushButton*>(b)) {
+            QStyleOptionButton option;
+            option.initFrom(bouton);
+            const QRect dedans = style->subElementRect(QStyle::SE_PushButtonContents, &option, bouton);
+            EXPECT_LE(texte + 2 * style->pixelMetric(QStyle::PM_ButtonMargin, &option, bouton), dedans.width());
+        } else {
+            // The box "Commencer": its square, the gap, then the text.
+            QStyleOptionButton option;
+            option.initFrom(b);
+            const int carre = style->pixelMetric(QStyle::PM_IndicatorWidth, &option, b) +
+                              style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, b);
+            EXPECT_LE(carre + texte, b->width());
+        }
+        EXPECT_LE(b->fontMetrics().height(), b->height());
+    }
 }
 
 }  // namespace
