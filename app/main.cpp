@@ -4,6 +4,7 @@
 #include "TForm1.h"
 #include "TForm2.h"
 #include "hasard.h"
+#include "icone.h"
 #include "reglages.h"
 
 int main(int argc, char* argv[]) {
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dames chinoises"));
     QApplication::setDesktopFileName(QStringLiteral("dames-chinoises"));
+    QApplication::setWindowIcon(dames::iconeJeu());  // title bars and the task switcher
 
     dames::hasard hasard(dames::hasard::graineHorloge());
     dames::TForm1 Form1(reglages);  // the main window: closing it ends the program

@@ -8,6 +8,7 @@
 
 #include "aides.h"
 #include "coup.h"
+#include "icone.h"
 
 namespace dames::test {
 namespace {
@@ -123,6 +124,32 @@ TEST(Fenetres, EachButtonsTextFitsInsideItsButton) {
         }
         EXPECT_LE(b->fontMetrics().height(), b->height());
     }
+}
+
+// Run from the build tree, the windows once showed a generic icon.
+TEST(Fenetres, WindowsCarryTheGamesIconInEverySize) {
+    const QIcon icone = iconeJeu();
+    const QList<QSize> tailles = icone.availableSizes();
+    for (int t : {16, 24, 32, 48, 64, 128, 256}) EXPECT_TRUE(tailles.contains(QSize(t, t))) << t << " pixels";
+    // The menu entry's picture: red marbles at the top point, blue at the bottom,
+    // the yellow mark in the middle.
+    const QImage image = icone.pixmap(256).toImage();
+    ASSERT_EQ(image.size(), QSize(256, 256));
+    const QColor haut = image.pixelColor(128, 13);
+    const QColor bas = image.pixelColor(128, 241);
+    const QColor milieu = image.pixelColor(128, 128);
+    EXPECT_TRUE(haut.red() > 200 && haut.blue() < 100) << haut.name().toStdString();
+    EXPECT_TRUE(bas.blue() > 200 && bas.red() < 100) << bas.name().toStdString();
+    EXPECT_TRUE(milieu.red() > 200 && milieu.green() > 200 && milieu.blue() < 100) << milieu.name().toStdString();
+
+    // Set once for the application, as the program does: every window shows it.
+    QApplication::setWindowIcon(icone);
+    fenetres f;
+    lance(f, "Button1", true);
+    EXPECT_EQ(f.Form1.windowIcon().cacheKey(), icone.cacheKey());
+    EXPECT_EQ(f.Form2.windowIcon().cacheKey(), icone.cacheKey());
+    EXPECT_EQ(f.Form2.windowHandle()->icon().cacheKey(), icone.cacheKey()) << "handed to the window system";
+    QApplication::setWindowIcon(QIcon());
 }
 
 }  // namespace
