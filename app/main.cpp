@@ -3,6 +3,7 @@
 
 #include "TForm1.h"
 #include "TForm2.h"
+#include "echelle.h"
 #include "hasard.h"
 #include "icone.h"
 #include "reglages.h"
@@ -17,6 +18,9 @@ int main(int argc, char* argv[]) {
     dames::hasard hasard(dames::hasard::graineHorloge());
     dames::TForm1 Form1(reglages);  // the main window: closing it ends the program
     dames::TForm2 Form2(reglages, hasard, Form1);  // hidden until a game starts
+    // Drawn smaller on a screen too small for them.
+    dames::adapteAuxEcrans(Form1);
+    dames::adapteAuxEcrans(Form2);
     Form1.show();
     return QApplication::exec();
 }

@@ -13,7 +13,7 @@ namespace dames {
 TForm1::TForm1(treglages& reglages, QWidget* parent)
     : QWidget(parent, cadreFixe), reglages_(reglages), ui_(std::make_unique<Ui::TForm1>()) {
     ui_->setupUi(this);
-    setFixedSize(645, 309);
+    setFixedSize(tailleForm1);
     setFont(tahoma(11));
     ui_->Label2->setFont(comicSans(37));
     resserreTextesBoutons(*this);

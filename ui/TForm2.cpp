@@ -14,7 +14,7 @@ namespace dames {
 TForm2::TForm2(treglages& reglages, tirage& hasard, TForm1& Form1, QWidget* parent)
     : QWidget(parent, cadreFixe), Form1_(Form1), ui_(std::make_unique<Ui::TForm2>()), meneur_(reglages, hasard) {
     ui_->setupUi(this);
-    setFixedSize(1213, 871);
+    setFixedSize(tailleForm2);
     setFont(tahoma(11));
     ui_->Label1->setFont(tahoma(21));
     ui_->Button2->setFont(tahoma(19));

@@ -1,5 +1,7 @@
 #include "fenetre.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QScreen>
@@ -10,10 +12,25 @@
 
 namespace dames {
 
+QPoint placeFenetre(QSize client, QMargins cadre, QRect disponible) {
+    const QRect centre = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, client, disponible);
+    // Right and bottom first: where the frame cannot fit, left and top win.
+    const int x = std::max(std::min(centre.left(), disponible.right() + 1 - cadre.right() - client.width()),
+                           disponible.left() + cadre.left());
+    const int y = std::max(std::min(centre.top(), disponible.bottom() + 1 - cadre.bottom() - client.height()),
+                           disponible.top() + cadre.top());
+    return {x, y};
+}
+
 void centrer(QWidget& fenetre) {
-    // The client area is centred: the frame, unknown before the first showing, is not.
-    fenetre.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, fenetre.size(),
-                                            fenetre.screen()->availableGeometry()));
+    const QRect client = fenetre.geometry();
+    const QRect cadre = fenetre.frameGeometry();
+    const QMargins reel(client.left() - cadre.left(), client.top() - cadre.top(), cadre.right() - client.right(),
+                        cadre.bottom() - client.bottom());
+    const QMargins pris(std::max(reel.left(), cadreEstime.left()), std::max(reel.top(), cadreEstime.top()),
+                        std::max(reel.right(), cadreEstime.right()), std::max(reel.bottom(), cadreEstime.bottom()));
+    fenetre.setGeometry(
+        QRect(placeFenetre(fenetre.size(), pris, fenetre.screen()->availableGeometry()), fenetre.size()));
 }
 
 namespace {

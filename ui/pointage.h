@@ -7,6 +7,10 @@
 
 namespace dames {
 
+// The side of the board view, in its pixels at factor 1; a view drawn smaller
+// scales its drawing and its clicks alike.
+constexpr int cotePlateau = 850;
+
 // Radii in pixels of the board view: a marble, an empty hole, a mark.
 constexpr int boule2 = 15;
 constexpr int boule3 = 10;

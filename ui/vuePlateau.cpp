@@ -47,6 +47,7 @@ void vuePlateau::paintEvent(QPaintEvent*) {
     if (legende_) legende_->setText(legendeTour(jeu_->joueur()));
 
     QPainter p(this);
+    p.scale(echelle(), echelle());
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     // Step 1. The marbles and the empty holes, column by column.
@@ -66,8 +67,10 @@ void vuePlateau::paintEvent(QPaintEvent*) {
     marques(p, jeu_->coup(), couleurChemin);
 }
 
+double vuePlateau::echelle() const { return static_cast<double>(width()) / cotePlateau; }
+
 void vuePlateau::mousePressEvent(QMouseEvent* event) {
-    const QPoint pixel = event->position().toPoint();
+    const QPoint pixel = (event->position() / echelle()).toPoint();
     emit PaintBox1MouseDown(pixel.x(), pixel.y());
 }
 

@@ -24,7 +24,8 @@ public:
     void montre(const partie* jeu, QLabel* legende);
 
 signals:
-    // A mouse button went down at (x, y), in pixels of the view; any button counts.
+    // A mouse button went down at (x, y), in pixels of the board at factor 1; any
+    // button counts.
     void PaintBox1MouseDown(int x, int y);
 
 protected:
@@ -32,6 +33,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // The view's pixels per board pixel: 1 unless its window is drawn smaller.
+    [[nodiscard]] double echelle() const;
+
     const partie* jeu_ = nullptr;
     QLabel* legende_ = nullptr;
 };
