@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include <QEvent>
@@ -44,12 +45,13 @@ QFont mesure(QFont f, double facteur) {
 
 const char* const proprieteFacteur = "facteurEchelle";
 
-// A control of the window as laid out at factor 1.
+// A control of the window as laid out at factor 1: where the window placed it (its
+// own controls are laid out by the control itself), and its typeface.
 struct tgabarit {
     QPointer<QWidget> controle;
-    QRect place;
+    std::optional<QRect> place;
     QFont police;
-    bool policePropre;  // its own typeface, not the window's
+    bool policePropre;  // its own typeface, not its parent's
 };
 
 // Lives as a child of the window it fits: records the window's layout at factor 1
@@ -58,8 +60,11 @@ class adaptateur final : public QObject {
 public:
     explicit adaptateur(QWidget& fenetre)
         : QObject(&fenetre), fenetre_(fenetre), taille_(fenetre.size()), police_(fenetre.font()) {
-        for (QWidget* c : fenetre.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            controles_.push_back({c, c->geometry(), c->font(), c->testAttribute(Qt::WA_SetFont)});
+        for (QWidget* c : fenetre.findChildren<QWidget*>()) {
+            std::optional<QRect> place;
+            if (c->parentWidget() == &fenetre) place = c->geometry();
+            controles_.push_back({c, place, c->font(), c->testAttribute(Qt::WA_SetFont)});
+        }
         fenetre.setProperty(proprieteFacteur, 1.0);
         fenetre.installEventFilter(this);
     }
@@ -85,7 +90,7 @@ private:
         fenetre_.setFont(mesure(police_, facteur));
         for (const tgabarit& g : controles_) {
             if (!g.controle) continue;
-            g.controle->setGeometry(mesure(g.place, facteur));
+            if (g.place) g.controle->setGeometry(mesure(*g.place, facteur));
             // A font narrowed to fit at another factor is dropped: the window's, scaled, comes back.
             g.controle->setFont(g.policePropre ? mesure(g.police, facteur) : QFont());
         }
