@@ -20,6 +20,8 @@ namespace {
 
 using namespace dames;
 
+// The manual page is made from this text by help2man: each list stays under a
+// heading, its items indented, the term and its text two or more blanks apart.
 constexpr const char* aide = R"(dames-cli: the rules and the computer player of Dames chinoises.
 
 Usage:
@@ -49,12 +51,15 @@ Usage:
                                     its stored time gives the ratio
   dames-cli --help                  this text
 
-POS    "start", or 121 characters from 0 1 2 (empty, red, blue), one per hole,
-       row by row from the top (row 0..16, each row by rising column, holes of
-       the star only); whitespace is ignored.
-SIDE   1 red, 2 blue.
-PATH   holes as (row,column), e.g. (14,4)(12,4)(10,4).
-DEPTH  1 to 10.  DIFFICULTY  0 to 100.
+Arguments:
+  POS         "start", or 121 characters from 0 1 2 (empty, red, blue), one per
+              hole, row by row from the top (row 0..16, each row by rising
+              column, holes of the star only); whitespace is ignored.
+  SIDE        1 red, 2 blue.
+  PATH        holes as (row,column), e.g. (14,4)(12,4)(10,4).
+  DEPTH       1 to 10.
+  DIFFICULTY  0 to 100.
+
 Values are printed with 17 significant digits, so they read back exactly.
 
 Exit status: 0 on success, 2 on bad arguments (with a one-line error).
