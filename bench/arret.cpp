@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "banc.h"
+#include "fichiersBanc.h"
 #include "choixCPU.h"
 
 namespace {

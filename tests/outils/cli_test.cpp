@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -12,8 +14,11 @@
 
 #include "arbitre.h"
 #include "evaluation.h"
+#include "fichiersBanc.h"
+#include "generateur.h"
 #include "minimax.h"
 #include "notation.h"
+#include "positionsTest.h"
 
 namespace dames {
 namespace {
@@ -33,6 +38,13 @@ struct sortie {
 std::string lire(const std::string& chemin) {
     std::ifstream f(chemin);
     return {std::istreambuf_iterator<char>(f), {}};
+}
+
+// A file of the test's own, with `contenu` in it.
+std::string fichier(const std::string& nom, const std::string& contenu) {
+    const std::string chemin = ::testing::TempDir() + nom + std::to_string(::getpid());
+    std::ofstream(chemin) << contenu;
+    return chemin;
 }
 
 sortie cli(const std::vector<std::string>& args) {
@@ -71,7 +83,7 @@ TEST(Cli, PlayAcceptsOrRefuses) {
     }
 }
 
-TEST(Cli, WinShowAndValues) {
+TEST(Cli, WinShowEvalAndMinimax) {
     EXPECT_EQ(cli({"win", "start"}).out, "0\n");
     const auto dessin = cli({"show", "start"}).lignes();
     ASSERT_EQ(dessin.size(), 17u);
@@ -81,9 +93,60 @@ TEST(Cli, WinShowAndValues) {
 
     EXPECT_EQ(std::stod(cli({"eval", "start"}).out), evalue(tableauDepart())) << "17 digits read back exactly";
     EXPECT_EQ(std::stod(cli({"minimax", "start", "1", "min"}).out), ValeurMinMax(tableauDepart(), 1, false));
-    const auto valeurs = cli({"values", "start", "1"}).lignes();
-    ASSERT_EQ(valeurs.size(), 14u);
-    EXPECT_EQ(valeurs[0].substr(0, 16), "(2,10)(4,10) : -");
+}
+
+// The benchmark on one position: every value checked, against the reference run
+// now at depth 1 and against a stored one at depth 2; a stored value one step
+// from the true one is caught.
+TEST(Cli, BenchChecksEveryValueAndTellsADifference) {
+    const std::string positions = fichier("positions", "# one position\ndepart start\n");
+    const sortie rapport = cli({"bench", positions, "--depths", "1", "--runs", "1"});
+    EXPECT_EQ(rapport.statut, 0) << rapport.err;
+    EXPECT_NE(rapport.out.find("all 14 equal"), std::string::npos) << rapport.out;
+
+    const sortie generee = cli({"bench", positions, "--generate-reference", "--depths", "2"});
+    ASSERT_EQ(generee.statut, 0) << generee.err;
+    const std::string reference = fichier("reference", generee.out);
+    const sortie stockee = cli({"bench", positions, reference, "--depths", "2", "--runs", "1", "--live", "0"});
+    EXPECT_EQ(stockee.statut, 0) << stockee.err;
+    EXPECT_NE(stockee.out.find("all 14 equal"), std::string::npos) << stockee.out;
+
+    auto lues = lireReferences(generee.out);
+    ASSERT_TRUE(lues && lues->size() == 1 && lues->front().valeurs.size() == 14) << generee.out;
+    double& v = lues->front().valeurs[5];
+    v = std::nextafter(v, 0.0);
+    const std::string faussee = fichier("faussee", ecrireReference(lues->front()) + "\n");
+    const sortie differente = cli({"bench", positions, faussee, "--depths", "2", "--runs", "1", "--live", "0"});
+    EXPECT_EQ(differente.statut, 1);
+    EXPECT_NE(differente.out.find("1 of 14 DIFFER"), std::string::npos) << differente.out;
+}
+
+// Files it cannot read or cannot use, and bad options: one line and status 2.
+TEST(Cli, BenchRefusesWhatItCannotReadWithStatusTwo) {
+    const std::string positions = fichier("positions", "depart start\n");
+    const std::string dossier = ::testing::TempDir();
+    const std::vector<std::vector<std::string>> mauvais = {
+        {"bench"},
+        {"bench", dossier},
+        {"bench", "/no/such/file"},
+        {"bench", positions, dossier},
+        {"bench", positions, "/no/such/file"},
+        {"bench", fichier("vide", "# nothing\n")},
+        {"bench", fichier("mauvaise", "depart star\n")},
+        {"bench", positions, fichier("ref", "depart 0 1 2\n")},
+        {"bench", positions, positions, positions},
+        {"bench", positions, "--depths", "3-2"},
+        {"bench", positions, "--runs", "0"},
+        {"bench", positions, "--fast"},
+    };
+    for (const auto& args : mauvais) {
+        const sortie s = cli(args);
+        std::string nom;
+        for (const auto& a : args) nom += a + " ";
+        EXPECT_EQ(s.statut, 2) << nom;
+        EXPECT_TRUE(s.out.empty()) << nom;
+        EXPECT_EQ(std::count(s.err.begin(), s.err.end(), '\n'), 1) << nom << ": " << s.err;
+    }
 }
 
 TEST(Cli, OneComputerTurnIsReproducibleWithASeed) {
