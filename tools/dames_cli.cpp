@@ -35,7 +35,8 @@ Usage:
                                     the search value of POS, red (max) or blue
                                     (min) to move
   dames-cli values POS DEPTH        each red move with the value of the board after
-                                    it, blue to move, searched DEPTH half-moves
+                                    it, blue to move, searched DEPTH half-moves: the
+                                    values a computer turn scores its moves with
   dames-cli cpu POS DEPTH DIFFICULTY [--seed N]
                                     one computer turn for red: its log, then
                                     "played PATH" and the position after it
@@ -99,6 +100,21 @@ std::string valeur17(double v) {
     return tampon;
 }
 
+// Each red move and its value, scored as the computer's turn scores it: the
+// search of the whole turn, shared out between the cores.
+void valeurs(const ttab& t, int prof) {
+    std::vector<std::optional<double>> trouvees;
+    const evaluateurCandidats noter = [&](const std::vector<ttab>& apres, int p, const suiviTour& suivi) {
+        return trouvees = valeursMinimax(apres, p, suivi);
+    };
+    const std::optional<notesTour> notes = noterCandidats(t, prof, noter);
+    for (std::size_t i = 0; notes && i < notes->candidats.size(); ++i) {
+        const bool trouvee = i < trouvees.size() && trouvees[i];
+        std::cout << coup2String(notes->candidats[i].coup) << " : "
+                  << (trouvee ? valeur17(*trouvees[i]) : std::string("no value")) << '\n';
+    }
+}
+
 void exigerArguments(const std::vector<std::string>& args, std::size_t n, const char* usage) {
     if (args.size() != n) refuser(std::string("usage: dames-cli ") + usage);
 }
@@ -139,13 +155,7 @@ int executer(const std::vector<std::string>& args) {
         std::cout << valeur17(ValeurMinMax(t, prof, args[3] == "max")) << '\n';
     } else if (commande == "values") {
         exigerArguments(args, 3, "values POS DEPTH");
-        const ttab t = position(args[1]);
-        const int prof = profondeur(args[2]);
-        for (const tcoup& c : coupsPossibles(t, couleur_cpu).coups) {
-            bool a_joue = false;
-            std::cout << coup2String(c) << " : " << valeur17(ValeurMinMax(jouer(t, couleur_cpu, a_joue, c), prof, false))
-                      << '\n';
-        }
+        valeurs(position(args[1]), profondeur(args[2]));
     } else if (commande == "cpu") {
         if (args.size() != 4 && !(args.size() == 6 && args[4] == "--seed"))
             refuser("usage: dames-cli cpu POS DEPTH DIFFICULTY [--seed N]");

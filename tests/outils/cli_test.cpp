@@ -95,6 +95,20 @@ TEST(Cli, WinShowEvalAndMinimax) {
     EXPECT_EQ(std::stod(cli({"minimax", "start", "1", "min"}).out), ValeurMinMax(tableauDepart(), 1, false));
 }
 
+// The values a computer turn scores its moves with, in the order of its log: each
+// the minimax value of the board after the move.
+TEST(Cli, ValuesAreThoseOfTheComputersTurn) {
+    const ttab t = test::milieuDePartie();
+    const auto lignes = cli({"values", ecrirePosition(t), "2"}).lignes();
+    const tcoups candidats = coupsPossibles(t, rouge);
+    ASSERT_EQ(lignes.size(), candidats.coups.size());
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        char valeur[40];
+        std::snprintf(valeur, sizeof valeur, "%.17g", ValeurMinMax(candidats.coups[i].tableauApres, 2, false));
+        EXPECT_EQ(lignes[i], coup2String(candidats.coups[i]) + " : " + valeur) << i;
+    }
+}
+
 // The benchmark on one position: every value checked, against the reference run
 // now at depth 1 and against a stored one at depth 2; a stored value one step
 // from the true one is caught.
