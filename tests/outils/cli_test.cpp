@@ -135,34 +135,6 @@ TEST(Cli, BenchChecksEveryValueAndTellsADifference) {
     EXPECT_NE(differente.out.find("1 of 14 DIFFER"), std::string::npos) << differente.out;
 }
 
-// Files it cannot read or cannot use, and bad options: one line and status 2.
-TEST(Cli, BenchRefusesWhatItCannotReadWithStatusTwo) {
-    const std::string positions = fichier("positions", "depart start\n");
-    const std::string dossier = ::testing::TempDir();
-    const std::vector<std::vector<std::string>> mauvais = {
-        {"bench"},
-        {"bench", dossier},
-        {"bench", "/no/such/file"},
-        {"bench", positions, dossier},
-        {"bench", positions, "/no/such/file"},
-        {"bench", fichier("vide", "# nothing\n")},
-        {"bench", fichier("mauvaise", "depart star\n")},
-        {"bench", positions, fichier("ref", "depart 0 1 2\n")},
-        {"bench", positions, positions, positions},
-        {"bench", positions, "--depths", "3-2"},
-        {"bench", positions, "--runs", "0"},
-        {"bench", positions, "--fast"},
-    };
-    for (const auto& args : mauvais) {
-        const sortie s = cli(args);
-        std::string nom;
-        for (const auto& a : args) nom += a + " ";
-        EXPECT_EQ(s.statut, 2) << nom;
-        EXPECT_TRUE(s.out.empty()) << nom;
-        EXPECT_EQ(std::count(s.err.begin(), s.err.end(), '\n'), 1) << nom << ": " << s.err;
-    }
-}
-
 TEST(Cli, OneComputerTurnIsReproducibleWithASeed) {
     const sortie a = cli({"cpu", "start", "1", "100", "--seed", "7"});
     const sortie b = cli({"cpu", "start", "1", "100", "--seed", "7"});
@@ -183,7 +155,10 @@ TEST(Cli, OneComputerTurnIsReproducibleWithASeed) {
     EXPECT_EQ(cli({"cpu", bloque, "2", "50"}).out, "L'ordinateur ne peut pas jouer ! A vous !\n");
 }
 
+// Bad arguments, and files the benchmark cannot read or cannot use.
 TEST(Cli, BadArgumentsGiveOneLineAndStatusTwo) {
+    const std::string positions = fichier("positions", "depart start\n");
+    const std::string dossier = ::testing::TempDir();
     const std::vector<std::vector<std::string>> mauvais = {
         {},
         {"fly"},
@@ -202,6 +177,18 @@ TEST(Cli, BadArgumentsGiveOneLineAndStatusTwo) {
         {"cpu", "start", "2", "101"},
         {"cpu", "start", "2", "50", "--seed"},
         {"cpu", "start", "2", "50", "--seed", "x"},
+        {"bench"},
+        {"bench", dossier},
+        {"bench", "/no/such/file"},
+        {"bench", positions, dossier},
+        {"bench", positions, "/no/such/file"},
+        {"bench", fichier("vide", "# nothing\n")},
+        {"bench", fichier("mauvaise", "depart star\n")},
+        {"bench", positions, fichier("ref", "depart 0 1 2\n")},
+        {"bench", positions, positions, positions},
+        {"bench", positions, "--depths", "3-2"},
+        {"bench", positions, "--runs", "0"},
+        {"bench", positions, "--fast"},
     };
     for (const auto& args : mauvais) {
         const sortie s = cli(args);
