@@ -221,9 +221,11 @@ std::string aideBanc(const programmeBanc& programme) {
         "  --threads N   threads of --generate-reference (default: one per core)\n"
         "  --json        the report as JSON\n\n"
         "Each line: the median time of a whole turn (log and choice included), the\n"
-        "reference's time and the ratio, the search's node count, its table, the heap\n"
-        "peak of the turn, and whether every candidate's value equals the reference's\n"
-        "bit for bit; each line also goes to the standard error as it is measured.\n\n"
+        "reference's time and the ratio, the search's node count and table,\n";
+    aide += programme.tas ? "the heap peak of the turn,\n" : "";
+    aide +=
+        "and whether every candidate's value equals the reference's, bit for bit.\n"
+        "The text report's lines also go to the standard error as they are measured.\n\n"
         "Exit status: 0; 1 when a value differs from the reference's; 2 on bad arguments\n"
         "or a file that cannot be read (with a one-line error).\n";
     return aide;
