@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
                 if (premierDefaut.empty()) premierDefaut = std::move(defaut);
                 arret = true;
             }
-            if ((i + 1) % 1000 == 0) std::fprintf(stderr, "endurance: game %d started\n", i + 1);
+            if ((i + 1) % 1000 == 0) std::fprintf(stderr, "endurance: game %d done\n", i + 1);
         }
         const std::lock_guard v(verrou);
         total += bilan;
