@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -38,6 +41,18 @@ std::optional<T> nombre(const std::string& mot) {
         if (!std::isfinite(n)) return std::nullopt;
     }
     return n;
+}
+
+std::string lireFichier(const std::string& chemin) {
+    std::error_code e;
+    if (std::filesystem::is_directory(chemin, e)) throw erreurBanc{"cannot read " + chemin + ": a folder"};
+    std::ifstream f(chemin, std::ios::binary);
+    if (!f) throw erreurBanc{"cannot read " + chemin};
+    try {
+        return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    } catch (const std::exception&) {
+        throw erreurBanc{"cannot read " + chemin};
+    }
 }
 
 std::string texteDouble(double v, int chiffres) {
@@ -103,6 +118,21 @@ std::optional<std::vector<referenceStockee>> lireReferences(std::string_view tex
         references.push_back(std::move(r));
     }
     return references;
+}
+
+std::vector<positionBanc> lireFichierPositions(const std::string& chemin) {
+    std::string erreur;
+    const auto positions = lirePositionsBanc(lireFichier(chemin), &erreur);
+    if (!positions) throw erreurBanc{chemin + ": " + erreur};
+    if (positions->empty()) throw erreurBanc{chemin + ": no position"};
+    return *positions;
+}
+
+std::vector<referenceStockee> lireFichierReferences(const std::string& chemin) {
+    std::string erreur;
+    const auto references = lireReferences(lireFichier(chemin), &erreur);
+    if (!references) throw erreurBanc{chemin + ": " + erreur};
+    return *references;
 }
 
 std::string ecrireReference(const referenceStockee& r) {

@@ -38,4 +38,15 @@ struct referenceStockee {
                                                                           std::string* erreur = nullptr);
 [[nodiscard]] std::string ecrireReference(const referenceStockee& r);
 
+// A file that cannot be read or is not right, or a bad argument: one line to say
+// so, with the file's name.
+struct erreurBanc {
+    std::string message;
+};
+
+// The files read whole: a folder, a file that cannot be read, a bad line, or a
+// positions file with no position throws erreurBanc.
+[[nodiscard]] std::vector<positionBanc> lireFichierPositions(const std::string& chemin);
+[[nodiscard]] std::vector<referenceStockee> lireFichierReferences(const std::string& chemin);
+
 }  // namespace dames

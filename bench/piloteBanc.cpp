@@ -5,9 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -98,33 +95,6 @@ optionsBanc lireOptions(const std::vector<std::string>& args, const programmeBan
     return o;
 }
 
-std::string lireFichier(const std::string& chemin) {
-    std::error_code e;
-    if (std::filesystem::is_directory(chemin, e)) throw erreurBanc{"cannot read " + chemin + ": a folder"};
-    std::ifstream f(chemin, std::ios::binary);
-    if (!f) throw erreurBanc{"cannot read " + chemin};
-    try {
-        return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    } catch (const std::exception&) {
-        throw erreurBanc{"cannot read " + chemin};
-    }
-}
-
-std::vector<positionBanc> lirePositions(const std::string& chemin) {
-    std::string erreur;
-    const auto positions = lirePositionsBanc(lireFichier(chemin), &erreur);
-    if (!positions) throw erreurBanc{chemin + ": " + erreur};
-    if (positions->empty()) throw erreurBanc{chemin + ": no position"};
-    return *positions;
-}
-
-std::vector<referenceStockee> lireStockees(const std::string& chemin) {
-    std::string erreur;
-    const auto references = lireReferences(lireFichier(chemin), &erreur);
-    if (!references) throw erreurBanc{chemin + ": " + erreur};
-    return *references;
-}
-
 // One position at one depth: the fast turn, and the reference's values and time,
 // run now up to depth `o.vif` and stored deeper.
 ligneBanc mesurerLigne(const positionBanc& p, int prof, const optionsBanc& o,
@@ -169,9 +139,9 @@ std::string horsRecherche(const std::vector<positionBanc>& positions, int repeti
 }
 
 int rapport(const optionsBanc& o, const programmeBanc& programme, std::ostream& sortie, std::ostream& suivi) {
-    const std::vector<positionBanc> positions = lirePositions(o.fichiers[0]);
+    const std::vector<positionBanc> positions = lireFichierPositions(o.fichiers[0]);
     const std::vector<referenceStockee> stockees =
-        o.fichiers.size() == 2 ? lireStockees(o.fichiers[1]) : std::vector<referenceStockee>{};
+        o.fichiers.size() == 2 ? lireFichierReferences(o.fichiers[1]) : std::vector<referenceStockee>{};
     std::vector<ligneBanc> lignes;
     int differences = 0;
     for (const positionBanc& p : positions) {
@@ -244,7 +214,7 @@ int executerBanc(const std::vector<std::string>& args, const programmeBanc& prog
     }
     if (o.generer) {
         const int fils = o.fils > 0 ? o.fils : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
-        genererReference(lirePositions(o.fichiers[0]), o.profs, fils, programme.nom, sortie);
+        genererReference(lireFichierPositions(o.fichiers[0]), o.profs, fils, programme.nom, sortie);
         return 0;
     }
     return rapport(o, programme, sortie, suivi);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fichiersBanc.h"
 #include "mesureTour.h"
 
 namespace dames {
@@ -18,18 +19,12 @@ struct programmeBanc {
     const compteurTas* tas = nullptr;  // when the program counts its allocations
 };
 
-// Bad arguments, or a file that cannot be read or is not right: one line to say
-// so, and the exit status 2.
-struct erreurBanc {
-    std::string message;
-};
-
 [[nodiscard]] std::string aideBanc(const programmeBanc& programme);
 
 // Does what `args` (the arguments after the program's name) ask: the report, a
 // reference file or a game's positions to `sortie`, the report's lines also to
 // `suivi` as they are measured. The exit status: 0, or 1 when a value differs
-// from the reference's. Throws erreurBanc.
+// from the reference's. Throws erreurBanc, which calls for the exit status 2.
 [[nodiscard]] int executerBanc(const std::vector<std::string>& args, const programmeBanc& programme,
                                std::ostream& sortie, std::ostream& suivi);
 
