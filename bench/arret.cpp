@@ -5,16 +5,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "banc.h"
 #include "choixCPU.h"
+#include "fichiersBanc.h"
 
 namespace {
 
@@ -48,20 +46,17 @@ std::optional<double> arreterApres(const ttab& tableau, int prof, std::chrono::m
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const std::string fichier = argc > 1 ? argv[1] : DAMES_BANC_DIR "/positions.txt";
-    std::ifstream entree(fichier);
-    std::stringstream texte;
-    texte << entree.rdbuf();
-    std::string erreur;
-    const auto positions = lirePositionsBanc(texte.str(), &erreur);
-    if (!entree || !positions) {
-        std::fprintf(stderr, "banc-arret: %s: %s\n", fichier.c_str(), entree ? erreur.c_str() : "cannot read");
+    std::vector<positionBanc> positions;
+    try {
+        positions = lireFichierPositions(argc > 1 ? argv[1] : DAMES_BANC_DIR "/positions.txt");
+    } catch (const erreurBanc& e) {
+        std::fprintf(stderr, "banc-arret: %s\n", e.message.c_str());
         return 2;
     }
     std::mt19937 alea(1);
     std::printf("%-10s %5s %6s %10s %10s\n", "position", "depth", "stops", "median ms", "max ms");
     std::vector<double> toutes;
-    for (const positionBanc& p : *positions) {
+    for (const positionBanc& p : positions) {
         for (const int prof : {6, 8, 10}) {
             std::vector<double> delais;
             for (int essai = 0; essai < 7; ++essai) {

@@ -20,7 +20,7 @@ namespace dames {
 inline constexpr const char* messageAucunCoupCPU = "L'ordinateur ne peut pas jouer ! A vous !";
 
 constexpr double departMax = -1e34;
-constexpr double departMax2 = -1e32;  // above departMax: kept as the game has always had it
+constexpr double departMax2 = -1e32;  // above departMax; no value of the search comes near either
 
 struct TCoupCPU {
     tcoup coup;

@@ -1,20 +1,19 @@
 // dames-cli: the game's rules and computer player from the command line, for
 // scripts, checks and curious players.
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "arbitre.h"
-#include "banc.h"
 #include "choixCPU.h"
 #include "evaluation.h"
 #include "generateur.h"
 #include "hasard.h"
 #include "minimax.h"
 #include "notation.h"
+#include "piloteBanc.h"
 
 namespace {
 
@@ -36,19 +35,19 @@ Usage:
                                     the search value of POS, red (max) or blue
                                     (min) to move
   dames-cli values POS DEPTH        each red move with the value of the board after
-                                    it, blue to move, searched DEPTH half-moves
+                                    it, blue to move, searched DEPTH half-moves: the
+                                    values a computer turn scores its moves with
   dames-cli cpu POS DEPTH DIFFICULTY [--seed N]
                                     one computer turn for red: its log, then
                                     "played PATH" and the position after it
-  dames-cli bench FILE [REFERENCE] [--depths A-B] [--runs N] [--json]
-                                    a whole computer turn timed at each depth on
-                                    the positions of FILE (as bench/positions.txt),
-                                    median of at least N runs (default 5) and of
-                                    as many as 0.2 s holds, depths 1-4 by
-                                    default; with REFERENCE (as bench/reference.txt)
-                                    every value is checked against the stored
-                                    reference's (exit status 1 if one differs) and
-                                    its stored time gives the ratio
+  dames-cli bench POSITIONS [REFERENCE] [options]
+                                    the benchmark: a whole computer turn timed at
+                                    each depth on the positions of POSITIONS (as
+                                    bench/positions.txt), every value checked
+                                    against the step-by-step reference, run now or
+                                    stored in REFERENCE (as bench/reference.txt);
+                                    exit status 1 if one differs. dames-cli bench
+                                    --help tells the rest
   dames-cli --help                  this text
 
 Arguments:
@@ -62,7 +61,8 @@ Arguments:
 
 Values are printed with 17 significant digits, so they read back exactly.
 
-Exit status: 0 on success, 2 on bad arguments (with a one-line error).
+Exit status: 0 on success, 2 on bad arguments or a file that cannot be read (with
+a one-line error).
 )";
 
 struct erreurUsage {
@@ -100,69 +100,19 @@ std::string valeur17(double v) {
     return tampon;
 }
 
-std::string lireFichier(const std::string& chemin) {
-    std::ifstream f(chemin);
-    if (!f) refuser("cannot read " + chemin);
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-// The computer's turn timed on the positions of a file, checked against stored
-// reference values when a reference file is given; false when a value differs.
-bool banc(const std::vector<std::string>& args) {
-    const char* usage = "usage: dames-cli bench FILE [REFERENCE] [--depths A-B] [--runs N] [--json]";
-    std::vector<std::string> fichiers;
-    int premiere = 1;
-    int derniere = 4;
-    int essais = 5;
-    bool json = false;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--json") {
-            json = true;
-        } else if (args[i] == "--runs" && i + 1 < args.size()) {
-            essais = static_cast<int>(entier(args[++i], 1, 1000, "the number of runs"));
-        } else if (args[i] == "--depths" && i + 1 < args.size()) {
-            const std::string& texte = args[++i];
-            const std::size_t tiret = texte.find('-');
-            premiere = profondeur(texte.substr(0, tiret));
-            derniere = tiret == std::string::npos ? premiere : profondeur(texte.substr(tiret + 1));
-            if (derniere < premiere) refuser("the depths are A-B with A at most B");
-        } else if (args[i].rfind("--", 0) == 0 || fichiers.size() == 2) {
-            refuser(usage);
-        } else {
-            fichiers.push_back(args[i]);
-        }
+// Each red move and its value, scored as the computer's turn scores it: the
+// search of the whole turn, shared out between the cores.
+void valeurs(const ttab& t, int prof) {
+    std::vector<std::optional<double>> trouvees;
+    const evaluateurCandidats noter = [&](const std::vector<ttab>& apres, int p, const suiviTour& suivi) {
+        return trouvees = valeursMinimax(apres, p, suivi);
+    };
+    const std::optional<notesTour> notes = noterCandidats(t, prof, noter);
+    for (std::size_t i = 0; notes && i < notes->candidats.size(); ++i) {
+        const bool trouvee = i < trouvees.size() && trouvees[i];
+        std::cout << coup2String(notes->candidats[i].coup) << " : "
+                  << (trouvee ? valeur17(*trouvees[i]) : std::string("no value")) << '\n';
     }
-    if (fichiers.empty()) refuser(usage);
-    std::string erreur;
-    const auto positions = lirePositionsBanc(lireFichier(fichiers[0]), &erreur);
-    if (!positions) refuser(fichiers[0] + ": " + erreur);
-    std::vector<referenceStockee> references;
-    if (fichiers.size() == 2) {
-        const auto lues = lireReferences(lireFichier(fichiers[1]), &erreur);
-        if (!lues) refuser(fichiers[1] + ": " + erreur);
-        references = *lues;
-    }
-    std::vector<ligneBanc> lignes;
-    bool egales = true;
-    for (const positionBanc& p : *positions) {
-        for (int prof = premiere; prof <= derniere; ++prof) {
-            ligneBanc l;
-            l.position = p.nom;
-            l.prof = prof;
-            l.candidats = coupsPossibles(p.tableau, couleur_cpu).nb_coups();
-            l.rapide = mesurerTour(p.tableau, prof, essais, nullptr, nullptr, dureeMesure);
-            for (const referenceStockee& r : references) {
-                if (r.nom != p.nom || r.prof != prof) continue;
-                l.reference = r.secondes;
-                l.referenceStockee = true;
-                comparerValeurs(l, r.valeurs);
-            }
-            egales = egales && l.valeursDifferentes == 0;
-            lignes.push_back(l);
-        }
-    }
-    std::cout << (json ? rapportJson(lignes) : rapportTexte(lignes));
-    return egales;
 }
 
 void exigerArguments(const std::vector<std::string>& args, std::size_t n, const char* usage) {
@@ -205,13 +155,7 @@ int executer(const std::vector<std::string>& args) {
         std::cout << valeur17(ValeurMinMax(t, prof, args[3] == "max")) << '\n';
     } else if (commande == "values") {
         exigerArguments(args, 3, "values POS DEPTH");
-        const ttab t = position(args[1]);
-        const int prof = profondeur(args[2]);
-        for (const tcoup& c : coupsPossibles(t, couleur_cpu).coups) {
-            bool a_joue = false;
-            std::cout << coup2String(c) << " : " << valeur17(ValeurMinMax(jouer(t, couleur_cpu, a_joue, c), prof, false))
-                      << '\n';
-        }
+        valeurs(position(args[1]), profondeur(args[2]));
     } else if (commande == "cpu") {
         if (args.size() != 4 && !(args.size() == 6 && args[4] == "--seed"))
             refuser("usage: dames-cli cpu POS DEPTH DIFFICULTY [--seed N]");
@@ -230,7 +174,12 @@ int executer(const std::vector<std::string>& args) {
             std::cout << "played " << tour.texteCoup << '\n' << ecrirePosition(tour.tableau) << '\n';
         }
     } else if (commande == "bench") {
-        if (!banc(args)) return 1;
+        const programmeBanc programme{"dames-cli bench", {}, {}, nullptr};
+        try {
+            return executerBanc({args.begin() + 1, args.end()}, programme, std::cout, std::cerr);
+        } catch (const erreurBanc& e) {
+            refuser(e.message);
+        }
     } else {
         refuser("unknown command '" + commande + "'; dames-cli --help lists them");
     }

@@ -8,6 +8,7 @@
 #include "aides.h"
 #include "arbitre.h"
 #include "generateur.h"
+#include "positionsTest.h"
 #include "texte.h"
 
 namespace dames {
@@ -153,12 +154,8 @@ TEST(ChoixCPU, AFailedScoringIsReportedAndTheTurnGoesOn) {
 }
 
 TEST(ChoixCPU, EveryCandidateOfAVeryLongListCanBeChosen) {
-    // 600 red moves: more than any fixed table of the old game held.
-    ttab t = tableauSansBilles();
-    for (int l = 0; l <= 16; ++l)
-        for (int c = 0; c <= 16; ++c)
-            if (estTrou(l, c) && (l % 2 || c % 2)) t(l, c) = bleu;
-    t(8, 8) = rouge;
+    // 600 red moves, far more than a turn meets in play.
+    const ttab t = test::treillis(buildCase(8, 8));
     tirageEcrit h({0, 599});
     const tourCPU tour = choisirCoupCPU(t, 1, 100, h, valeursFixes({1.5}));
     ASSERT_EQ(tour.candidats.size(), 600u);

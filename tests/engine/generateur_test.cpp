@@ -11,6 +11,7 @@
 #include "arbitre.h"
 #include "notation.h"
 #include "parties.h"
+#include "positionsTest.h"
 #include "reference.h"
 
 namespace dames {
@@ -18,22 +19,11 @@ namespace {
 
 using test::avec;
 using test::seulement;
+using test::treillis;
 
 std::vector<std::string> textes(const tcoups& liste) {
     std::vector<std::string> t;
     for (const tcoup& c : liste.coups) t.push_back(coup2String(c));
-    return t;
-}
-
-// Every holes-only board with the lattice of even rows and columns empty and every
-// other hole blue: a marble on the lattice can jump from any lattice hole to any
-// neighbouring one, so its chains run into both limits.
-ttab treillis(tcase rougeEn) {
-    ttab t = tableauSansBilles();
-    for (int l = 0; l <= 16; ++l)
-        for (int c = 0; c <= 16; ++c)
-            if (estTrou(l, c) && (l % 2 || c % 2)) t(l, c) = bleu;
-    t[rougeEn] = rouge;
     return t;
 }
 

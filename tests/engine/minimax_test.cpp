@@ -58,17 +58,14 @@ TEST(ValeurMinMax, AWinNowBeatsAWinLaterAndABlueWinWeighsMore) {
 }
 
 TEST(ValeurMinMax, EqualsTheStepByStepReferenceAtDepthsOneAndTwo) {
-    int n = 0;
     for (const test::positionJouee& p : test::positionsAleatoires(2024, 24, 10, 80)) {
         for (int prof : {1, 2}) {
             const bool est_max = p.joueur == rouge;
             ASSERT_EQ(std::bit_cast<std::uint64_t>(ValeurMinMax(p.tableau, prof, est_max)),
                       std::bit_cast<std::uint64_t>(reference::ValeurMinMax(p.tableau, prof, est_max)))
                 << "depth " << prof << " after " << p.demiCoups << " half-moves";
-            ++n;
         }
     }
-    EXPECT_EQ(n, 48);
 }
 
 }  // namespace

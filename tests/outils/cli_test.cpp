@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -12,8 +14,11 @@
 
 #include "arbitre.h"
 #include "evaluation.h"
+#include "fichiersBanc.h"
+#include "generateur.h"
 #include "minimax.h"
 #include "notation.h"
+#include "positionsTest.h"
 
 namespace dames {
 namespace {
@@ -33,6 +38,13 @@ struct sortie {
 std::string lire(const std::string& chemin) {
     std::ifstream f(chemin);
     return {std::istreambuf_iterator<char>(f), {}};
+}
+
+// A file of the test's own, with `contenu` in it.
+std::string fichier(const std::string& nom, const std::string& contenu) {
+    const std::string chemin = ::testing::TempDir() + nom + std::to_string(::getpid());
+    std::ofstream(chemin) << contenu;
+    return chemin;
 }
 
 sortie cli(const std::vector<std::string>& args) {
@@ -71,7 +83,7 @@ TEST(Cli, PlayAcceptsOrRefuses) {
     }
 }
 
-TEST(Cli, WinShowAndValues) {
+TEST(Cli, WinShowEvalAndMinimax) {
     EXPECT_EQ(cli({"win", "start"}).out, "0\n");
     const auto dessin = cli({"show", "start"}).lignes();
     ASSERT_EQ(dessin.size(), 17u);
@@ -81,9 +93,46 @@ TEST(Cli, WinShowAndValues) {
 
     EXPECT_EQ(std::stod(cli({"eval", "start"}).out), evalue(tableauDepart())) << "17 digits read back exactly";
     EXPECT_EQ(std::stod(cli({"minimax", "start", "1", "min"}).out), ValeurMinMax(tableauDepart(), 1, false));
-    const auto valeurs = cli({"values", "start", "1"}).lignes();
-    ASSERT_EQ(valeurs.size(), 14u);
-    EXPECT_EQ(valeurs[0].substr(0, 16), "(2,10)(4,10) : -");
+}
+
+// The values a computer turn scores its moves with, in the order of its log: each
+// the minimax value of the board after the move.
+TEST(Cli, ValuesAreThoseOfTheComputersTurn) {
+    const ttab t = test::milieuDePartie();
+    const auto lignes = cli({"values", ecrirePosition(t), "2"}).lignes();
+    const tcoups candidats = coupsPossibles(t, rouge);
+    ASSERT_EQ(lignes.size(), candidats.coups.size());
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        char valeur[40];
+        std::snprintf(valeur, sizeof valeur, "%.17g", ValeurMinMax(candidats.coups[i].tableauApres, 2, false));
+        EXPECT_EQ(lignes[i], coup2String(candidats.coups[i]) + " : " + valeur) << i;
+    }
+}
+
+// The benchmark on one position: every value checked, against the reference run
+// now at depth 1 and against a stored one at depth 2; a stored value one step
+// from the true one is caught.
+TEST(Cli, BenchChecksEveryValueAndTellsADifference) {
+    const std::string positions = fichier("positions", "# one position\ndepart start\n");
+    const sortie rapport = cli({"bench", positions, "--depths", "1", "--runs", "1"});
+    EXPECT_EQ(rapport.statut, 0) << rapport.err;
+    EXPECT_NE(rapport.out.find("all 14 equal"), std::string::npos) << rapport.out;
+
+    const sortie generee = cli({"bench", positions, "--generate-reference", "--depths", "2"});
+    ASSERT_EQ(generee.statut, 0) << generee.err;
+    const std::string reference = fichier("reference", generee.out);
+    const sortie stockee = cli({"bench", positions, reference, "--depths", "2", "--runs", "1", "--live", "0"});
+    EXPECT_EQ(stockee.statut, 0) << stockee.err;
+    EXPECT_NE(stockee.out.find("all 14 equal"), std::string::npos) << stockee.out;
+
+    auto lues = lireReferences(generee.out);
+    ASSERT_TRUE(lues && lues->size() == 1 && lues->front().valeurs.size() == 14) << generee.out;
+    double& v = lues->front().valeurs[5];
+    v = std::nextafter(v, 0.0);
+    const std::string faussee = fichier("faussee", ecrireReference(lues->front()) + "\n");
+    const sortie differente = cli({"bench", positions, faussee, "--depths", "2", "--runs", "1", "--live", "0"});
+    EXPECT_EQ(differente.statut, 1);
+    EXPECT_NE(differente.out.find("1 of 14 DIFFER"), std::string::npos) << differente.out;
 }
 
 TEST(Cli, OneComputerTurnIsReproducibleWithASeed) {
@@ -106,7 +155,10 @@ TEST(Cli, OneComputerTurnIsReproducibleWithASeed) {
     EXPECT_EQ(cli({"cpu", bloque, "2", "50"}).out, "L'ordinateur ne peut pas jouer ! A vous !\n");
 }
 
+// Bad arguments, and files the benchmark cannot read or cannot use.
 TEST(Cli, BadArgumentsGiveOneLineAndStatusTwo) {
+    const std::string positions = fichier("positions", "depart start\n");
+    const std::string dossier = ::testing::TempDir();
     const std::vector<std::vector<std::string>> mauvais = {
         {},
         {"fly"},
@@ -125,6 +177,18 @@ TEST(Cli, BadArgumentsGiveOneLineAndStatusTwo) {
         {"cpu", "start", "2", "101"},
         {"cpu", "start", "2", "50", "--seed"},
         {"cpu", "start", "2", "50", "--seed", "x"},
+        {"bench"},
+        {"bench", dossier},
+        {"bench", "/no/such/file"},
+        {"bench", positions, dossier},
+        {"bench", positions, "/no/such/file"},
+        {"bench", fichier("vide", "# nothing\n")},
+        {"bench", fichier("mauvaise", "depart star\n")},
+        {"bench", positions, fichier("ref", "depart 0 1 2\n")},
+        {"bench", positions, positions, positions},
+        {"bench", positions, "--depths", "3-2"},
+        {"bench", positions, "--runs", "0"},
+        {"bench", positions, "--fast"},
     };
     for (const auto& args : mauvais) {
         const sortie s = cli(args);

@@ -91,10 +91,12 @@ std::vector<std::pair<std::string, ttab>> positionsDeProfondeur(int prof) {
     return positions;
 }
 
+// The positions of one depth are shared out between `nombre` lots, one ctest test
+// each, so that ctest runs them side by side: the reference is slow at depth 3.
 struct lot {
     int prof;
-    int part;
-    int parts;
+    int numero;  // from 1
+    int nombre;
 };
 
 class ValeursExactes : public testing::TestWithParam<lot> {};
@@ -103,7 +105,8 @@ TEST_P(ValeursExactes, EveryCandidateEqualsTheReference) {
     const lot l = GetParam();
     const auto positions = positionsDeProfondeur(l.prof);
     std::uint64_t retrouves = 0;
-    for (std::size_t i = static_cast<std::size_t>(l.part); i < positions.size(); i += static_cast<std::size_t>(l.parts))
+    for (std::size_t i = static_cast<std::size_t>(l.numero - 1); i < positions.size();
+         i += static_cast<std::size_t>(l.nombre))
         retrouves += memesValeurs(positions[i].second, l.prof, positions[i].first);
     // From depth 4 on, the values read back from the table are checked too.
     if (l.prof >= 4) {
@@ -111,17 +114,15 @@ TEST_P(ValeursExactes, EveryCandidateEqualsTheReference) {
     }
 }
 
-// Split into parts that ctest runs side by side: the reference is slow at depth 3.
 std::vector<lot> lots() {
-    std::vector<lot> tous{{1, 0, 1}};
-    for (int p = 0; p < 4; ++p) tous.push_back({2, p, 4});
-    for (int p = 0; p < 6; ++p) tous.push_back({3, p, 6});
-    for (int p = 0; p < 2; ++p) tous.push_back({4, p, 2});
+    std::vector<lot> tous;
+    for (const auto& [prof, nombre] : {std::pair{1, 1}, {2, 4}, {3, 6}, {4, 2}})
+        for (int n = 1; n <= nombre; ++n) tous.push_back({prof, n, nombre});
     return tous;
 }
 
 std::string nomDuLot(const testing::TestParamInfo<lot>& l) {
-    return "Depth" + std::to_string(l.param.prof) + "Part" + std::to_string(l.param.part);
+    return "Depth" + std::to_string(l.param.prof) + "Lot" + std::to_string(l.param.numero);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeded, ValeursExactes, testing::ValuesIn(lots()), nomDuLot);
@@ -189,7 +190,7 @@ TEST(ValeurMinMaxRapide, ShapesOfRedsGoalAndWinsInsideTheTree) {
     }
 }
 
-// A negative depth used to recurse without end; it is taken as depth 0.
+// A negative depth must not recurse without end: it is taken as depth 0.
 TEST(ValeurMinMaxRapide, ANegativeDepthIsALeaf) {
     const ttab t = test::positionsAleatoires(405, 1, 30, 30)[0].tableau;
     for (const bool maxi : {true, false})
@@ -219,18 +220,13 @@ TEST(ValeursRapides, TheDeepestTurnStartsAtOnce) {
 
 // The whole turn, log and draws included, is the same as with the reference scorer.
 TEST(TourRapide, SameTurnAsWithTheReferenceScorer) {
-    const evaluateurCandidats parReference = [](const std::vector<ttab>& apres, int prof, const suiviTour&) {
-        std::vector<std::optional<double>> v;
-        for (const ttab& t : apres) v.emplace_back(reference::ValeurMinMax(t, prof, false));
-        return v;
-    };
     int n = 0;
     for (const test::positionJouee& p : test::positionsAleatoires(606, 6, 0, 150)) {
         for (const int difficulte : {100, 0}) {
             hasard h1(static_cast<std::uint64_t>(++n));
             hasard h2(static_cast<std::uint64_t>(n));
             const tourCPU rapide = choisirCoupCPU(p.tableau, 2, difficulte, h1);
-            const tourCPU lent = choisirCoupCPU(p.tableau, 2, difficulte, h2, parReference);
+            const tourCPU lent = choisirCoupCPU(p.tableau, 2, difficulte, h2, reference::valeursCandidats);
             EXPECT_EQ(rapide.journal, lent.journal) << p.demiCoups;
             EXPECT_EQ(rapide.texteCoup, lent.texteCoup) << p.demiCoups;
             EXPECT_EQ(rapide.tableau, lent.tableau) << p.demiCoups;

@@ -183,4 +183,11 @@ double ValeurMinMax(const ttab& tableau, int prof, bool est_max) {
     return valeur;
 }
 
+std::vector<std::optional<double>> valeursCandidats(const std::vector<ttab>& apres, int prof, const suiviTour&) {
+    std::vector<std::optional<double>> valeurs;
+    valeurs.reserve(apres.size());
+    for (const ttab& t : apres) valeurs.emplace_back(ValeurMinMax(t, prof, false));
+    return valeurs;
+}
+
 }  // namespace dames::reference

@@ -15,7 +15,7 @@
 #include "choixCPU.h"
 #include "minimax.h"
 #include "hasard.h"
-#include "notation.h"
+#include "positionsTest.h"
 #include "surveillance.h"
 
 namespace {
@@ -39,9 +39,7 @@ int main(int argc, char** argv) {
     const int profMax = argc > 1 ? std::atoi(argv[1]) : 4;
     const std::vector<positionNommee> positions = {
         {"start", tableauDepart()},
-        // Sixty half-moves of random play: both sides spread over the middle.
-        {"middle", *lirePosition("0110100011000000110000000000000000000001010000000000001000000002"
-                                 "000000000000000000000000000000000000000222200000020002222")},
+        {"middle", test::milieuDePartie()},
     };
     rlimit pile{};
     getrlimit(RLIMIT_STACK, &pile);

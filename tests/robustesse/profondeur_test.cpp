@@ -8,7 +8,7 @@
 
 #include "choixCPU.h"
 #include "hasard.h"
-#include "notation.h"
+#include "positionsTest.h"
 #include "surveillance.h"
 
 namespace dames {
@@ -21,8 +21,7 @@ TEST(ProfondeurDix, AComputerTurnStartsAndRunsUntilStopped) {
     };
     const cas positions[] = {
         {"start", tableauDepart()},
-        {"middle", *lirePosition("0110100011000000110000000000000000000001010000000000001000000002"
-                                 "000000000000000000000000000000000000000222200000020002222")},
+        {"middle", test::milieuDePartie()},
     };
     for (const cas& c : positions) {
         const test::surveillance s = test::surveiller(

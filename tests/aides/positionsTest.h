@@ -1,7 +1,7 @@
-// Seeded boards for the tests of the fast search: real positions from random play,
-// thinned ones whose trees stay small enough for the step-by-step reference at
-// depth 3, end games where wins fall inside the tree, and dense boards full of
-// jump chains.
+// Boards for the tests of move generation and search: a mid-game position, thinned
+// positions of random play whose trees stay small enough for the step-by-step
+// reference at depth 3, end games where wins fall inside the tree, dense boards
+// full of jump chains, and lattice boards where the jump search meets its limits.
 #pragma once
 
 #include <algorithm>
@@ -11,10 +11,18 @@
 
 #include "arbitre.h"
 #include "generateur.h"
+#include "notation.h"
 #include "parties.h"
 #include "plateau.h"
 
 namespace dames::test {
+
+// Sixty half-moves of random play: both sides spread over the middle.
+inline ttab milieuDePartie() {
+    return *lirePosition(
+        "0110100011000000110000000000000000000001010000000000001000000002"
+        "000000000000000000000000000000000000000222200000020002222");
+}
 
 inline std::vector<tcase> billesDe(const ttab& t, int joueur) {
     std::vector<tcase> billes;
@@ -75,10 +83,23 @@ inline ttab dense(std::uint64_t graine, double densite) {
     return t;
 }
 
-// The holes of even row and even column empty, every other hole full: a marble on
-// that lattice can jump to any neighbouring lattice hole, so its chains branch at
-// every hole and run into both limits of the jump search. `rouges` red marbles
-// are put on lattice holes, the rest of the full holes are of either side.
+// The lattice: the holes of even row and even column. A marble on it, with every
+// other hole full, can jump to any neighbouring lattice hole, so its chains
+// branch at every hole and run into both limits of the jump search.
+inline bool surTreillis(int ligne, int colonne) { return ligne % 2 == 0 && colonne % 2 == 0; }
+
+// The lattice empty, every other hole blue, and one red marble at `rougeEn`.
+inline ttab treillis(tcase rougeEn) {
+    ttab t = tableauSansBilles();
+    for (int l = 0; l <= 16; ++l)
+        for (int c = 0; c <= 16; ++c)
+            if (estTrou(l, c) && !surTreillis(l, c)) t(l, c) = bleu;
+    t[rougeEn] = rouge;
+    return t;
+}
+
+// The lattice empty but for `rouges` red marbles on holes drawn from `graine`,
+// every other hole of either side.
 inline ttab treillis(std::uint64_t graine, int rouges) {
     std::mt19937_64 rng(graine);
     ttab t = tableauSansBilles();
@@ -86,7 +107,7 @@ inline ttab treillis(std::uint64_t graine, int rouges) {
     for (int l = 0; l <= 16; ++l) {
         for (int c = 0; c <= 16; ++c) {
             if (!estTrou(l, c)) continue;
-            if (l % 2 == 0 && c % 2 == 0)
+            if (surTreillis(l, c))
                 treille.push_back(buildCase(static_cast<std::uint8_t>(l), static_cast<std::uint8_t>(c)));
             else
                 t(l, c) = static_cast<std::uint8_t>(1 + rng() % 2);

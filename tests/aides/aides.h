@@ -1,4 +1,4 @@
-// Small builders shared by the engine tests.
+// Small builders shared by the test suites.
 #pragma once
 
 #include <initializer_list>

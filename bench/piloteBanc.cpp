@@ -1,0 +1,223 @@
+#include "piloteBanc.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <thread>
+#include <utility>
+
+#include "fichiersBanc.h"
+#include "generateur.h"
+#include "partieBanc.h"
+#include "rapportBanc.h"
+#include "reference.h"
+#include "referenceBanc.h"
+
+namespace dames {
+
+namespace {
+
+struct optionsBanc {
+    std::vector<std::string> fichiers;  // POSITIONS, then REFERENCE
+    std::pair<int, int> profs{1, 4};
+    int repetitions = 7;
+    int vif = 2;                        // the reference runs now up to this depth
+    int fils = 0;                       // for the reference written; 0: one per core
+    bool json = false;
+    bool generer = false;
+    bool aide = false;
+    std::optional<std::pair<std::uint64_t, int>> partie;  // seed, half-moves
+};
+
+template <typename T>
+T entier(const std::string& texte, T min, T max, const std::string& nom) {
+    T n{};
+    const auto [fin, ec] = std::from_chars(texte.data(), texte.data() + texte.size(), n);
+    if (ec != std::errc() || fin != texte.data() + texte.size() || n < min || n > max)
+        throw erreurBanc{nom + " must be a whole number from " + std::to_string(min) + " to " + std::to_string(max)};
+    return n;
+}
+
+// "A-B", or "A" for one depth.
+std::pair<int, int> intervalle(const std::string& texte) {
+    const std::size_t tiret = texte.find('-');
+    const int a = entier(texte.substr(0, tiret), 1, 10, "a depth");
+    const int b = tiret == std::string::npos ? a : entier(texte.substr(tiret + 1), 1, 10, "a depth");
+    if (a > b) throw erreurBanc{"the depths are A-B with A at most B"};
+    return {a, b};
+}
+
+optionsBanc lireOptions(const std::vector<std::string>& args, const programmeBanc& programme) {
+    optionsBanc o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto valeur = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw erreurBanc{a + " needs a value"};
+            return args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            o.aide = true;
+        } else if (a == "--depths") {
+            o.profs = intervalle(valeur());
+        } else if (a == "--runs") {
+            o.repetitions = entier(valeur(), 1, 1000, "--runs");
+        } else if (a == "--live") {
+            o.vif = entier(valeur(), 0, 10, "--live");
+        } else if (a == "--threads") {
+            o.fils = entier(valeur(), 1, 256, "--threads");
+        } else if (a == "--json") {
+            o.json = true;
+        } else if (a == "--generate-reference") {
+            o.generer = true;
+        } else if (a == "--game") {
+            if (args.size() != 3 || i != 0) throw erreurBanc{"usage: " + programme.nom + " --game SEED HALF_MOVES"};
+            o.partie = {entier<std::uint64_t>(args[1], 0, UINT64_MAX, "SEED"),
+                        entier(args[2], 0, 100000, "HALF_MOVES")};
+            return o;
+        } else if (a.rfind("-", 0) == 0) {
+            throw erreurBanc{"unknown option '" + a + "'; " + programme.nom + " --help lists them"};
+        } else if (o.fichiers.size() == 2) {
+            throw erreurBanc{"at most two files, POSITIONS and REFERENCE; " + programme.nom + " --help"};
+        } else {
+            o.fichiers.push_back(a);
+        }
+    }
+    if (o.generer && o.fichiers.size() > 1)
+        throw erreurBanc{"--generate-reference reads POSITIONS only and writes the reference to the output"};
+    if (o.fichiers.empty() && !programme.positionsParDefaut.empty()) {
+        o.fichiers = {programme.positionsParDefaut};
+        if (!o.generer) o.fichiers.push_back(programme.referenceParDefaut);
+    }
+    if (o.fichiers.empty() && !o.aide) throw erreurBanc{"usage: " + programme.nom + " POSITIONS [REFERENCE] [options]"};
+    return o;
+}
+
+// One position at one depth: the fast turn, and the reference's values and time,
+// run now up to depth `o.vif` and stored deeper.
+ligneBanc mesurerLigne(const positionBanc& p, int prof, const optionsBanc& o,
+                       const std::vector<referenceStockee>& stockees, const compteurTas* tas) {
+    ligneBanc l;
+    l.position = p.nom;
+    l.prof = prof;
+    l.candidats = coupsPossibles(p.tableau, couleur_cpu).nb_coups();
+    l.rapide = mesurerTour(p.tableau, prof, o.repetitions, nullptr, tas, dureeMesure);
+    if (prof <= o.vif) {
+        // Fewer runs where the reference is slow.
+        const int fois = prof <= 1 ? o.repetitions : prof == 2 ? 3 : 1;
+        const evaluateurCandidats parReference = reference::valeursCandidats;
+        const mesureTour lent = mesurerTour(p.tableau, prof, fois, &parReference, nullptr, dureeMesure);
+        l.reference = lent.mediane;
+        std::vector<double> attendues;
+        for (const std::optional<double>& v : lent.valeurs) attendues.push_back(v.value_or(0));
+        comparerValeurs(l, attendues);
+        return l;
+    }
+    for (const referenceStockee& r : stockees) {
+        if (r.nom != p.nom || r.prof != prof) continue;
+        l.reference = r.secondes;
+        l.referenceStockee = true;
+        comparerValeurs(l, r.valeurs);
+    }
+    return l;
+}
+
+// What a turn costs besides the scoring (move list, boards after, log text, the
+// draws): the same turn with a scorer that answers at once.
+std::string horsRecherche(const std::vector<positionBanc>& positions, int repetitions) {
+    const evaluateurCandidats sansRecherche = [](const std::vector<ttab>& apres, int, const suiviTour&) {
+        return std::vector<std::optional<double>>(apres.size(), 0.0);
+    };
+    std::string ligne = "a turn besides the scoring (a scorer that answers at once), median ms:";
+    for (const positionBanc& p : positions) {
+        const double ms = mesurerTour(p.tableau, 1, repetitions, &sansRecherche, nullptr, dureeMesure).mediane * 1000;
+        ligne += "  " + p.nom + " " + std::to_string(ms);
+    }
+    return ligne + '\n';
+}
+
+int rapport(const optionsBanc& o, const programmeBanc& programme, std::ostream& sortie, std::ostream& suivi) {
+    const std::vector<positionBanc> positions = lireFichierPositions(o.fichiers[0]);
+    const std::vector<referenceStockee> stockees =
+        o.fichiers.size() == 2 ? lireFichierReferences(o.fichiers[1]) : std::vector<referenceStockee>{};
+    std::vector<ligneBanc> lignes;
+    int differences = 0;
+    for (const positionBanc& p : positions) {
+        for (int prof = o.profs.first; prof <= o.profs.second; ++prof) {
+            const ligneBanc& l = lignes.emplace_back(mesurerLigne(p, prof, o, stockees, programme.tas));
+            differences += l.valeursDifferentes;
+            if (!o.json) suivi << ligneTexte(l) << std::flush;
+        }
+    }
+    if (o.json) {
+        sortie << rapportJson(lignes);
+    } else {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        sortie << rapportTexte(lignes) << horsRecherche(positions, o.repetitions)
+               << "largest resident size of the process: " << usage.ru_maxrss / 1024 << " MB\n";
+    }
+    return differences == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+std::string aideBanc(const programmeBanc& programme) {
+    const std::string& nom = programme.nom;
+    std::string aide = nom + ": the computer's turn timed by depth, checked against the step-by-step reference.\n\n";
+    aide += "Usage:\n  " + nom + " POSITIONS [REFERENCE] [options]\n" +
+            "      the report: a whole computer turn timed at each depth on the positions of\n"
+            "      POSITIONS, every candidate's value checked against the reference's\n  " +
+            nom + " POSITIONS --generate-reference [--depths A-B] [--threads N]\n" +
+            "      runs the reference once and writes the lines of a REFERENCE file\n  " + nom +
+            " --game SEED HALF_MOVES\n" +
+            "      the positions of a seeded game of the computer (red, depth 1) against a\n"
+            "      blue that plays its move of least depth-1 value\n\n"
+            "POSITIONS  a name and a position a line, as bench/positions.txt\n"
+            "REFERENCE  the reference's stored values and times, as bench/reference.txt\n";
+    if (!programme.positionsParDefaut.empty())
+        aide += "           With no file named: " + programme.positionsParDefaut + "\n           and " +
+                programme.referenceParDefaut + ".\n";
+    aide +=
+        "\nOptions:\n"
+        "  --depths A-B  the depths, within 1-10 (default 1-4)\n"
+        "  --runs N      at least N runs of the fast turn for the median (default 7), more\n"
+        "                while they add up to less than 0.2 s; the reference's: N at depth\n"
+        "                1, 3 at depth 2, 1 deeper, with the same rule\n"
+        "  --live MAX    run the reference in this run up to depth MAX (default 2; 0: never);\n"
+        "                deeper, the values and time stored in REFERENCE are used\n"
+        "  --threads N   threads of --generate-reference (default: one per core)\n"
+        "  --json        the report as JSON\n\n"
+        "Each line: the median time of a whole turn (log and choice included), the\n"
+        "reference's time and the ratio, the search's node count and table,\n";
+    aide += programme.tas ? "the heap peak of the turn,\n" : "";
+    aide +=
+        "and whether every candidate's value equals the reference's, bit for bit.\n"
+        "The text report's lines also go to the standard error as they are measured.\n\n"
+        "Exit status: 0; 1 when a value differs from the reference's; 2 on bad arguments\n"
+        "or a file that cannot be read (with a one-line error).\n";
+    return aide;
+}
+
+int executerBanc(const std::vector<std::string>& args, const programmeBanc& programme, std::ostream& sortie,
+                 std::ostream& suivi) {
+    const optionsBanc o = lireOptions(args, programme);
+    if (o.aide) {
+        sortie << aideBanc(programme);
+        return 0;
+    }
+    if (o.partie) {
+        ecrirePartieBanc(o.partie->first, o.partie->second, sortie);
+        return 0;
+    }
+    if (o.generer) {
+        const int fils = o.fils > 0 ? o.fils : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+        genererReference(lireFichierPositions(o.fichiers[0]), o.profs, fils, programme.nom, sortie);
+        return 0;
+    }
+    return rapport(o, programme, sortie, suivi);
+}
+
+}  // namespace dames
