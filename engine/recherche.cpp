@@ -413,7 +413,19 @@ double chercheur::noeud(const position& p, int prof, bool maxi, double alpha, do
         }
         const coupRapide c = coups[i].coup;
         contexte.coup = c;
-        const double v = noeud(apresCoup(p, joueur, c.depart, c.arrivee), prof - 1, !maxi, alpha, beta, ply + 1);
+        const position enfant = apresCoup(p, joueur, c.depart, c.arrivee);
+        double v;
+        if (i == 0 || !(std::nextafter(alpha, infini) < beta)) {
+            v = noeud(enfant, prof - 1, !maxi, alpha, beta, ply + 1);
+        } else if (maxi) {
+            // Whether the move beats the best so far, on a null window; then its
+            // value, only when it does.
+            v = noeud(enfant, prof - 1, !maxi, alpha, std::nextafter(alpha, infini), ply + 1);
+            if (v > alpha && v < beta) v = noeud(enfant, prof - 1, !maxi, alpha, beta, ply + 1);
+        } else {
+            v = noeud(enfant, prof - 1, !maxi, std::nextafter(beta, -infini), beta, ply + 1);
+            if (v < beta && v > alpha) v = noeud(enfant, prof - 1, !maxi, alpha, beta, ply + 1);
+        }
         if (maxi ? v > meilleur : v < meilleur) {
             meilleur = v;
             meilleurCoup = c;
