@@ -37,11 +37,14 @@ void prolonger(rechercheSauts& r, int trou, int direction, int nbCases, masque c
 }
 
 // The holes reachable by chains of at most max_cases - 1 jumps, breadth first, and
-// whether the literal search surely lists them all: when the holes joined by jumps
-// form a tree, each hole is the end of exactly one chain, so no first direction
-// gathers max_coups chains when there are fewer holes than that; with five holes or
-// fewer besides the start, no first direction has more than 65 chains of any shape.
-// Otherwise the literal walk decides.
+// whether the literal search surely lists them all. Each chain it counts is a path
+// of jumps with no hole twice; between two holes there are at most 2^c such paths,
+// c being the number of independent loops of the holes joined by jumps (edges -
+// holes + 1: each path differs from a fixed one by a set of loops). So with n holes
+// besides the start, no first direction gathers more than n x 2^c chains, and when
+// that is below max_coups nothing is cut off (c = 0: a tree, one chain a hole).
+// With five holes or fewer besides the start, no first direction has more than 65
+// chains of any shape. Otherwise the literal walk decides.
 struct atteinte {
     masque trous = 0;
     masque lus = 0;  // the holes jumped over and landed in from every hole reached
@@ -82,11 +85,12 @@ atteinte atteindre(masque occupes, int depart) {
         ++couche;
     }
     const int sommets = fin;
-    const bool arbre = aretes / 2 == sommets - 1 && sommets - 1 < max_coups;
+    const int boucles = aretes / 2 - (sommets - 1);
+    const bool peuDeChaines = boucles < 7 && (sommets - 1) * (1 << boucles) < max_coups;
     // Holes left unexpanded at the depth limit are only ever read by the literal walk
     // from holes nearer the start.
     for (int i = debut; i < fin; ++i) lus |= geo.masqueSautes[file[i]] | geo.masqueAtterrissages[file[i]];
-    return {vus & ~bitTrou(depart), lus, !coupee && (sommets <= 6 || arbre)};
+    return {vus & ~bitTrou(depart), lus, !coupee && (sommets <= 6 || peuDeChaines)};
 }
 
 }  // namespace

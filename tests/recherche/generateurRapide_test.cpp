@@ -125,6 +125,12 @@ TEST(GenerateurRapide, SameBoardsAfterOnDenseBoardsWhereTheLimitsBite) {
             compterLimites(t, rouge, vues);
         }
     }
+    // Jump graphs with only four or five loops where a first direction still
+    // gathers max_coups chains and hides a hole: the count of chains that tells
+    // when the literal walk is needed must not be loose.
+    for (const auto& [graine, densite] : std::vector<std::pair<std::uint64_t, double>>{
+             {522, 0.55}, {1238, 0.4}, {886, 0.55}, {344, 0.4}, {569, 0.6}, {273, 0.45}})
+        comparer(test::dense(graine, densite), "few loops, seed " + std::to_string(graine));
     EXPECT_GT(vues.centChaines, 0);
     EXPECT_GT(vues.cheminsPleins, 0);
     EXPECT_GT(vues.trousCaches, 0);
