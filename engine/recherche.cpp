@@ -140,12 +140,35 @@ void chercheur::retenirTueur(int ply, coupRapide c) {
 masque chercheur::arrivees(int ply, masque occupes, int depart) {
     cacheArrivees& c = caches_[static_cast<std::size_t>(ply)];
     const auto d = static_cast<std::size_t>(depart);
-    if (c.valide[d] && (c.lus[d] & (occupes ^ c.occupes[d])) == 0) return c.arrivees[d];
+    for (int essai = 0; essai < 2; ++essai) {
+        const std::size_t s = c.recent[d] ^ static_cast<std::size_t>(essai);
+        if (c.valide[s][d] && (c.lus[s][d] & (occupes ^ c.occupes[s][d])) == 0) {
+            c.recent[d] = static_cast<std::uint8_t>(s);
+            return c.arrivees[s][d];
+        }
+    }
+    if (ply >= 2) {
+        // The same side's board two half-moves up, where this one comes from.
+        const cacheArrivees& g = caches_[static_cast<std::size_t>(ply) - 2];
+        for (std::size_t e = 0; e < 2; ++e) {
+            if (g.valide[e][d] && (g.lus[e][d] & (occupes ^ g.occupes[e][d])) == 0) {
+                const std::size_t s = c.recent[d] ^ 1U;
+                c.arrivees[s][d] = g.arrivees[e][d];
+                c.lus[s][d] = g.lus[e][d];
+                c.occupes[s][d] = g.occupes[e][d];
+                c.valide[s][d] = true;
+                c.recent[d] = static_cast<std::uint8_t>(s);
+                return c.arrivees[s][d];
+            }
+        }
+    }
     ++stats_.generations;
-    c.arrivees[d] = arriveesBille(occupes, depart, &c.lus[d]);
-    c.occupes[d] = occupes;
-    c.valide[d] = true;
-    return c.arrivees[d];
+    const std::size_t s = c.recent[d] ^ 1U;
+    c.arrivees[s][d] = arriveesBille(occupes, depart, &c.lus[s][d]);
+    c.occupes[s][d] = occupes;
+    c.valide[s][d] = true;
+    c.recent[d] = static_cast<std::uint8_t>(s);
+    return c.arrivees[s][d];
 }
 
 double chercheur::frontiere(const position& p, bool maxi, double alpha, double beta, int ply) {
@@ -405,13 +428,84 @@ double chercheur::noeud(const position& p, int prof, bool maxi, double alpha, do
     }
     double meilleur = maxi ? -infini : infini;
     coupRapide meilleurCoup = coups[0].coup;
-    for (std::size_t i = 0; i < coups.size(); ++i) {
+
+    // Two half-moves from the leaves: the other side's recent cut-off moves, ready
+    // to answer each move here without a visit to the board after it.
+    struct reponse {
+        coupRapide coup;
+        masque lus;  // the holes its legality rests on
+    };
+    reponse reponses[2];
+    int nbReponses = 0;
+    const int autre = maxi ? bleu : rouge;
+    if (prof == 2) {
+        const masque occupes = p.occupes();
+        const tueurs& ts = tueurs_[static_cast<std::size_t>(ply) + 1];
+        for (int k = 0; k < ts.nombre; ++k) {
+            const coupRapide r = ts.coups[k];
+            if ((p.billes(autre) & bitTrou(r.depart)) == 0) continue;
+            if ((arrivees(ply + 1, occupes, r.depart) & bitTrou(r.arrivee)) == 0) continue;
+            { const cacheArrivees& ca = caches_[static_cast<std::size_t>(ply) + 1]; reponses[nbReponses++] = {r, ca.lus[ca.recent[r.depart]][r.depart]}; }
+        }
+    }
+
+    // The first few moves picked best first; each child's table entry asked of
+    // memory one move ahead, while the move before it is searched.
+    auto choisir = [&](std::size_t i) {
         if (i < premiersTries) {
             const auto suivant = std::max_element(coups.begin() + static_cast<std::ptrdiff_t>(i), coups.end(),
                                                   [](const coupNote& a, const coupNote& b) { return a.note < b.note; });
             std::iter_swap(coups.begin() + static_cast<std::ptrdiff_t>(i), suivant);
         }
+        if (table_ != nullptr && prof > 2) {
+            const coupRapide c = coups[i].coup;
+            table_->precharger(apresCoup(p, joueur, c.depart, c.arrivee), prof - 1, !maxi);
+        }
+    };
+    choisir(0);
+    for (std::size_t i = 0; i < coups.size(); ++i) {
+        if (i + 1 < coups.size()) choisir(i + 1);
         const coupRapide c = coups[i].coup;
+        const masque touches = bitTrou(c.depart) | bitTrou(c.arrivee);
+        if (nbReponses > 0) {
+            const position enfant = apresCoup(p, joueur, c.depart, c.arrivee);
+            bool refute = false;
+            for (int k = 0; k < nbReponses && !refute && gagneRapide(enfant) == 0; ++k) {
+                const reponse& r = reponses[k];
+                if ((touches & r.lus) != 0) continue;
+                const position feuille = apresCoup(enfant, autre, r.coup.depart, r.coup.arrivee);
+                double v;
+                const int gagnant = gagneRapide(feuille);
+                if (gagnant != 0 || motifPerdant(feuille)) {
+                    v = gagnant == 1 ? valeurVictoireRouge : gagnant == 2 ? valeurVictoireBleu : valeurGainHumain;
+                } else {
+                    const int cr = cibleRouge(feuille, tables_);
+                    const int cb = cibleBleu(feuille, tables_);
+                    const double profondeurs = profondeursDe(tables_.n1SelonBut[dixBitsRougeBut(feuille.rouges)],
+                                                             tables_.n2SelonBut[dixBitsBleuBut(feuille.bleus)]);
+                    const auto& tr = tables_.termeRouge[static_cast<std::size_t>(cr)];
+                    const auto& tb = tables_.termeBleu[static_cast<std::size_t>(cb)];
+                    const coupRapide mr = maxi ? c : r.coup;
+                    const coupRapide mb = maxi ? r.coup : c;
+                    const double totalRouge = sommeRouge(cr) - tr[mr.depart] + tr[mr.arrivee];
+                    const double totalBleu = sommeBleu(cb) - tb[mb.depart] + tb[mb.arrivee];
+                    const double estime = profondeurs + totalBleu - totalRouge;
+                    const double marge =
+                        (std::fabs(profondeurs) + totalRouge + totalBleu + 4 * tables_.plusGrandTerme) * 0x1p-36;
+                    v = maxi ? estime + marge : estime - marge;
+                }
+                if (maxi ? v > alpha : v < beta) continue;
+                refute = true;
+                ++stats_.noeuds;
+                ++stats_.frontieres;
+                ++stats_.coupuresTueur;
+                if (maxi ? v > meilleur : v < meilleur) {
+                    meilleur = v;
+                    meilleurCoup = c;
+                }
+            }
+            if (refute) continue;
+        }
         contexte.coup = c;
         const position enfant = apresCoup(p, joueur, c.depart, c.arrivee);
         double v;
@@ -435,6 +529,7 @@ double chercheur::noeud(const position& p, int prof, bool maxi, double alpha, do
                 beta = std::min(beta, v);
             if (alpha >= beta) {
                 retenirTueur(ply, c);
+                
                 break;
             }
         }

@@ -72,11 +72,12 @@ private:
     // that one only elsewhere, they still hold. Neighbouring boards of a ply differ
     // by a move or two, so most marbles are not generated again.
     struct cacheArrivees {
-        std::array<bool, nbTrous> valide{};
+        std::array<std::array<bool, nbTrous>, 2> valide{};
+        std::array<std::uint8_t, nbTrous> recent{};
         // Read only where valide: left unset, so that a new search starts at once.
-        std::array<masque, nbTrous> occupes;
-        std::array<masque, nbTrous> arrivees;
-        std::array<masque, nbTrous> lus;
+        std::array<std::array<masque, nbTrous>, 2> occupes;
+        std::array<std::array<masque, nbTrous>, 2> arrivees;
+        std::array<std::array<masque, nbTrous>, 2> lus;
     };
 
     double noeud(const position& p, int prof, bool maxi, double alpha, double beta, int ply);

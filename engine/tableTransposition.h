@@ -29,6 +29,8 @@ public:
 
     // The entry for exactly this board, depth and side, if one is stored.
     [[nodiscard]] bool lire(const position& p, int prof, bool maxi, entreeTrouvee& sortie) const;
+    // Asks for the entry of this board to be brought into the cache, ahead of a read.
+    void precharger(const position& p, int prof, bool maxi) const { __builtin_prefetch(&entrees_[indice(p, prof, maxi)]); }
     void ecrire(const position& p, int prof, bool maxi, double valeur, borne type, const coupRapide* meilleur);
 
     [[nodiscard]] std::size_t octets() const { return nbEntrees_ * sizeof(entree); }
