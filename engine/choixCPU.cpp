@@ -7,7 +7,8 @@
 #include "evaluation.h"
 #include "generateur.h"
 #include "minimax.h"
-#include "recherche.h"
+#include "partageTour.h"
+#include "position.h"
 #include "texte.h"
 
 namespace dames {
@@ -25,10 +26,49 @@ std::vector<tcoup> groupe(const std::vector<TCoupCPU>& candidats, double valeur)
 
 }  // namespace
 
+std::vector<std::optional<double>> valeursRapides(const std::vector<ttab>& apres, int prof,
+                                                  statistiquesRecherche* stats, int nbFils, const suiviTour& suivi) {
+    std::vector<position> compactes;
+    std::vector<std::size_t> indices;    // of the compact boards in `apres`
+    std::vector<std::size_t> autres;     // the boards only ValeurMinMax can judge
+    for (std::size_t i = 0; i < apres.size(); ++i) {
+        if (const std::optional<position> p = positionDe(apres[i])) {
+            compactes.push_back(*p);
+            indices.push_back(i);
+        } else {
+            autres.push_back(i);
+        }
+    }
+
+    // The progress counts every candidate; the fast search's own reports are
+    // passed on with the whole count, then each other board adds one.
+    const int total = static_cast<int>(apres.size());
+    int faits = 0;
+    suiviTour suiviRapide{suivi.arret, [&](int f, int) {
+                              faits = f;
+                              suivi.signale(f, total);
+                          }};
+    std::vector<std::optional<double>> valeurs(apres.size());
+    if (compactes.empty()) {
+        suivi.signale(0, total);
+    } else {
+        const std::vector<std::optional<double>> rapides = valeursTour(compactes, prof, suiviRapide, stats, nbFils);
+        for (std::size_t k = 0; k < indices.size(); ++k) valeurs[indices[k]] = rapides[k];
+    }
+    for (const std::size_t i : autres) {
+        if (suivi.arrete()) break;
+        try {
+            valeurs[i] = ValeurMinMax(apres[i], prof, false);
+        } catch (...) {
+            valeurs[i] = std::nullopt;
+        }
+        suivi.signale(++faits, total);
+    }
+    return valeurs;
+}
+
 std::vector<std::optional<double>> valeursMinimax(const std::vector<ttab>& apres, int prof,
                                                   const suiviTour& suivi) {
-    // The fast search gives ValeurMinMax's values, each board under its own guard,
-    // shared out between the cores with one table for the turn.
     try {
         return valeursRapides(apres, prof, nullptr, 0, suivi);
     } catch (...) {

@@ -33,8 +33,18 @@ struct TCoupCPU {
 using evaluateurCandidats = std::function<std::vector<std::optional<double>>(
     const std::vector<ttab>& apres, int prof, const suiviTour& suivi)>;
 
-// Scores the boards with the fast search (equal to ValeurMinMax bit for bit), shared
-// out between the cores, each board under its own guard.
+struct statistiquesRecherche;
+
+// ValeurMinMax of each board, blue to move: the boards in compact form go to the
+// fast search of the turn, shared out between `nbFils` threads (0: one per core),
+// the others one by one to ValeurMinMax itself. Each board under its own guard;
+// `stats` receives the fast search's counts.
+[[nodiscard]] std::vector<std::optional<double>> valeursRapides(const std::vector<ttab>& apres, int prof,
+                                                                statistiquesRecherche* stats = nullptr,
+                                                                int nbFils = 0, const suiviTour& suivi = {});
+
+// The game's scorer: valeursRapides on every core; without even the memory that
+// takes, one board at a time, each guarded.
 [[nodiscard]] std::vector<std::optional<double>> valeursMinimax(const std::vector<ttab>& apres, int prof,
                                                                 const suiviTour& suivi = {});
 

@@ -12,6 +12,10 @@ constexpr double poidsDistanceCpu = 4;
 constexpr double billeCpuDansBut = 3083202560.0;    // 4 x 770800640
 constexpr double billeHumainDansBut = 770800640.0;
 
+// What a won board is worth to the search, times the depth left plus one.
+constexpr double valeurVictoireRouge = 1e22;
+constexpr double valeurVictoireBleu = -1e24;
+
 // The target hole of `joueur`: the first empty hole of its goal in table order, or
 // the goal's tip when none is empty.
 [[nodiscard]] tcase caseVideBut(const ttab& tableau, int joueur);

@@ -5,9 +5,6 @@
 
 namespace dames {
 
-constexpr double valeurVictoireRouge = 1e22;   // times the depth left plus one
-constexpr double valeurVictoireBleu = -1e24;   // times the depth left plus one
-
 // The exact minimax value of `tableau` with `prof` half-moves still to search, red to
 // move when `est_max`. A won board is worth (prof + 1) x 1e22 for red or
 // (prof + 1) x -1e24 for blue, whoever is to move and at any depth; a leaf is worth

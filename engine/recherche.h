@@ -1,31 +1,40 @@
 // The fast search: the exact value ValeurMinMax defines, reached with cut-offs, a
-// table of boards already searched and ordered moves. Every value it returns is
-// the exact minimax value; only the work to get there differs.
+// table of boards already searched and ordered moves, on boards in compact form.
+// Every value it returns is the exact minimax value; only the work to get there
+// differs.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
+#include <stop_token>
 #include <vector>
 
+#include "estimationFeuilles.h"
 #include "evaluationRapide.h"
 #include "generateurRapide.h"
 #include "position.h"
-#include "suiviTour.h"
 #include "tableTransposition.h"
 
 namespace dames {
 
+// The deepest search a statistic is kept for, ply by ply.
+inline constexpr int plusGrandePlySuivie = 11;
+
 struct statistiquesRecherche {
-    std::uint64_t noeuds = 0;      // boards visited, leaves included
-    std::uint64_t evaluations = 0; // calls of the evaluation
-    std::uint64_t generations = 0; // marbles whose moves were generated
-    std::uint64_t frontieres = 0;      // boards one half-move from the leaves
-    std::uint64_t coupuresTueur = 0;   // of which cut off by a recent cut-off move
+    std::uint64_t noeuds = 0;       // boards visited, leaves included
+    std::uint64_t feuilles = 0;     // leaves whose value or estimate was taken
+    std::uint64_t evaluations = 0;  // calls of the evaluation
+    std::uint64_t generations = 0;  // marbles whose moves were generated
+    std::uint64_t frontieres = 0;   // boards one half-move from the leaves
+    std::uint64_t coupuresTueur = 0;  // of which cut off by a recent cut-off move
     std::uint64_t lecturesTable = 0;
     std::uint64_t trouvesTable = 0;
-    std::size_t octetsTable = 0;   // the table of the turn
+    std::size_t octetsTable = 0;    // the table of the turn
+    // Moves of the boards whose moves were all listed, and how many such boards,
+    // by ply (0: the board searched): how wide the tree is at each depth.
+    std::array<std::uint64_t, plusGrandePlySuivie> coupsListes{};
+    std::array<std::uint64_t, plusGrandePlySuivie> listes{};
 
     statistiquesRecherche& operator+=(const statistiquesRecherche& autre);
 };
@@ -50,27 +59,24 @@ private:
         coupRapide coup;
         double note;
     };
-    class sommeSelonCible;
-    // What a board two half-moves from the leaves passes to its children: the sums
-    // of both sides for each target on its own board, and the move to the child.
-    struct contexteFrontiere {
-        sommeSelonCible* rouge = nullptr;
-        sommeSelonCible* bleu = nullptr;
-        coupRapide coup{0, 0};
-    };
-    struct estimation {
+    struct coupEstime {
         coupRapide coup;
-        double estime;  // the value of the board after the move, give or take the margin
-        double marge;   // 0: the value itself
+        estimation e;
+    };
+    // What a board two half-moves from the leaves passes to its children: its sums
+    // and the move to the child.
+    struct contexteFrontiere {
+        sommesPlateau* sommes = nullptr;
+        coupRapide coup{0, 0};
     };
     struct tueurs {
         coupRapide coups[2] = {{0, 0}, {0, 0}};
         int nombre = 0;
     };
-    // The end holes of each marble as last found at a ply, with the board they were
-    // found on and the holes the generator looked at: on a board that differs from
-    // that one only elsewhere, they still hold. Neighbouring boards of a ply differ
-    // by a move or two, so most marbles are not generated again.
+    // The end holes of each marble as last found at a ply, twice, with the board
+    // they were found on and the holes the generator looked at: on a board that
+    // differs from that one only elsewhere, they still hold. Neighbouring boards of
+    // a ply differ by a move or two, so most marbles are not generated again.
     struct cacheArrivees {
         std::array<std::array<bool, nbTrous>, 2> valide{};
         std::array<std::uint8_t, nbTrous> recent{};
@@ -79,37 +85,36 @@ private:
         std::array<std::array<masque, nbTrous>, 2> arrivees;
         std::array<std::array<masque, nbTrous>, 2> lus;
     };
+    // A recent cut-off move of the other side, ready to answer the moves of a
+    // board two half-moves from the leaves.
+    struct reponse {
+        coupRapide coup;
+        masque lus;  // the holes its legality rests on
+    };
 
     double noeud(const position& p, int prof, bool maxi, double alpha, double beta, int ply);
     double frontiere(const position& p, bool maxi, double alpha, double beta, int ply);
     double feuille(const position& p);
+    int preparerReponses(const position& p, bool maxi, int ply, reponse (&reponses)[2]);
+    bool refute(const position& p, bool maxi, coupRapide coup, const reponse* reponses, int nbReponses,
+                sommesPlateau& sommes, double alpha, double beta, double& borne);
     void generer(const position& p, int joueur, int ply, std::vector<coupNote>& coups);
-    static void avancer(std::vector<coupNote>& coups, std::size_t depuis, coupRapide c, double note);
     void retenirTueur(int ply, coupRapide c);
     masque arrivees(int ply, masque occupes, int depart);
+    [[nodiscard]] bool estCoup(int ply, const position& p, int joueur, coupRapide c);
 
     tableTransposition* table_;
     std::stop_token arret_;
     const tablesEvaluation& tables_;
     std::vector<std::vector<coupNote>> listes_;  // one per ply, reused
-    std::vector<std::vector<estimation>> estimations_;
+    std::vector<std::vector<coupEstime>> estimations_;
     std::vector<tueurs> tueurs_;                 // per ply: moves that cut off lately
     std::unique_ptr<cacheArrivees[]> caches_;    // per ply
     std::vector<contexteFrontiere> contextes_;   // per ply, for frontier boards
     statistiquesRecherche stats_;
 };
 
-// The value of each board after a red candidate, blue to move, searched `prof`
-// half-moves deep: equal bit for bit to ValeurMinMax(board, prof, false). Boards are
-// shared out between `nbFils` threads (0: one per core) with one table for all;
-// the values do not depend on how. Nothing for a board whose search raised an error.
-// `suivi` hears how many boards are scored; once it asks for a stop, the search
-// ends within a few milliseconds and its values are worthless.
-[[nodiscard]] std::vector<std::optional<double>> valeursRapides(const std::vector<ttab>& apres, int prof,
-                                                                statistiquesRecherche* stats = nullptr,
-                                                                int nbFils = 0, const suiviTour& suivi = {});
-
-// ValeurMinMax of a board that positionDe accepts.
+// ValeurMinMax of a compact board, on the calling thread.
 [[nodiscard]] double valeurRapide(const position& p, int prof, bool est_max);
 
 }  // namespace dames

@@ -57,6 +57,11 @@ private:
     std::unique_ptr<entree[], liberer> entrees_;
 };
 
+// Below this depth no board can be met twice at a depth the table keeps (boards two
+// half-moves apart from different candidates always differ), so a table would cost
+// without paying.
+inline constexpr int profondeurMinTable = 4;
+
 // The number of entries (as a power of two) a turn at depth `prof` gets: enough to
 // hold what the search revisits, bounded so that any depth starts at once.
 [[nodiscard]] int bitsTablePourProfondeur(int prof);

@@ -6,7 +6,7 @@
 
 #include "evaluationRapide.h"
 #include "generateurRapide.h"
-#include "minimax.h"
+#include "evaluation.h"
 
 namespace dames::reference {
 

@@ -1,0 +1,98 @@
+// The value of a leaf one or two half-moves below a board, worked out from that
+// board's sums instead of evaluating the leaf: after a move that neither wins nor
+// makes a shape of red's goal, the value is (goal depths + blue's sum) - red's sum,
+// and a move changes one term of its side's sum. The estimate is the value up to
+// the rounding of those sums, which a margin bounds; a won board or a shape gives
+// the value itself. The search evaluates a leaf only where an estimate cannot
+// settle things.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "evaluationRapide.h"
+#include "generateurRapide.h"
+#include "position.h"
+
+namespace dames {
+
+// How far an estimate can be from the value evalue computes, and then some: the
+// estimate's goal depths and two sums, each sum with a term changed.
+[[nodiscard]] double margeArrondi(double profondeurs, double totalRouge, double totalBleu,
+                                  const tablesEvaluation& t);
+
+// One side's sum of terms for a target, added in scan order as evalue adds it,
+// made the first time that target is asked for.
+class sommeParCible {
+public:
+    sommeParCible(masque billes, const std::array<std::array<double, nbTrous>, 10>& termes)
+        : billes_(billes), termes_(&termes) {}
+
+    [[nodiscard]] double operator()(int cible) {
+        const auto c = static_cast<std::size_t>(cible);
+        if ((faites_ >> c & 1U) == 0) {
+            double total = 0;
+            pourChaqueTrou(billes_, [&](int h) { total += (*termes_)[c][static_cast<std::size_t>(h)]; });
+            sommes_[c] = total;
+            faites_ |= 1U << c;
+        }
+        return sommes_[c];
+    }
+
+private:
+    masque billes_;
+    const std::array<std::array<double, nbTrous>, 10>* termes_;
+    std::array<double, 10> sommes_;  // read only where faites_ says
+    unsigned faites_ = 0;
+};
+
+// Both sides' sums on one board.
+struct sommesPlateau {
+    sommeParCible rouge;
+    sommeParCible bleu;
+
+    sommesPlateau(const position& p, const tablesEvaluation& t)
+        : rouge(p.rouges, t.termeRouge), bleu(p.bleus, t.termeBleu) {}
+};
+
+// A leaf's value as far as it is known: within `marge` of `valeur`; the value
+// itself when `marge` is 0.
+struct estimation {
+    double valeur = 0;
+    double marge = 0;
+
+    [[nodiscard]] double minorant() const { return valeur - marge; }
+    [[nodiscard]] double majorant() const { return valeur + marge; }
+};
+
+// The leaves under a board on which nobody has won, one move of `joueur` away.
+// The sums are those of the board `sommes` was made for: the board itself, or
+// the board one half-move up, from which the other side played `coupAvant`.
+class estimateurFeuilles {
+public:
+    estimateurFeuilles(const position& p, int joueur, sommesPlateau& sommes, const coupRapide* coupAvant,
+                       const tablesEvaluation& t);
+
+    // The leaf after `joueur` moves its marble from `depart` to `arrivee`.
+    [[nodiscard]] estimation apres(int depart, int arrivee) const;
+
+private:
+    [[nodiscard]] double somme(bool deRouge, int cible) const;
+
+    const position& p_;
+    bool rougeJoue_;
+    sommesPlateau& sommes_;
+    const coupRapide* coupAvant_;
+    const tablesEvaluation& t_;
+    // What a move that leaves both goals alone does not change: the targets, the
+    // goal depths, the shapes of red's goal; and both sums on this board.
+    int cibleRouge_;
+    int cibleBleu_;
+    double profondeurs_;
+    bool motif_;
+    double rouge_;
+    double bleu_;
+    const std::array<double, nbTrous>* termesJoueur_;
+};
+
+}  // namespace dames
