@@ -1,26 +1,6 @@
 #include "estimationFeuilles.h"
 
-#include <cmath>
-
-#include "evaluation.h"
-
 namespace dames {
-
-namespace {
-
-constexpr masque masqueButs = masqueRougeBut | masqueBleuBut;
-
-}  // namespace
-
-double margeArrondi(double profondeurs, double totalRouge, double totalBleu, const tablesEvaluation& t) {
-    // Each sum, of at most 121 terms none below 0, is within 121 x 2^-53 of its size
-    // of the exact sum; a changed term adds two roundings of the size of the sum
-    // before the change, which is below the sum after it plus the largest term;
-    // the value's two operations add two roundings more. All of it stays below
-    // 2^-44 x (|depths| + both sums + four largest terms): the margin is 256 times
-    // that.
-    return (std::fabs(profondeurs) + totalRouge + totalBleu + 4 * t.plusGrandTerme) * 0x1p-36;
-}
 
 estimateurFeuilles::estimateurFeuilles(const position& p, int joueur, sommesPlateau& sommes,
                                        const coupRapide* coupAvant, const tablesEvaluation& t)
@@ -46,19 +26,26 @@ double estimateurFeuilles::somme(bool deRouge, int cible) const {
     return s - termes[coupAvant_->depart] + termes[coupAvant_->arrivee];
 }
 
-estimation estimateurFeuilles::apres(int depart, int arrivee) const {
+estimation estimateurFeuilles::apresDansUnBut(int depart, int arrivee) const {
     const masque touches = bitTrou(depart) | bitTrou(arrivee);
-    if ((touches & masqueButs) == 0) {
-        // Targets, depths and shapes as on this board; nobody can have won.
-        if (motif_) return {valeurGainHumain, 0};
+    const masque butPropre = rougeJoue_ ? masqueRougeBut : masqueBleuBut;
+    if ((touches & butPropre) == 0) {
+        // Only the other side's goal touched, as a marble leaving its starting
+        // point does: the mover's goal, so its target, its depth in it and its win,
+        // stay as they are; the other side's target may change, and the shapes of
+        // red's goal when blue moves. The other side has not moved: no win for it.
+        const int cr = rougeJoue_ ? cibleRouge_ : t_.cibleRougeSelonBut[dixBitsRougeBut(p_.occupes() ^ touches)];
+        const int cb = rougeJoue_ ? t_.cibleBleuSelonBut[dixBitsBleuBut(p_.occupes() ^ touches)] : cibleBleu_;
+        if (!rougeJoue_ && motifPerdant(apresCoup(p_, bleu, depart, arrivee))) return {valeurGainHumain, 0};
+        if (rougeJoue_ && motif_) return {valeurGainHumain, 0};
         const double ecart = (*termesJoueur_)[static_cast<std::size_t>(arrivee)] -
                              (*termesJoueur_)[static_cast<std::size_t>(depart)];
-        const double totalRouge = rougeJoue_ ? rouge_ + ecart : rouge_;
-        const double totalBleu = rougeJoue_ ? bleu_ : bleu_ + ecart;
+        const double totalRouge = rougeJoue_ ? rouge_ + ecart : somme(true, cr);
+        const double totalBleu = rougeJoue_ ? somme(false, cb) : bleu_ + ecart;
         return {profondeurs_ + totalBleu - totalRouge, margeArrondi(profondeurs_, totalRouge, totalBleu, t_)};
     }
-    // A goal touched: its target, the depths in it, a win, the shapes, all taken
-    // from the leaf itself. A win at the leaf is worth what the search gives it at
+    // The mover's own goal touched: its target, the depths, a win, the shapes, all
+    // taken from the leaf itself. A win at the leaf is worth what the search gives it at
     // depth 0: 1e22 for red, as evalue gives it, -1e24 for blue.
     const position feuille = apresCoup(p_, rougeJoue_ ? rouge : bleu, depart, arrivee);
     const int gagnant = gagneRapide(feuille);

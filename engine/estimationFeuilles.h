@@ -8,8 +8,10 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
+#include "evaluation.h"
 #include "evaluationRapide.h"
 #include "generateurRapide.h"
 #include "position.h"
@@ -17,9 +19,16 @@
 namespace dames {
 
 // How far an estimate can be from the value evalue computes, and then some: the
-// estimate's goal depths and two sums, each sum with a term changed.
-[[nodiscard]] double margeArrondi(double profondeurs, double totalRouge, double totalBleu,
-                                  const tablesEvaluation& t);
+// estimate's goal depths and two sums, each sum with a term changed. Each sum, of
+// at most 121 terms none below 0, is within 121 x 2^-53 of its size of the exact
+// sum; a changed term adds two roundings of the size of the sum before the change,
+// which is below the sum after it plus the largest term; the value's two
+// operations add two roundings more. All of it stays below 2^-44 x (|depths| +
+// both sums + four largest terms): the margin is 256 times that.
+[[nodiscard]] inline double margeArrondi(double profondeurs, double totalRouge, double totalBleu,
+                                         const tablesEvaluation& t) {
+    return (std::fabs(profondeurs) + totalRouge + totalBleu + 4 * t.plusGrandTerme) * 0x1p-36;
+}
 
 // One side's sum of terms for a target, added in scan order as evalue adds it,
 // made the first time that target is asked for.
@@ -74,9 +83,20 @@ public:
                        const tablesEvaluation& t);
 
     // The leaf after `joueur` moves its marble from `depart` to `arrivee`.
-    [[nodiscard]] estimation apres(int depart, int arrivee) const;
+    [[nodiscard]] estimation apres(int depart, int arrivee) const {
+        if (((bitTrou(depart) | bitTrou(arrivee)) & (masqueRougeBut | masqueBleuBut)) != 0)
+            return apresDansUnBut(depart, arrivee);
+        // Targets, depths and shapes as on this board; nobody can have won.
+        if (motif_) return {valeurGainHumain, 0};
+        const double ecart = (*termesJoueur_)[static_cast<std::size_t>(arrivee)] -
+                             (*termesJoueur_)[static_cast<std::size_t>(depart)];
+        const double totalRouge = rougeJoue_ ? rouge_ + ecart : rouge_;
+        const double totalBleu = rougeJoue_ ? bleu_ : bleu_ + ecart;
+        return {profondeurs_ + totalBleu - totalRouge, margeArrondi(profondeurs_, totalRouge, totalBleu, t_)};
+    }
 
 private:
+    [[nodiscard]] estimation apresDansUnBut(int depart, int arrivee) const;
     [[nodiscard]] double somme(bool deRouge, int cible) const;
 
     const position& p_;

@@ -1,5 +1,7 @@
 #include "generateurRapide.h"
 
+#include <array>
+
 #include "coup.h"
 
 namespace dames {
@@ -51,11 +53,36 @@ struct atteinte {
     bool sure = false;
 };
 
-atteinte atteindre(masque occupes, int depart) {
-    int file[nbTrous];
+// The jumps of every hole with no "no hole" in them: a direction with no jump has
+// the hole past the last as the hole jumped over, which a board of bytes keeps
+// empty; and the holes a hole's jumps look at, in one mask.
+struct tablesSauts {
+    std::array<std::array<std::uint8_t, 6>, nbTrous> sautes{};
+    std::array<std::array<std::uint8_t, 6>, nbTrous> atterrissages{};
+    std::array<masque, nbTrous> lus{};
+};
+
+constexpr tablesSauts construireSauts() {
+    tablesSauts t;
+    for (int h = 0; h < nbTrous; ++h) {
+        for (int k = 0; k < 6; ++k) {
+            const bool ouvert = geo.sautes[h][k] != pasDeTrou;
+            t.sautes[h][k] = static_cast<std::uint8_t>(ouvert ? geo.sautes[h][k] : nbTrous);
+            t.atterrissages[h][k] = static_cast<std::uint8_t>(ouvert ? geo.atterrissages[h][k] : nbTrous);
+        }
+        t.lus[h] = geo.masqueSautes[h] | geo.masqueAtterrissages[h];
+    }
+    return t;
+}
+
+inline constexpr tablesSauts sauts = construireSauts();
+
+// `occupe`: every marble but the moving one, a byte a hole.
+atteinte atteindre(const std::uint8_t* occupe, int depart) {
+    std::uint8_t file[nbTrous];
     int debut = 0;
     int fin = 0;
-    file[fin++] = depart;
+    file[fin++] = static_cast<std::uint8_t>(depart);
     masque vus = bitTrou(depart);
     int aretes = 0;  // each counted from both ends
     int couche = 0;
@@ -69,16 +96,19 @@ atteinte atteindre(masque occupes, int depart) {
         }
         for (; debut < finCouche; ++debut) {
             const int trou = file[debut];
-            lus |= geo.masqueSautes[trou] | geo.masqueAtterrissages[trou];
-            for (int k = 0; k < 6; ++k) {
-                const int saute = geo.sautes[trou][k];
-                if (saute == pasDeTrou || (occupes & bitTrou(saute)) == 0) continue;
-                const int arrivee = geo.atterrissages[trou][k];
-                if (occupes & bitTrou(arrivee)) continue;
-                ++aretes;
+            lus |= sauts.lus[trou];
+            // The open jumps, one bit a direction, found without a branch.
+            const auto& sautes = sauts.sautes[trou];
+            const auto& atterrissages = sauts.atterrissages[trou];
+            unsigned ouverts = 0;
+            for (unsigned k = 0; k < 6; ++k)
+                ouverts |= static_cast<unsigned>(occupe[sautes[k]] & (occupe[atterrissages[k]] ^ 1U)) << k;
+            aretes += __builtin_popcount(ouverts);
+            for (; ouverts != 0; ouverts &= ouverts - 1) {
+                const int arrivee = atterrissages[static_cast<std::size_t>(__builtin_ctz(ouverts))];
                 if ((vus & bitTrou(arrivee)) == 0) {
                     vus |= bitTrou(arrivee);
-                    file[fin++] = arrivee;
+                    file[fin++] = static_cast<std::uint8_t>(arrivee);
                 }
             }
         }
@@ -89,19 +119,27 @@ atteinte atteindre(masque occupes, int depart) {
     const bool peuDeChaines = boucles < 7 && (sommets - 1) * (1 << boucles) < max_coups;
     // Holes left unexpanded at the depth limit are only ever read by the literal walk
     // from holes nearer the start.
-    for (int i = debut; i < fin; ++i) lus |= geo.masqueSautes[file[i]] | geo.masqueAtterrissages[file[i]];
+    for (int i = debut; i < fin; ++i) lus |= sauts.lus[file[i]];
     return {vus & ~bitTrou(depart), lus, !coupee && (sommets <= 6 || peuDeChaines)};
 }
 
 }  // namespace
 
-masque arriveesBille(masque occupes, int depart, masque* lus) {
+void remplirOctets(octetsOccupes& o, masque occupes) {
+    o.trous.fill(0);
+    pourChaqueTrou(occupes, [&](int h) { o.trous[static_cast<std::size_t>(h)] = 1; });
+}
+
+masque arriveesBille(octetsOccupes& o, masque occupes, int depart, masque* lus) {
     const masque autres = occupes & ~bitTrou(depart);
     const masque pas = geo.masqueVoisins[depart] & ~occupes;
     if (lus) *lus = geo.masqueVoisins[depart] | geo.masqueSautes[depart] | geo.masqueAtterrissages[depart];
     // No marble to jump over, or no hole to land in: steps only.
     if ((autres & geo.masqueSautes[depart]) == 0 || (geo.masqueAtterrissages[depart] & ~autres) == 0) return pas;
-    const atteinte a = atteindre(autres, depart);
+    // The moving marble has left its hole for the length of the jump search.
+    o.trous[static_cast<std::size_t>(depart)] = 0;
+    const atteinte a = atteindre(o.trous.data(), depart);
+    o.trous[static_cast<std::size_t>(depart)] = 1;
     if (lus) *lus |= a.lus;
     if (a.sure || a.trous == 0) return pas | a.trous;
 
@@ -117,12 +155,20 @@ masque arriveesBille(masque occupes, int depart, masque* lus) {
     return pas | r.arrivees;
 }
 
+masque arriveesBille(masque occupes, int depart, masque* lus) {
+    octetsOccupes o;
+    remplirOctets(o, occupes);
+    return arriveesBille(o, occupes, depart, lus);
+}
+
 void coupsRapides(const position& p, int joueur, std::vector<coupRapide>& sortie) {
     sortie.clear();
     const masque occupes = p.occupes();
+    octetsOccupes o;
+    remplirOctets(o, occupes);
     for (masque billes = p.billes(joueur); billes != 0; billes &= billes - 1) {
         const int depart = premierTrou(billes);
-        for (masque a = arriveesBille(occupes, depart); a != 0; a &= a - 1)
+        for (masque a = arriveesBille(o, occupes, depart); a != 0; a &= a - 1)
             sortie.push_back({static_cast<std::uint8_t>(depart), static_cast<std::uint8_t>(premierTrou(a))});
     }
 }

@@ -2,6 +2,7 @@
 // move, with no path and no board copied.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +18,18 @@ namespace dames {
 // `lus`, when given, receives every hole whose content was looked at: on a board
 // that differs from this one only outside them, the answer is the same.
 [[nodiscard]] masque arriveesBille(masque occupes, int depart, masque* lus = nullptr);
+
+// The same board one byte a hole, 1 where a marble stands, so that the jump search
+// reads a hole with one load; the byte past the last hole stays 0. Filled once for
+// all the marbles of a board.
+struct octetsOccupes {
+    std::array<std::uint8_t, nbTrous + 1> trous{};
+};
+void remplirOctets(octetsOccupes& o, masque occupes);
+
+// arriveesBille on a board already in bytes, filled from `occupes`; `o` is left
+// as it was found.
+[[nodiscard]] masque arriveesBille(octetsOccupes& o, masque occupes, int depart, masque* lus = nullptr);
 
 struct coupRapide {
     std::uint8_t depart;

@@ -126,8 +126,13 @@ masque chercheur::arrivees(int ply, masque occupes, int depart) {
                 return retenir(g.arrivees[s][d], g.lus[s][d], g.occupes[s][d]);
     }
     ++stats_.generations;
+    if (!c.octetsPrets || c.octetsDe != occupes) {
+        remplirOctets(c.octets, occupes);
+        c.octetsDe = occupes;
+        c.octetsPrets = true;
+    }
     masque lus = 0;
-    const masque arr = arriveesBille(occupes, depart, &lus);
+    const masque arr = arriveesBille(c.octets, occupes, depart, &lus);
     return retenir(arr, lus, occupes);
 }
 

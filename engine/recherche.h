@@ -84,6 +84,10 @@ private:
         std::array<std::array<masque, nbTrous>, 2> occupes;
         std::array<std::array<masque, nbTrous>, 2> arrivees;
         std::array<std::array<masque, nbTrous>, 2> lus;
+        // The last board generated on at this ply, in bytes, for all its marbles.
+        octetsOccupes octets;
+        masque octetsDe = 0;
+        bool octetsPrets = false;
     };
     // A recent cut-off move of the other side, ready to answer the moves of a
     // board two half-moves from the leaves.
