@@ -68,4 +68,62 @@ estimation estimateurFeuilles::apresDansUnBut(int depart, int arrivee) const {
     return {profondeurs + totalBleu - totalRouge, margeArrondi(profondeurs, totalRouge, totalBleu, t_)};
 }
 
+std::optional<bornesBilles> estimateurFeuilles::bornes() const {
+    if (motif_) return std::nullopt;
+    const masque occupes = p_.occupes();
+    const int trouCibleRouge = t_.butRouge[static_cast<std::size_t>(cibleRouge_)];
+    const int trouCibleBleu = t_.butBleu[static_cast<std::size_t>(cibleBleu_)];
+    // A marble onto the last hole its goal lacks wins. Blue cannot make a shape
+    // from outside both goals: the three inner holes of red's goal are reached only
+    // through its seven outer ones, which the shape wants red.
+    if (rougeJoue_ && (masqueRougeBut & ~p_.rouges) == bitTrou(trouCibleRouge)) return std::nullopt;
+    if (!rougeJoue_ && (masqueBleuBut & ~p_.bleus) == bitTrou(trouCibleBleu)) return std::nullopt;
+
+    // Where each target goes once a marble fills its hole.
+    const int apresRouge = t_.cibleRougeSelonBut[dixBitsRougeBut(occupes | bitTrou(trouCibleRouge))];
+    const int apresBleu = t_.cibleBleuSelonBut[dixBitsBleuBut(occupes | bitTrou(trouCibleBleu))];
+    const double rougeApres = somme(true, apresRouge);
+    const double bleuApres = somme(false, apresBleu);
+    // The most a goal's depth can change by: a marble onto the tip.
+    constexpr double profondeurMax = 16 * poidsProfondeurBut;
+
+    // Whether a marble stands next to a hole, with a hole behind it to jump from.
+    auto parSaut = [&](int trou) {
+        for (int k = 0; k < 6; ++k) {
+            const int milieu = geo.sautes[trou][k];
+            if (milieu != pasDeTrou && (occupes & bitTrou(milieu)) != 0) return true;
+        }
+        return false;
+    };
+
+    bornesBilles b;
+    if (rougeJoue_) {
+        // Red: its own sum falls by the marble's term at most (no term is below 0),
+        // its depth rises by a tip at most; onto its target, its sum is taken for
+        // the next target; onto blue's target, blue's sum for blue's next.
+        b.signe_ = 1;
+        b.ailleurs_ = profondeurs_ + profondeurMax + bleu_ - rouge_;
+        b.surSaCible_ = profondeurs_ + profondeurMax + bleu_ - rougeApres;
+        b.surCibleAutre_ = profondeurs_ + bleuApres - rouge_;
+        b.cibleSienne_ = {trouCibleRouge, parSaut(trouCibleRouge)};
+        b.cibleAutre_ = {trouCibleBleu, parSaut(trouCibleBleu)};
+        b.termes_ = &t_.termeRouge[static_cast<std::size_t>(cibleRouge_)];
+        b.termesApres_ = &t_.termeRouge[static_cast<std::size_t>(apresRouge)];
+    } else {
+        b.signe_ = -1;
+        b.ailleurs_ = profondeurs_ - profondeurMax + bleu_ - rouge_;
+        b.surSaCible_ = profondeurs_ - profondeurMax + bleuApres - rouge_;
+        b.surCibleAutre_ = profondeurs_ + bleu_ - rougeApres;
+        b.cibleSienne_ = {trouCibleBleu, parSaut(trouCibleBleu)};
+        b.cibleAutre_ = {trouCibleRouge, parSaut(trouCibleRouge)};
+        b.termes_ = &t_.termeBleu[static_cast<std::size_t>(cibleBleu_)];
+        b.termesApres_ = &t_.termeBleu[static_cast<std::size_t>(apresBleu)];
+    }
+    // One operation more than an estimate has, on sums as large as any of these:
+    // twice the margin covers it.
+    b.marge_ = 2 * margeArrondi(std::fabs(profondeurs_) + profondeurMax, std::max(rouge_, rougeApres),
+                                std::max(bleu_, bleuApres), t_);
+    return b;
+}
+
 }  // namespace dames

@@ -7,9 +7,11 @@
 // settle things.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "evaluation.h"
 #include "evaluationRapide.h"
@@ -74,6 +76,47 @@ struct estimation {
     [[nodiscard]] double majorant() const { return valeur + marge; }
 };
 
+// What any move of a marble standing outside both goals can do at best for its
+// side, wherever it lands: a bound on the leaf's value, from below when blue
+// moves, from above when red does. It takes the marble to its target's very hole
+// with the most a goal's depth can give; and onto either target, which moves that
+// target on, when the marble could land there at all: by a step, or by jumps, which
+// keep a hole's row and column even or odd, over a marble next to the target.
+class bornesBilles {
+public:
+    // The bound for the marble on `depart`, a hole outside both goals.
+    [[nodiscard]] double operator()(int depart) const {
+        const auto d = static_cast<std::size_t>(depart);
+        double b = ailleurs_ + signe_ * (*termes_)[d];
+        if (peutAtteindre(cibleSienne_, depart)) b = plusLoin(b, surSaCible_ + signe_ * (*termesApres_)[d]);
+        if (peutAtteindre(cibleAutre_, depart)) b = plusLoin(b, surCibleAutre_ + signe_ * (*termes_)[d]);
+        return b + signe_ * marge_;
+    }
+
+private:
+    friend class estimateurFeuilles;
+    struct cible {
+        int trou = 0;
+        bool parSaut = false;  // a marble stands next to it with a hole behind
+    };
+    [[nodiscard]] static bool peutAtteindre(const cible& c, int depart) {
+        return (geo.masqueVoisins[static_cast<std::size_t>(depart)] & bitTrou(c.trou)) != 0 ||
+               (c.parSaut && ((geo.trous[static_cast<std::size_t>(depart)].ligne ^ geo.trous[static_cast<std::size_t>(c.trou)].ligne) & 1) == 0 &&
+                ((geo.trous[static_cast<std::size_t>(depart)].colonne ^ geo.trous[static_cast<std::size_t>(c.trou)].colonne) & 1) == 0);
+    }
+    [[nodiscard]] double plusLoin(double a, double b) const { return signe_ > 0 ? std::max(a, b) : std::min(a, b); }
+
+    double signe_ = 1;         // +1 red moves, bounds from above; -1 blue
+    double ailleurs_ = 0;      // landing on neither target, less the marble's term
+    double surSaCible_ = 0;    // onto the mover's target, less its term for the next one
+    double surCibleAutre_ = 0; // onto the other side's target, less the marble's term
+    cible cibleSienne_;
+    cible cibleAutre_;
+    const std::array<double, nbTrous>* termes_ = nullptr;
+    const std::array<double, nbTrous>* termesApres_ = nullptr;
+    double marge_ = 0;
+};
+
 // The leaves under a board on which nobody has won, one move of `joueur` away.
 // The sums are those of the board `sommes` was made for: the board itself, or
 // the board one half-move up, from which the other side played `coupAvant`.
@@ -94,6 +137,11 @@ public:
         const double totalBleu = rougeJoue_ ? bleu_ : bleu_ + ecart;
         return {profondeurs_ + totalBleu - totalRouge, margeArrondi(profondeurs_, totalRouge, totalBleu, t_)};
     }
+
+    // The bounds of bornesBilles for the marbles of `joueur`; nothing where a
+    // single move could win, or where there is a shape of red's goal: no such bound
+    // holds then.
+    [[nodiscard]] std::optional<bornesBilles> bornes() const;
 
 private:
     [[nodiscard]] estimation apresDansUnBut(int depart, int arrivee) const;

@@ -189,13 +189,27 @@ double chercheur::frontiere(const position& p, bool maxi, double alpha, double b
         }
     }
 
-    // Step 3. Every other move, estimated, until one is past the window.
+    // Step 3. Every other move, estimated, until one is past the window. A marble
+    // outside both goals that cannot reach inside the window wherever it lands is
+    // left out without its moves being generated: the result is then a bound on
+    // the far side of the window, as a cut-off gives.
     std::vector<coupEstime>& estimes = estimations_[static_cast<std::size_t>(ply)];
     estimes.clear();
     const masque occupes = p.occupes();
+    const std::optional<bornesBilles> bornes = estimateur.bornes();
+    double borneEcartee = maxi ? -infini : infini;
+    masque ecartees = 0;
     std::uint64_t nbCoups = static_cast<std::uint64_t>(nbEssayes);
     for (masque billes = p.billes(joueur); billes != 0; billes &= billes - 1) {
         const int d = premierTrou(billes);
+        if (bornes && (bitTrou(d) & (masqueRougeBut | masqueBleuBut)) == 0) {
+            const double b = (*bornes)(d);
+            if (maxi ? b <= alpha : b >= beta) {
+                borneEcartee = maxi ? std::max(borneEcartee, b) : std::min(borneEcartee, b);
+                ecartees |= bitTrou(d);
+                continue;
+            }
+        }
         for (masque arr = arrivees(ply, occupes, d); arr != 0; arr &= arr - 1) {
             const coupRapide c{static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(premierTrou(arr))};
             if ((nbEssayes > 0 && memeCoup(c, essayes[0])) || (nbEssayes > 1 && memeCoup(c, essayes[1]))) continue;
@@ -212,15 +226,21 @@ double chercheur::frontiere(const position& p, bool maxi, double alpha, double b
             estimes.push_back({c, e});
         }
     }
-    if (ply < plusGrandePlySuivie) {
+    if (ecartees == 0 && ply < plusGrandePlySuivie) {
         stats_.coupsListes[static_cast<std::size_t>(ply)] += nbCoups;
         ++stats_.listes[static_cast<std::size_t>(ply)];
     }
     if (nbCoups == 0) {
-        ++stats_.evaluations;
-        return evalueRapide(p, tables_) * 2;
+        // Moves left out are still moves; with none at all, the scaled evaluation.
+        bool aucun = true;
+        for (masque billes = ecartees; billes != 0 && aucun; billes &= billes - 1)
+            aucun = arrivees(ply, occupes, premierTrou(billes)) == 0;
+        if (aucun) {
+            ++stats_.evaluations;
+            return evalueRapide(p, tables_) * 2;
+        }
     }
-    if (estimes.empty()) return meilleur;
+    if (estimes.empty()) return maxi ? std::max(meilleur, borneEcartee) : std::min(meilleur, borneEcartee);
 
     // Step 4. The most promising estimate first; then only the moves whose
     // estimate, give or take the margin, could still beat the best value so far or
@@ -229,7 +249,6 @@ double chercheur::frontiere(const position& p, bool maxi, double alpha, double b
     const auto premier = maxi ? std::max_element(estimes.begin(), estimes.end(), parEstime)
                               : std::min_element(estimes.begin(), estimes.end(), parEstime);
     std::iter_swap(estimes.begin(), premier);
-    double borneEcartee = maxi ? -infini : infini;
     for (std::size_t i = 0; i < estimes.size(); ++i) {
         const coupEstime& ce = estimes[i];
         if (i > 0) {

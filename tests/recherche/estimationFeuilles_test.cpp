@@ -1,0 +1,104 @@
+// The leaf estimates hold what they promise: every estimate lies within its margin
+// of the leaf's value (the value itself when the margin is 0), and no move of a
+// marble outside both goals goes past the bound bornesBilles gives it. Checked on
+// every move of every side of boards where goals fill, targets move and shapes of
+// red's goal come and go, from the board's own sums and from its parent's.
+#include "estimationFeuilles.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "aides.h"
+#include "notation.h"
+#include "parties.h"
+#include "positionsTest.h"
+
+namespace dames {
+namespace {
+
+// What the search gives a leaf: a blue win counts for more than evalue's.
+double valeurFeuille(const position& p) {
+    return gagneRapide(p) == 2 ? valeurVictoireBleu : evalueRapide(p, tablesEval());
+}
+
+struct ecarts {
+    int coups = 0;
+    int bornees = 0;  // moves whose marble had a bound
+};
+
+// Every move of `joueur` on `p`, its estimate and its marble's bound against the
+// leaf's value. `sommes` and `coupAvant` as estimateurFeuilles takes them.
+void verifier(const position& p, int joueur, sommesPlateau& sommes, const coupRapide* coupAvant,
+              const std::string& nom, ecarts& vus) {
+    const estimateurFeuilles estimateur(p, joueur, sommes, coupAvant, tablesEval());
+    const std::optional<bornesBilles> bornes = estimateur.bornes();
+    std::vector<coupRapide> coups;
+    coupsRapides(p, joueur, coups);
+    for (const coupRapide c : coups) {
+        ++vus.coups;
+        const double exacte = valeurFeuille(apresCoup(p, joueur, c.depart, c.arrivee));
+        const estimation e = estimateur.apres(c.depart, c.arrivee);
+        const std::string quoi = nom + (joueur == rouge ? ", red " : ", blue ") +
+                                 coup2String(tcoup{2, {geo.trous[c.depart], geo.trous[c.arrivee]}, {}}) + '\n' +
+                                 ecrirePosition(tableauDe(p));
+        if (e.marge == 0)
+            EXPECT_EQ(e.valeur, exacte) << quoi;
+        else
+            EXPECT_TRUE(e.minorant() <= exacte && exacte <= e.majorant())
+                << quoi << ": " << exacte << " outside " << e.valeur << " +- " << e.marge;
+        if (!bornes || (bitTrou(c.depart) & (masqueRougeBut | masqueBleuBut)) != 0) continue;
+        ++vus.bornees;
+        const double b = (*bornes)(c.depart);
+        if (joueur == rouge)
+            EXPECT_LE(exacte, b) << quoi;
+        else
+            EXPECT_GE(exacte, b) << quoi;
+    }
+}
+
+// The board with its own sums, and a few of its children with its sums.
+void verifierPartout(const ttab& t, const std::string& nom, ecarts& vus, std::mt19937_64& rng) {
+    const position p = *positionDe(t);
+    if (gagneRapide(p) != 0) return;
+    for (const int joueur : {int{rouge}, int{bleu}}) {
+        sommesPlateau propres(p, tablesEval());
+        verifier(p, joueur, propres, nullptr, nom, vus);
+        // A child: the other side moves first, the sums are still this board's.
+        const int autre = autreCote(joueur);
+        std::vector<coupRapide> avant;
+        coupsRapides(p, autre, avant);
+        for (int k = 0; k < 3 && !avant.empty(); ++k) {
+            const coupRapide m = avant[rng() % avant.size()];
+            const position enfant = apresCoup(p, autre, m.depart, m.arrivee);
+            if (gagneRapide(enfant) != 0) continue;
+            sommesPlateau sommesParent(p, tablesEval());
+            verifier(enfant, joueur, sommesParent, &m, nom + " after a move of the other side", vus);
+        }
+    }
+}
+
+TEST(EstimationFeuilles, EstimatesAndMarbleBoundsHoldOnEveryMove) {
+    std::mt19937_64 rng(7);
+    ecarts vus;
+    for (const test::positionJouee& p : test::positionsAleatoires(31, 150, 0, 300))
+        verifierPartout(p.tableau, "played " + std::to_string(p.demiCoups), vus, rng);
+    for (std::uint64_t graine = 1; graine <= 150; ++graine) {
+        verifierPartout(test::finDePartie(graine), "end game " + std::to_string(graine), vus, rng);
+        verifierPartout(test::eclaircie(graine, 1 + static_cast<int>(graine % 5)), "thinned", vus, rng);
+    }
+    // Red's goal held by seven red marbles, blue inside or next to it; a goal
+    // short of one marble, whose target a marble can step or jump into.
+    const ttab septRouges = test::avec(tableauSansBilles(), {{13, 4, rouge}, {13, 5, rouge}, {13, 6, rouge},
+                                                             {13, 7, rouge}, {14, 4, rouge}, {14, 5, rouge},
+                                                             {14, 6, rouge}, {12, 6, bleu}, {10, 8, rouge}});
+    verifierPartout(septRouges, "seven red", vus, rng);
+    verifierPartout(test::avec(septRouges, {{15, 5, bleu}}), "seven red, blue inside", vus, rng);
+    EXPECT_GT(vus.bornees, vus.coups / 3) << "the bounds must be put to the test";
+}
+
+}  // namespace
+}  // namespace dames
