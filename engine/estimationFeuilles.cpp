@@ -18,6 +18,33 @@ estimateurFeuilles::estimateurFeuilles(const position& p, int joueur, sommesPlat
       termesJoueur_(rougeJoue_ ? &t.termeRouge[static_cast<std::size_t>(cibleRouge_)]
                                : &t.termeBleu[static_cast<std::size_t>(cibleBleu_)]) {}
 
+estimateurFeuilles::estimateurFeuilles(const estimateurFeuilles& parent, const position& enfant,
+                                       const coupRapide& coup)
+    : p_(enfant),
+      rougeJoue_(!parent.rougeJoue_),
+      sommes_(parent.sommes_),
+      coupAvant_(&coup),
+      t_(parent.t_),
+      cibleRouge_(parent.cibleRouge_),
+      cibleBleu_(parent.cibleBleu_),
+      profondeurs_(parent.profondeurs_),
+      motif_(parent.motif_),
+      rouge_(parent.rouge_),
+      bleu_(parent.bleu_),
+      termesJoueur_(rougeJoue_ ? &t_.termeRouge[static_cast<std::size_t>(cibleRouge_)]
+                               : &t_.termeBleu[static_cast<std::size_t>(cibleBleu_)]) {
+    // The parent's mover has one term of its sum changed.
+    const double ecart = (*parent.termesJoueur_)[coup.arrivee] - (*parent.termesJoueur_)[coup.depart];
+    if (parent.rougeJoue_)
+        rouge_ += ecart;
+    else
+        bleu_ += ecart;
+}
+
+estimateurFeuilles estimateurFeuilles::enfantSansBut(const position& enfant, const coupRapide& coup) const {
+    return estimateurFeuilles(*this, enfant, coup);
+}
+
 double estimateurFeuilles::somme(bool deRouge, int cible) const {
     const double s = deRouge ? sommes_.rouge(cible) : sommes_.bleu(cible);
     // The side that played the move before this board has that move's term changed.

@@ -138,12 +138,20 @@ public:
         return {profondeurs_ + totalBleu - totalRouge, margeArrondi(profondeurs_, totalRouge, totalBleu, t_)};
     }
 
+    // For an estimator made from its board's own sums: the estimator of `enfant`,
+    // the board after `coup` of `joueur` here when it leaves both goals alone, for
+    // the other side's moves. Targets, depths and shapes are this board's; the sums
+    // and both arguments must outlive it.
+    [[nodiscard]] estimateurFeuilles enfantSansBut(const position& enfant, const coupRapide& coup) const;
+    [[nodiscard]] sommesPlateau& sommes() const { return sommes_; }
+
     // The bounds of bornesBilles for the marbles of `joueur`; nothing where a
     // single move could win, or where there is a shape of red's goal: no such bound
     // holds then.
     [[nodiscard]] std::optional<bornesBilles> bornes() const;
 
 private:
+    estimateurFeuilles(const estimateurFeuilles& parent, const position& enfant, const coupRapide& coup);
     [[nodiscard]] estimation apresDansUnBut(int depart, int arrivee) const;
     [[nodiscard]] double somme(bool deRouge, int cible) const;
 

@@ -103,8 +103,8 @@ atteinte atteindre(const std::uint8_t* occupe, int depart) {
             unsigned ouverts = 0;
             for (unsigned k = 0; k < 6; ++k)
                 ouverts |= static_cast<unsigned>(occupe[sautes[k]] & (occupe[atterrissages[k]] ^ 1U)) << k;
-            aretes += __builtin_popcount(ouverts);
             for (; ouverts != 0; ouverts &= ouverts - 1) {
+                ++aretes;
                 const int arrivee = atterrissages[static_cast<std::size_t>(__builtin_ctz(ouverts))];
                 if ((vus & bitTrou(arrivee)) == 0) {
                     vus |= bitTrou(arrivee);

@@ -286,7 +286,7 @@ int chercheur::preparerReponses(const position& p, bool maxi, int ply, reponse (
 }
 
 bool chercheur::refute(const position& p, bool maxi, coupRapide coup, const reponse* reponses, int nbReponses,
-                       sommesPlateau& sommes, double alpha, double beta, double& borne) {
+                       const estimateurFeuilles& estimateurIci, double alpha, double beta, double& borne) {
     const position enfant = apresCoup(p, maxi ? rouge : bleu, coup.depart, coup.arrivee);
     if (gagneRapide(enfant) != 0) return false;
     const masque touches = bitTrou(coup.depart) | bitTrou(coup.arrivee);
@@ -295,7 +295,12 @@ bool chercheur::refute(const position& p, bool maxi, coupRapide coup, const repo
         const reponse& r = reponses[k];
         // A move that touches none of the holes the answer rests on leaves it a move.
         if ((touches & r.lus) != 0) continue;
-        if (!estimateur) estimateur.emplace(enfant, maxi ? bleu : rouge, sommes, &coup, tables_);
+        if (!estimateur) {
+            if ((touches & (masqueRougeBut | masqueBleuBut)) == 0)
+                estimateur.emplace(estimateurIci.enfantSansBut(enfant, coup));
+            else
+                estimateur.emplace(enfant, maxi ? bleu : rouge, estimateurIci.sommes(), &coup, tables_);
+        }
         ++stats_.feuilles;
         const estimation e = estimateur->apres(r.coup.depart, r.coup.arrivee);
         const double v = maxi ? e.majorant() : e.minorant();
@@ -357,12 +362,14 @@ double chercheur::noeud(const position& p, int prof, bool maxi, double alpha, do
     contexte.sommes = prof == 2 ? &sommes : nullptr;
     reponse reponses[2];
     const int nbReponses = prof == 2 ? preparerReponses(p, maxi, ply, reponses) : 0;
+    std::optional<estimateurFeuilles> estimateurIci;
+    if (nbReponses > 0) estimateurIci.emplace(p, joueur, sommes, nullptr, tables_);
     double meilleur = maxi ? -infini : infini;
     coupRapide meilleurCoup{0, 0};
     int cherches = 0;
     auto chercher = [&](coupRapide c) {
         double v = 0;
-        if (nbReponses == 0 || !refute(p, maxi, c, reponses, nbReponses, sommes, alpha, beta, v)) {
+        if (nbReponses == 0 || !refute(p, maxi, c, reponses, nbReponses, *estimateurIci, alpha, beta, v)) {
             contexte.coup = c;
             const position enfant = apresCoup(p, joueur, c.depart, c.arrivee);
             if (cherches == 0 || !(std::nextafter(alpha, infini) < beta)) {

@@ -101,7 +101,7 @@ private:
     double feuille(const position& p);
     int preparerReponses(const position& p, bool maxi, int ply, reponse (&reponses)[2]);
     bool refute(const position& p, bool maxi, coupRapide coup, const reponse* reponses, int nbReponses,
-                sommesPlateau& sommes, double alpha, double beta, double& borne);
+                const estimateurFeuilles& estimateurIci, double alpha, double beta, double& borne);
     void generer(const position& p, int joueur, int ply, std::vector<coupNote>& coups);
     void retenirTueur(int ply, coupRapide c);
     masque arrivees(int ply, masque occupes, int depart);
