@@ -174,6 +174,15 @@ double chercheur::frontiere(const position& p, bool maxi, double alpha, double b
         return feuille(apresCoup(p, joueur, c.depart, c.arrivee));
     };
 
+    // A marble outside both goals that cannot reach inside the window wherever it
+    // lands need not be looked at.
+    const std::optional<bornesBilles> bornes = estimateur.bornes();
+    auto horsFenetre = [&](int d) {
+        if (!bornes || (bitTrou(d) & (masqueRougeBut | masqueBleuBut)) != 0) return false;
+        const double b = (*bornes)(d);
+        return maxi ? b <= alpha : b >= beta;
+    };
+
     // Step 2. The moves that cut off lately at this depth, when they are moves here:
     // one marble's moves are enough to know.
     const tueurs& t = tueurs_[static_cast<std::size_t>(ply)];
@@ -181,7 +190,8 @@ double chercheur::frontiere(const position& p, bool maxi, double alpha, double b
     int nbEssayes = 0;
     for (int i = 0; i < t.nombre; ++i) {
         const coupRapide c = t.coups[i];
-        if (!estCoup(ply, p, joueur, c)) continue;
+        if ((p.billes(joueur) & bitTrou(c.depart)) == 0 || horsFenetre(c.depart) || !estCoup(ply, p, joueur, c))
+            continue;
         essayes[nbEssayes++] = c;
         if (retient(valeurEnfant(c, estimer(c)))) {
             ++stats_.coupuresTueur;
@@ -196,7 +206,6 @@ double chercheur::frontiere(const position& p, bool maxi, double alpha, double b
     std::vector<coupEstime>& estimes = estimations_[static_cast<std::size_t>(ply)];
     estimes.clear();
     const masque occupes = p.occupes();
-    const std::optional<bornesBilles> bornes = estimateur.bornes();
     double borneEcartee = maxi ? -infini : infini;
     masque ecartees = 0;
     std::uint64_t nbCoups = static_cast<std::uint64_t>(nbEssayes);
