@@ -45,6 +45,21 @@ estimateurFeuilles estimateurFeuilles::enfantSansBut(const position& enfant, con
     return estimateurFeuilles(*this, enfant, coup);
 }
 
+std::optional<reponseEstimee> reponseEstimee::preparer(const estimateurFeuilles& ici, coupRapide reponse) {
+    if (ici.motif_ || ((bitTrou(reponse.depart) | bitTrou(reponse.arrivee)) & (masqueRougeBut | masqueBleuBut)) != 0)
+        return std::nullopt;
+    reponseEstimee r;
+    r.rougeJoue_ = ici.rougeJoue_;
+    r.profondeurs_ = ici.profondeurs_;
+    r.mienne_ = ici.rougeJoue_ ? ici.rouge_ : ici.bleu_;
+    const auto& siens = ici.rougeJoue_ ? ici.t_.termeBleu[static_cast<std::size_t>(ici.cibleBleu_)]
+                                       : ici.t_.termeRouge[static_cast<std::size_t>(ici.cibleRouge_)];
+    r.sienne_ = (ici.rougeJoue_ ? ici.bleu_ : ici.rouge_) + (siens[reponse.arrivee] - siens[reponse.depart]);
+    r.termesMiens_ = ici.termesJoueur_;
+    r.t_ = &ici.t_;
+    return r;
+}
+
 double estimateurFeuilles::somme(bool deRouge, int cible) const {
     const double s = deRouge ? sommes_.rouge(cible) : sommes_.bleu(cible);
     // The side that played the move before this board has that move's term changed.

@@ -151,6 +151,7 @@ public:
     [[nodiscard]] std::optional<bornesBilles> bornes() const;
 
 private:
+    friend class reponseEstimee;
     estimateurFeuilles(const estimateurFeuilles& parent, const position& enfant, const coupRapide& coup);
     [[nodiscard]] estimation apresDansUnBut(int depart, int arrivee) const;
     [[nodiscard]] double somme(bool deRouge, int cible) const;
@@ -169,6 +170,32 @@ private:
     double rouge_;
     double bleu_;
     const std::array<double, nbTrous>* termesJoueur_;
+};
+
+// The leaves two half-moves below a board: any move of the side to move there that
+// leaves both goals alone, then one given answer of the other side that does too.
+// Targets, depths and shapes stay the board's, so one sum a side is all it takes.
+class reponseEstimee {
+public:
+    // `ici`: the board's estimator, made from its own sums, for the side to move.
+    // Nothing when the answer touches a goal or the board has a shape.
+    [[nodiscard]] static std::optional<reponseEstimee> preparer(const estimateurFeuilles& ici, coupRapide reponse);
+
+    // The leaf after `coup`, a move leaving both goals alone, then the answer.
+    [[nodiscard]] estimation apres(coupRapide coup) const {
+        const double mienne = mienne_ + ((*termesMiens_)[coup.arrivee] - (*termesMiens_)[coup.depart]);
+        const double totalRouge = rougeJoue_ ? mienne : sienne_;
+        const double totalBleu = rougeJoue_ ? sienne_ : mienne;
+        return {profondeurs_ + totalBleu - totalRouge, margeArrondi(profondeurs_, totalRouge, totalBleu, *t_)};
+    }
+
+private:
+    bool rougeJoue_ = false;
+    double profondeurs_ = 0;
+    double mienne_ = 0;  // the mover's sum on the board
+    double sienne_ = 0;  // the other side's, after its answer
+    const std::array<double, nbTrous>* termesMiens_ = nullptr;
+    const tablesEvaluation* t_ = nullptr;
 };
 
 }  // namespace dames

@@ -1,6 +1,7 @@
 #include "recherche.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -18,6 +19,15 @@ constexpr double noteGain = 1e30;  // a move that wins at once is tried first
 constexpr std::size_t premiersTries = 8;
 
 bool memeCoup(coupRapide a, coupRapide b) { return a.depart == b.depart && a.arrivee == b.arrivee; }
+
+// The next double above `v` (std::nextafter towards +infinity, without the call).
+double auDessus(double v) {
+    if (v != v || v == infini) return v;
+    if (v == 0) return std::numeric_limits<double>::denorm_min();
+    const auto bits = std::bit_cast<std::uint64_t>(v);
+    return std::bit_cast<double>(v > 0 ? bits + 1 : bits - 1);
+}
+double auDessous(double v) { return -auDessus(-v); }
 
 }  // namespace
 
@@ -174,15 +184,6 @@ double chercheur::frontiere(const position& p, bool maxi, double alpha, double b
         return feuille(apresCoup(p, joueur, c.depart, c.arrivee));
     };
 
-    // A marble outside both goals that cannot reach inside the window wherever it
-    // lands need not be looked at.
-    const std::optional<bornesBilles> bornes = estimateur.bornes();
-    auto horsFenetre = [&](int d) {
-        if (!bornes || (bitTrou(d) & (masqueRougeBut | masqueBleuBut)) != 0) return false;
-        const double b = (*bornes)(d);
-        return maxi ? b <= alpha : b >= beta;
-    };
-
     // Step 2. The moves that cut off lately at this depth, when they are moves here:
     // one marble's moves are enough to know.
     const tueurs& t = tueurs_[static_cast<std::size_t>(ply)];
@@ -190,8 +191,7 @@ double chercheur::frontiere(const position& p, bool maxi, double alpha, double b
     int nbEssayes = 0;
     for (int i = 0; i < t.nombre; ++i) {
         const coupRapide c = t.coups[i];
-        if ((p.billes(joueur) & bitTrou(c.depart)) == 0 || horsFenetre(c.depart) || !estCoup(ply, p, joueur, c))
-            continue;
+        if (!estCoup(ply, p, joueur, c)) continue;
         essayes[nbEssayes++] = c;
         if (retient(valeurEnfant(c, estimer(c)))) {
             ++stats_.coupuresTueur;
@@ -206,6 +206,7 @@ double chercheur::frontiere(const position& p, bool maxi, double alpha, double b
     std::vector<coupEstime>& estimes = estimations_[static_cast<std::size_t>(ply)];
     estimes.clear();
     const masque occupes = p.occupes();
+    const std::optional<bornesBilles> bornes = estimateur.bornes();
     double borneEcartee = maxi ? -infini : infini;
     masque ecartees = 0;
     std::uint64_t nbCoups = static_cast<std::uint64_t>(nbEssayes);
@@ -280,7 +281,8 @@ double chercheur::frontiere(const position& p, bool maxi, double alpha, double b
     return maxi ? std::max(meilleur, borneEcartee) : std::min(meilleur, borneEcartee);
 }
 
-int chercheur::preparerReponses(const position& p, bool maxi, int ply, reponse (&reponses)[2]) {
+int chercheur::preparerReponses(const position& p, bool maxi, int ply, const estimateurFeuilles& ici,
+                                reponse (&reponses)[2]) {
     const int autre = maxi ? bleu : rouge;
     const tueurs& t = tueurs_[static_cast<std::size_t>(ply) + 1];
     const cacheArrivees& cache = caches_[static_cast<std::size_t>(ply) + 1];
@@ -289,7 +291,7 @@ int chercheur::preparerReponses(const position& p, bool maxi, int ply, reponse (
         const coupRapide r = t.coups[k];
         if (!estCoup(ply + 1, p, autre, r)) continue;
         // The marble's move set just found or confirmed is the cache's most recent.
-        reponses[nombre++] = {r, cache.lus[cache.recent[r.depart]][r.depart]};
+        reponses[nombre++] = {r, cache.lus[cache.recent[r.depart]][r.depart], reponseEstimee::preparer(ici, r)};
     }
     return nombre;
 }
@@ -304,14 +306,19 @@ bool chercheur::refute(const position& p, bool maxi, coupRapide coup, const repo
         const reponse& r = reponses[k];
         // A move that touches none of the holes the answer rests on leaves it a move.
         if ((touches & r.lus) != 0) continue;
-        if (!estimateur) {
-            if ((touches & (masqueRougeBut | masqueBleuBut)) == 0)
-                estimateur.emplace(estimateurIci.enfantSansBut(enfant, coup));
-            else
-                estimateur.emplace(enfant, maxi ? bleu : rouge, estimateurIci.sommes(), &coup, tables_);
-        }
         ++stats_.feuilles;
-        const estimation e = estimateur->apres(r.coup.depart, r.coup.arrivee);
+        estimation e;
+        if (r.estimee && (touches & (masqueRougeBut | masqueBleuBut)) == 0) {
+            e = r.estimee->apres(coup);
+        } else {
+            if (!estimateur) {
+                if ((touches & (masqueRougeBut | masqueBleuBut)) == 0)
+                    estimateur.emplace(estimateurIci.enfantSansBut(enfant, coup));
+                else
+                    estimateur.emplace(enfant, maxi ? bleu : rouge, estimateurIci.sommes(), &coup, tables_);
+            }
+            e = estimateur->apres(r.coup.depart, r.coup.arrivee);
+        }
         const double v = maxi ? e.majorant() : e.minorant();
         if (maxi ? v <= alpha : v >= beta) {
             ++stats_.noeuds;
@@ -369,10 +376,10 @@ double chercheur::noeud(const position& p, int prof, bool maxi, double alpha, do
     sommesPlateau sommes(p, tables_);
     contexteFrontiere& contexte = contextes_[static_cast<std::size_t>(ply) + 1];
     contexte.sommes = prof == 2 ? &sommes : nullptr;
-    reponse reponses[2];
-    const int nbReponses = prof == 2 ? preparerReponses(p, maxi, ply, reponses) : 0;
     std::optional<estimateurFeuilles> estimateurIci;
-    if (nbReponses > 0) estimateurIci.emplace(p, joueur, sommes, nullptr, tables_);
+    if (prof == 2) estimateurIci.emplace(p, joueur, sommes, nullptr, tables_);
+    reponse reponses[2];
+    const int nbReponses = prof == 2 ? preparerReponses(p, maxi, ply, *estimateurIci, reponses) : 0;
     double meilleur = maxi ? -infini : infini;
     coupRapide meilleurCoup{0, 0};
     int cherches = 0;
@@ -381,13 +388,13 @@ double chercheur::noeud(const position& p, int prof, bool maxi, double alpha, do
         if (nbReponses == 0 || !refute(p, maxi, c, reponses, nbReponses, *estimateurIci, alpha, beta, v)) {
             contexte.coup = c;
             const position enfant = apresCoup(p, joueur, c.depart, c.arrivee);
-            if (cherches == 0 || !(std::nextafter(alpha, infini) < beta)) {
+            if (cherches == 0 || !(auDessus(alpha) < beta)) {
                 v = noeud(enfant, prof - 1, !maxi, alpha, beta, ply + 1);
             } else if (maxi) {
-                v = noeud(enfant, prof - 1, !maxi, alpha, std::nextafter(alpha, infini), ply + 1);
+                v = noeud(enfant, prof - 1, !maxi, alpha, auDessus(alpha), ply + 1);
                 if (v > alpha && v < beta) v = noeud(enfant, prof - 1, !maxi, alpha, beta, ply + 1);
             } else {
-                v = noeud(enfant, prof - 1, !maxi, std::nextafter(beta, -infini), beta, ply + 1);
+                v = noeud(enfant, prof - 1, !maxi, auDessous(beta), beta, ply + 1);
                 if (v < beta && v > alpha) v = noeud(enfant, prof - 1, !maxi, alpha, beta, ply + 1);
             }
         }

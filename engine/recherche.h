@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stop_token>
 #include <vector>
 
@@ -94,12 +95,14 @@ private:
     struct reponse {
         coupRapide coup;
         masque lus;  // the holes its legality rests on
+        std::optional<reponseEstimee> estimee;  // for the moves that leave the goals alone
     };
 
     double noeud(const position& p, int prof, bool maxi, double alpha, double beta, int ply);
     double frontiere(const position& p, bool maxi, double alpha, double beta, int ply);
     double feuille(const position& p);
-    int preparerReponses(const position& p, bool maxi, int ply, reponse (&reponses)[2]);
+    int preparerReponses(const position& p, bool maxi, int ply, const estimateurFeuilles& ici,
+                         reponse (&reponses)[2]);
     bool refute(const position& p, bool maxi, coupRapide coup, const reponse* reponses, int nbReponses,
                 const estimateurFeuilles& estimateurIci, double alpha, double beta, double& borne);
     void generer(const position& p, int joueur, int ply, std::vector<coupNote>& coups);
