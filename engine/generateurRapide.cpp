@@ -101,6 +101,7 @@ atteinte atteindre(const std::uint8_t* occupe, int depart) {
             const auto& sautes = sauts.sautes[trou];
             const auto& atterrissages = sauts.atterrissages[trou];
             unsigned ouverts = 0;
+#pragma GCC unroll 6
             for (unsigned k = 0; k < 6; ++k)
                 ouverts |= static_cast<unsigned>(occupe[sautes[k]] & (occupe[atterrissages[k]] ^ 1U)) << k;
             for (; ouverts != 0; ouverts &= ouverts - 1) {
