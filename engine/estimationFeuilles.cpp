@@ -2,6 +2,12 @@
 
 namespace dames {
 
+namespace {
+
+constexpr masque masqueButs = masqueRougeBut | masqueBleuBut;
+
+}  // namespace
+
 estimateurFeuilles::estimateurFeuilles(const position& p, int joueur, sommesPlateau& sommes,
                                        const coupRapide* coupAvant, const tablesEvaluation& t)
     : p_(p),
@@ -31,17 +37,46 @@ estimateurFeuilles::estimateurFeuilles(const estimateurFeuilles& parent, const p
       motif_(parent.motif_),
       rouge_(parent.rouge_),
       bleu_(parent.bleu_),
-      termesJoueur_(rougeJoue_ ? &t_.termeRouge[static_cast<std::size_t>(cibleRouge_)]
-                               : &t_.termeBleu[static_cast<std::size_t>(cibleBleu_)]) {
-    // The parent's mover has one term of its sum changed.
-    const double ecart = (*parent.termesJoueur_)[coup.arrivee] - (*parent.termesJoueur_)[coup.depart];
-    if (parent.rougeJoue_)
-        rouge_ += ecart;
-    else
-        bleu_ += ecart;
+      termesJoueur_(nullptr) {
+    const masque touches = bitTrou(coup.depart) | bitTrou(coup.arrivee);
+    if ((touches & masqueButs) == 0) {
+        // The parent's mover has one term of its sum changed; nothing else moves.
+        const double ecart = (*parent.termesJoueur_)[coup.arrivee] - (*parent.termesJoueur_)[coup.depart];
+        if (parent.rougeJoue_)
+            rouge_ += ecart;
+        else
+            bleu_ += ecart;
+    } else if ((touches & (parent.rougeJoue_ ? masqueRougeBut : masqueBleuBut)) == 0) {
+        // Only this side's goal touched by the parent's mover: this side's target
+        // may move, and the shapes when blue moved; the depths stay.
+        const int cible = parent.rougeJoue_ ? t_.cibleBleuSelonBut[dixBitsBleuBut(enfant.occupes())]
+                                            : t_.cibleRougeSelonBut[dixBitsRougeBut(enfant.occupes())];
+        const double ecart = (*parent.termesJoueur_)[coup.arrivee] - (*parent.termesJoueur_)[coup.depart];
+        if (parent.rougeJoue_) {
+            rouge_ += ecart;
+            if (cible != cibleBleu_) bleu_ = somme(false, cible);
+            cibleBleu_ = cible;
+        } else {
+            bleu_ += ecart;
+            if (cible != cibleRouge_) rouge_ = somme(true, cible);
+            cibleRouge_ = cible;
+            motif_ = motifPerdant(enfant);
+        }
+    } else {
+        // The parent's mover in its own goal: everything from the board itself.
+        cibleRouge_ = cibleRouge(enfant, t_);
+        cibleBleu_ = cibleBleu(enfant, t_);
+        profondeurs_ = profondeursDe(t_.n1SelonBut[dixBitsRougeBut(enfant.rouges)],
+                                     t_.n2SelonBut[dixBitsBleuBut(enfant.bleus)]);
+        motif_ = motifPerdant(enfant);
+        rouge_ = somme(true, cibleRouge_);
+        bleu_ = somme(false, cibleBleu_);
+    }
+    termesJoueur_ = rougeJoue_ ? &t_.termeRouge[static_cast<std::size_t>(cibleRouge_)]
+                               : &t_.termeBleu[static_cast<std::size_t>(cibleBleu_)];
 }
 
-estimateurFeuilles estimateurFeuilles::enfantSansBut(const position& enfant, const coupRapide& coup) const {
+estimateurFeuilles estimateurFeuilles::enfant(const position& enfant, const coupRapide& coup) const {
     return estimateurFeuilles(*this, enfant, coup);
 }
 
@@ -82,8 +117,8 @@ estimation estimateurFeuilles::apresDansUnBut(int depart, int arrivee) const {
         if (rougeJoue_ && motif_) return {valeurGainHumain, 0};
         const double ecart = (*termesJoueur_)[static_cast<std::size_t>(arrivee)] -
                              (*termesJoueur_)[static_cast<std::size_t>(depart)];
-        const double totalRouge = rougeJoue_ ? rouge_ + ecart : somme(true, cr);
-        const double totalBleu = rougeJoue_ ? somme(false, cb) : bleu_ + ecart;
+        const double totalRouge = rougeJoue_ ? rouge_ + ecart : cr == cibleRouge_ ? rouge_ : somme(true, cr);
+        const double totalBleu = !rougeJoue_ ? bleu_ + ecart : cb == cibleBleu_ ? bleu_ : somme(false, cb);
         return {profondeurs_ + totalBleu - totalRouge, margeArrondi(profondeurs_, totalRouge, totalBleu, t_)};
     }
     // The mover's own goal touched: its target, the depths, a win, the shapes, all

@@ -139,11 +139,10 @@ public:
     }
 
     // For an estimator made from its board's own sums: the estimator of `enfant`,
-    // the board after `coup` of `joueur` here when it leaves both goals alone, for
-    // the other side's moves. Targets, depths and shapes are this board's; the sums
+    // the board after `coup` of `joueur` here, on which nobody has won, for the
+    // other side's moves. What `coup` leaves as it was is taken from here; the sums
     // and both arguments must outlive it.
-    [[nodiscard]] estimateurFeuilles enfantSansBut(const position& enfant, const coupRapide& coup) const;
-    [[nodiscard]] sommesPlateau& sommes() const { return sommes_; }
+    [[nodiscard]] estimateurFeuilles enfant(const position& enfant, const coupRapide& coup) const;
 
     // The bounds of bornesBilles for the marbles of `joueur`; nothing where a
     // single move could win, or where there is a shape of red's goal: no such bound

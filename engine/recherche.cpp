@@ -161,13 +161,13 @@ double chercheur::frontiere(const position& p, bool maxi, double alpha, double b
         return maxi ? meilleur >= beta : meilleur <= alpha;
     };
 
-    // Step 1. The leaves are estimated from the sums of the board one half-move up,
-    // when it passed them, with its move to here; else from this board's own.
+    // Step 1. The leaves are estimated from the estimator of the board one half-move
+    // up, when it passed it, with its move to here; else from this board's sums.
     const contexteFrontiere& contexte = contextes_[static_cast<std::size_t>(ply)];
     std::optional<sommesPlateau> propres;
-    if (contexte.sommes == nullptr) propres.emplace(p, tables_);
-    const estimateurFeuilles estimateur(p, joueur, contexte.sommes ? *contexte.sommes : *propres,
-                                        contexte.sommes ? &contexte.coup : nullptr, tables_);
+    if (contexte.parent == nullptr) propres.emplace(p, tables_);
+    const estimateurFeuilles estimateur = contexte.parent ? contexte.parent->enfant(p, contexte.coup)
+                                                          : estimateurFeuilles(p, joueur, *propres, nullptr, tables_);
     auto estimer = [&](coupRapide c) {
         ++stats_.feuilles;
         return estimateur.apres(c.depart, c.arrivee);
@@ -311,12 +311,7 @@ bool chercheur::refute(const position& p, bool maxi, coupRapide coup, const repo
         if (r.estimee && (touches & (masqueRougeBut | masqueBleuBut)) == 0) {
             e = r.estimee->apres(coup);
         } else {
-            if (!estimateur) {
-                if ((touches & (masqueRougeBut | masqueBleuBut)) == 0)
-                    estimateur.emplace(estimateurIci.enfantSansBut(enfant, coup));
-                else
-                    estimateur.emplace(enfant, maxi ? bleu : rouge, estimateurIci.sommes(), &coup, tables_);
-            }
+            if (!estimateur) estimateur.emplace(estimateurIci.enfant(enfant, coup));
             e = estimateur->apres(r.coup.depart, r.coup.arrivee);
         }
         const double v = maxi ? e.majorant() : e.minorant();
@@ -374,10 +369,10 @@ double chercheur::noeud(const position& p, int prof, bool maxi, double alpha, do
     const double alpha0 = alpha;
     const double beta0 = beta;
     sommesPlateau sommes(p, tables_);
-    contexteFrontiere& contexte = contextes_[static_cast<std::size_t>(ply) + 1];
-    contexte.sommes = prof == 2 ? &sommes : nullptr;
     std::optional<estimateurFeuilles> estimateurIci;
     if (prof == 2) estimateurIci.emplace(p, joueur, sommes, nullptr, tables_);
+    contexteFrontiere& contexte = contextes_[static_cast<std::size_t>(ply) + 1];
+    contexte.parent = estimateurIci ? &*estimateurIci : nullptr;
     reponse reponses[2];
     const int nbReponses = prof == 2 ? preparerReponses(p, maxi, ply, *estimateurIci, reponses) : 0;
     double meilleur = maxi ? -infini : infini;

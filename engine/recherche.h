@@ -64,10 +64,10 @@ private:
         coupRapide coup;
         estimation e;
     };
-    // What a board two half-moves from the leaves passes to its children: its sums
-    // and the move to the child.
+    // What a board two half-moves from the leaves passes to its children: its
+    // estimator and the move to the child.
     struct contexteFrontiere {
-        sommesPlateau* sommes = nullptr;
+        const estimateurFeuilles* parent = nullptr;
         coupRapide coup{0, 0};
     };
     struct tueurs {
