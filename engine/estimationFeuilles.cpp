@@ -80,19 +80,30 @@ estimateurFeuilles estimateurFeuilles::enfant(const position& enfant, const coup
     return estimateurFeuilles(*this, enfant, coup);
 }
 
-std::optional<reponseEstimee> reponseEstimee::preparer(const estimateurFeuilles& ici, coupRapide reponse) {
-    if (ici.motif_ || ((bitTrou(reponse.depart) | bitTrou(reponse.arrivee)) & (masqueRougeBut | masqueBleuBut)) != 0)
-        return std::nullopt;
-    reponseEstimee r;
-    r.rougeJoue_ = ici.rougeJoue_;
-    r.profondeurs_ = ici.profondeurs_;
-    r.mienne_ = ici.rougeJoue_ ? ici.rouge_ : ici.bleu_;
-    const auto& siens = ici.rougeJoue_ ? ici.t_.termeBleu[static_cast<std::size_t>(ici.cibleBleu_)]
-                                       : ici.t_.termeRouge[static_cast<std::size_t>(ici.cibleRouge_)];
-    r.sienne_ = (ici.rougeJoue_ ? ici.bleu_ : ici.rouge_) + (siens[reponse.arrivee] - siens[reponse.depart]);
-    r.termesMiens_ = ici.termesJoueur_;
-    r.t_ = &ici.t_;
-    return r;
+reponseEstimee::reponseEstimee(const estimateurFeuilles& ici, coupRapide reponse)
+    : rougeJoue_(ici.rougeJoue_), t_(&ici.t_) {
+    const position apres = apresCoup(ici.p_, rougeJoue_ ? bleu : rouge, reponse.depart, reponse.arrivee);
+    const int gagnant = gagneRapide(apres);
+    if (gagnant != 0 || motifPerdant(apres)) {
+        exacte_ = true;
+        valeur_ = gagnant == 1 ? valeurGainCpu : gagnant == 2 ? valeurVictoireBleu : valeurGainHumain;
+        return;
+    }
+    const int cr = cibleRouge(apres, ici.t_);
+    const int cb = cibleBleu(apres, ici.t_);
+    profondeurs_ = profondeursDe(ici.t_.n1SelonBut[dixBitsRougeBut(apres.rouges)],
+                                 ici.t_.n2SelonBut[dixBitsBleuBut(apres.bleus)]);
+    auto somme = [&](bool deRouge, int cible) {
+        const int actuelle = deRouge ? ici.cibleRouge_ : ici.cibleBleu_;
+        if (cible == actuelle) return deRouge ? ici.rouge_ : ici.bleu_;
+        return ici.somme(deRouge, cible);
+    };
+    const int cibleMienne = rougeJoue_ ? cr : cb;
+    const int cibleSienne = rougeJoue_ ? cb : cr;
+    mienne_ = somme(rougeJoue_, cibleMienne);
+    const auto& siens = (rougeJoue_ ? ici.t_.termeBleu : ici.t_.termeRouge)[static_cast<std::size_t>(cibleSienne)];
+    sienne_ = somme(!rougeJoue_, cibleSienne) + (siens[reponse.arrivee] - siens[reponse.depart]);
+    termesMiens_ = &(rougeJoue_ ? ici.t_.termeRouge : ici.t_.termeBleu)[static_cast<std::size_t>(cibleMienne)];
 }
 
 double estimateurFeuilles::somme(bool deRouge, int cible) const {

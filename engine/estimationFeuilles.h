@@ -172,16 +172,19 @@ private:
 };
 
 // The leaves two half-moves below a board: any move of the side to move there that
-// leaves both goals alone, then one given answer of the other side that does too.
-// Targets, depths and shapes stay the board's, so one sum a side is all it takes.
+// leaves both goals alone, then one given answer of the other side. Such a move
+// changes no target, depth or shape, nor wins: all of that is the answer's doing,
+// worked out once, and one sum a side is all the rest takes.
 class reponseEstimee {
 public:
-    // `ici`: the board's estimator, made from its own sums, for the side to move.
-    // Nothing when the answer touches a goal or the board has a shape.
-    [[nodiscard]] static std::optional<reponseEstimee> preparer(const estimateurFeuilles& ici, coupRapide reponse);
+    // `ici`: the board's estimator, made from its own sums, for the side to move;
+    // `reponse`, a move of the other side there.
+    reponseEstimee(const estimateurFeuilles& ici, coupRapide reponse);
+    reponseEstimee() = default;
 
     // The leaf after `coup`, a move leaving both goals alone, then the answer.
     [[nodiscard]] estimation apres(coupRapide coup) const {
+        if (exacte_) return {valeur_, 0};
         const double mienne = mienne_ + ((*termesMiens_)[coup.arrivee] - (*termesMiens_)[coup.depart]);
         const double totalRouge = rougeJoue_ ? mienne : sienne_;
         const double totalBleu = rougeJoue_ ? sienne_ : mienne;
@@ -190,8 +193,10 @@ public:
 
 private:
     bool rougeJoue_ = false;
+    bool exacte_ = false;  // a win or a shape after the answer, whatever the move
+    double valeur_ = 0;
     double profondeurs_ = 0;
-    double mienne_ = 0;  // the mover's sum on the board
+    double mienne_ = 0;  // the mover's sum on the board, for its target after the answer
     double sienne_ = 0;  // the other side's, after its answer
     const std::array<double, nbTrous>* termesMiens_ = nullptr;
     const tablesEvaluation* t_ = nullptr;

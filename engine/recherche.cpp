@@ -73,7 +73,7 @@ double chercheur::feuille(const position& p) {
     return evalueRapide(p, tables_);
 }
 
-void chercheur::generer(const position& p, int joueur, int ply, std::vector<coupNote>& coups) {
+void chercheur::generer(const position& p, int joueur, int ply, std::vector<coupNote>& coups, masque sansButs) {
     coups.clear();
     const masque occupes = p.occupes();
     const bool estRouge = joueur == rouge;
@@ -86,7 +86,9 @@ void chercheur::generer(const position& p, int joueur, int ply, std::vector<coup
     const masque miennes = p.billes(joueur);
     for (masque billes = miennes; billes != 0; billes &= billes - 1) {
         const int d = premierTrou(billes);
-        for (masque arr = arrivees(ply, occupes, d); arr != 0; arr &= arr - 1) {
+        masque arr = arrivees(ply, occupes, d);
+        if (sansButs & bitTrou(d)) arr &= masqueRougeBut | masqueBleuBut;
+        for (; arr != 0; arr &= arr - 1) {
             const int a = premierTrou(arr);
             double note = termes[static_cast<std::size_t>(d)] - termes[static_cast<std::size_t>(a)] +
                           1e9 * (profondeurs[static_cast<std::size_t>(a)] - profondeurs[static_cast<std::size_t>(d)]);
@@ -94,7 +96,7 @@ void chercheur::generer(const position& p, int joueur, int ply, std::vector<coup
             coups.push_back({{static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(a)}, note});
         }
     }
-    if (ply < plusGrandePlySuivie) {
+    if (sansButs == 0 && ply < plusGrandePlySuivie) {
         stats_.coupsListes[static_cast<std::size_t>(ply)] += coups.size();
         ++stats_.listes[static_cast<std::size_t>(ply)];
     }
@@ -291,7 +293,7 @@ int chercheur::preparerReponses(const position& p, bool maxi, int ply, const est
         const coupRapide r = t.coups[k];
         if (!estCoup(ply + 1, p, autre, r)) continue;
         // The marble's move set just found or confirmed is the cache's most recent.
-        reponses[nombre++] = {r, cache.lus[cache.recent[r.depart]][r.depart], reponseEstimee::preparer(ici, r)};
+        reponses[nombre++] = {r, cache.lus[cache.recent[r.depart]][r.depart], reponseEstimee(ici, r)};
     }
     return nombre;
 }
@@ -308,8 +310,8 @@ bool chercheur::refute(const position& p, bool maxi, coupRapide coup, const repo
         if ((touches & r.lus) != 0) continue;
         ++stats_.feuilles;
         estimation e;
-        if (r.estimee && (touches & (masqueRougeBut | masqueBleuBut)) == 0) {
-            e = r.estimee->apres(coup);
+        if ((touches & (masqueRougeBut | masqueBleuBut)) == 0) {
+            e = r.estimee.apres(coup);
         } else {
             if (!estimateur) estimateur.emplace(estimateurIci.enfant(enfant, coup));
             e = estimateur->apres(r.coup.depart, r.coup.arrivee);
@@ -324,6 +326,44 @@ bool chercheur::refute(const position& p, bool maxi, coupRapide coup, const repo
         }
     }
     return false;
+}
+
+masque chercheur::refuterParBille(const position& p, bool maxi, int ply, const reponse* reponses, int nbReponses,
+                                  double alpha, double beta, double& meilleur, coupRapide& meilleurCoup) {
+    const int joueur = maxi ? rouge : bleu;
+    const masque buts = masqueRougeBut | masqueBleuBut;
+    const masque occupes = p.occupes();
+    const auto& termes = maxi ? tables_.termeRouge[static_cast<std::size_t>(cibleRouge(p, tables_))]
+                              : tables_.termeBleu[static_cast<std::size_t>(cibleBleu(p, tables_))];
+    masque refutees = 0;
+    for (masque billes = p.billes(joueur) & ~buts; billes != 0; billes &= billes - 1) {
+        const int d = premierTrou(billes);
+        const masque arr = arrivees(ply, occupes, d) & ~buts;
+        if (arr == 0) continue;
+        // The marble's best landing for its side: the least term, whatever the answer.
+        int meilleure = premierTrou(arr);
+        for (masque a = arr & (arr - 1); a != 0; a &= a - 1) {
+            const int h = premierTrou(a);
+            if (termes[static_cast<std::size_t>(h)] < termes[static_cast<std::size_t>(meilleure)]) meilleure = h;
+        }
+        const coupRapide c{static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(meilleure)};
+        for (int k = 0; k < nbReponses; ++k) {
+            const reponse& r = reponses[k];
+            if (((bitTrou(d) | arr) & r.lus) != 0) continue;
+            ++stats_.feuilles;
+            const estimation e = r.estimee.apres(c);
+            const double v = maxi ? e.majorant() : e.minorant();
+            if (maxi ? v > alpha : v < beta) continue;
+            refutees |= bitTrou(d);
+            ++stats_.coupuresTueur;
+            if (maxi ? v > meilleur : v < meilleur) {
+                meilleur = v;
+                meilleurCoup = c;
+            }
+            break;
+        }
+    }
+    return refutees;
 }
 
 double chercheur::noeud(const position& p, int prof, bool maxi, double alpha, double beta, int ply) {
@@ -432,9 +472,16 @@ double chercheur::noeud(const position& p, int prof, bool maxi, double alpha, do
     // rest matters little. Each child's table entry is asked of memory one move
     // ahead. No move at all: the scaled evaluation.
     if (!coupe) {
+        // Two half-moves from the leaves, a marble all of whose moves out of the
+        // goals one answer refutes, its best landing included, is done with at once.
+        masque refutees = 0;
+        if (nbReponses > 0) {
+            refutees = refuterParBille(p, maxi, ply, reponses, nbReponses, alpha, beta, meilleur, meilleurCoup);
+            if (refutees != 0) ++cherches;
+        }
         std::vector<coupNote>& coups = listes_[static_cast<std::size_t>(ply)];
-        generer(p, joueur, ply, coups);
-        if (coups.empty()) {
+        generer(p, joueur, ply, coups, refutees);
+        if (coups.empty() && refutees == 0) {
             contexte = {};
             ++stats_.evaluations;
             return evalueRapide(p, tables_) * (prof + 1);

@@ -95,7 +95,7 @@ private:
     struct reponse {
         coupRapide coup;
         masque lus;  // the holes its legality rests on
-        std::optional<reponseEstimee> estimee;  // for the moves that leave the goals alone
+        reponseEstimee estimee;  // for the moves that leave the goals alone
     };
 
     double noeud(const position& p, int prof, bool maxi, double alpha, double beta, int ply);
@@ -105,7 +105,9 @@ private:
                          reponse (&reponses)[2]);
     bool refute(const position& p, bool maxi, coupRapide coup, const reponse* reponses, int nbReponses,
                 const estimateurFeuilles& estimateurIci, double alpha, double beta, double& borne);
-    void generer(const position& p, int joueur, int ply, std::vector<coupNote>& coups);
+    masque refuterParBille(const position& p, bool maxi, int ply, const reponse* reponses, int nbReponses,
+                           double alpha, double beta, double& meilleur, coupRapide& meilleurCoup);
+    void generer(const position& p, int joueur, int ply, std::vector<coupNote>& coups, masque sansButs = 0);
     void retenirTueur(int ply, coupRapide c);
     masque arrivees(int ply, masque occupes, int depart);
     [[nodiscard]] bool estCoup(int ply, const position& p, int joueur, coupRapide c);

@@ -1,8 +1,9 @@
 // The leaf estimates hold what they promise: every estimate lies within its margin
-// of the leaf's value (the value itself when the margin is 0), and no move of a
-// marble outside both goals goes past the bound bornesBilles gives it. Checked on
-// every move of every side of boards where goals fill, targets move and shapes of
-// red's goal come and go, from the board's own sums and from its parent's.
+// of the leaf's value (the value itself when the margin is 0), one half-move down
+// or two, and no move of a marble outside both goals goes past the bound
+// bornesBilles gives it. Checked on every move of every side of boards where goals
+// fill, targets move and shapes of red's goal come and go, from the board's own
+// sums and from its parent's.
 #include "estimationFeuilles.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,39 @@ void verifier(const position& p, int joueur, sommesPlateau& sommes, const coupRa
     }
 }
 
+// Two half-moves down: a few answers of the other side, each against every move of
+// `joueur` that leaves the goals alone and after which the answer is still a move.
+void verifierReponses(const position& p, int joueur, const std::string& nom, ecarts& vus, std::mt19937_64& rng) {
+    sommesPlateau sommes(p, tablesEval());
+    const estimateurFeuilles ici(p, joueur, sommes, nullptr, tablesEval());
+    const int autre = autreCote(joueur);
+    std::vector<coupRapide> coups;
+    std::vector<coupRapide> reponses;
+    coupsRapides(p, joueur, coups);
+    coupsRapides(p, autre, reponses);
+    for (int k = 0; k < 3 && !reponses.empty(); ++k) {
+        const coupRapide r = reponses[rng() % reponses.size()];
+        const reponseEstimee estimee(ici, r);
+        for (const coupRapide c : coups) {
+            if (((bitTrou(c.depart) | bitTrou(c.arrivee)) & (masqueRougeBut | masqueBleuBut)) != 0) continue;
+            const position enfant = apresCoup(p, joueur, c.depart, c.arrivee);
+            if ((arriveesBille(enfant.occupes(), r.depart) & bitTrou(r.arrivee)) == 0) continue;
+            ++vus.coups;
+            const double exacte = valeurFeuille(apresCoup(enfant, autre, r.depart, r.arrivee));
+            const estimation e = estimee.apres(c);
+            const std::string quoi = nom + ", answer " +
+                                     coup2String(tcoup{2, {geo.trous[r.depart], geo.trous[r.arrivee]}, {}}) +
+                                     " to " + coup2String(tcoup{2, {geo.trous[c.depart], geo.trous[c.arrivee]}, {}}) +
+                                     '\n' + ecrirePosition(tableauDe(p));
+            if (e.marge == 0)
+                EXPECT_EQ(e.valeur, exacte) << quoi;
+            else
+                EXPECT_TRUE(e.minorant() <= exacte && exacte <= e.majorant())
+                    << quoi << ": " << exacte << " outside " << e.valeur << " +- " << e.marge;
+        }
+    }
+}
+
 // The board with its own sums, and a few of its children with its sums.
 void verifierPartout(const ttab& t, const std::string& nom, ecarts& vus, std::mt19937_64& rng) {
     const position p = *positionDe(t);
@@ -67,6 +101,7 @@ void verifierPartout(const ttab& t, const std::string& nom, ecarts& vus, std::mt
     for (const int joueur : {int{rouge}, int{bleu}}) {
         sommesPlateau propres(p, tablesEval());
         verifier(p, joueur, propres, nullptr, nom, vus);
+        verifierReponses(p, joueur, nom, vus, rng);
         // A child: the other side moves first, the sums are still this board's.
         const int autre = autreCote(joueur);
         std::vector<coupRapide> avant;
