@@ -149,7 +149,10 @@ masque chercheur::arrivees(int ply, masque occupes, int depart) {
 }
 
 bool chercheur::estCoup(int ply, const position& p, int joueur, coupRapide c) {
-    return (p.billes(joueur) & bitTrou(c.depart)) != 0 && (arrivees(ply, p.occupes(), c.depart) & bitTrou(c.arrivee)) != 0;
+    if ((p.billes(joueur) & bitTrou(c.depart)) == 0) return false;
+    // A step is a move whenever the hole it goes to is empty.
+    if (geo.masqueVoisins[c.depart] & bitTrou(c.arrivee)) return (p.occupes() & bitTrou(c.arrivee)) == 0;
+    return (arrivees(ply, p.occupes(), c.depart) & bitTrou(c.arrivee)) != 0;
 }
 
 double chercheur::frontiere(const position& p, bool maxi, double alpha, double beta, int ply) {
@@ -293,7 +296,11 @@ int chercheur::preparerReponses(const position& p, bool maxi, int ply, const est
         const coupRapide r = t.coups[k];
         if (!estCoup(ply + 1, p, autre, r)) continue;
         // The marble's move set just found or confirmed is the cache's most recent.
-        reponses[nombre++] = {r, cache.lus[cache.recent[r.depart]][r.depart], reponseEstimee(ici, r)};
+        // A step rests on its end hole only; a jump on every hole its marble's
+        // move search looked at.
+        const bool pas = (geo.masqueVoisins[r.depart] & bitTrou(r.arrivee)) != 0;
+        reponses[nombre++] = {r, pas ? bitTrou(r.arrivee) : cache.lus[cache.recent[r.depart]][r.depart],
+                              reponseEstimee(ici, r)};
     }
     return nombre;
 }
