@@ -20,6 +20,16 @@ constexpr std::size_t premiersTries = 8;
 
 bool memeCoup(coupRapide a, coupRapide b) { return a.depart == b.depart && a.arrivee == b.arrivee; }
 
+// The holes a step or a single jump rests on: its end hole, which must be empty,
+// and for a jump the hole jumped over, which must hold a marble. Nothing for a
+// longer move.
+masque appuisSimples(coupRapide c) {
+    if (geo.masqueVoisins[c.depart] & bitTrou(c.arrivee)) return bitTrou(c.arrivee);
+    for (int k = 0; k < 6; ++k)
+        if (geo.atterrissages[c.depart][k] == c.arrivee) return bitTrou(c.arrivee) | bitTrou(geo.sautes[c.depart][k]);
+    return 0;
+}
+
 // The next double above `v` (std::nextafter towards +infinity, without the call).
 double auDessus(double v) {
     if (v != v || v == infini) return v;
@@ -150,8 +160,11 @@ masque chercheur::arrivees(int ply, masque occupes, int depart) {
 
 bool chercheur::estCoup(int ply, const position& p, int joueur, coupRapide c) {
     if ((p.billes(joueur) & bitTrou(c.depart)) == 0) return false;
-    // A step is a move whenever the hole it goes to is empty.
-    if (geo.masqueVoisins[c.depart] & bitTrou(c.arrivee)) return (p.occupes() & bitTrou(c.arrivee)) == 0;
+    // A step, or a single jump, is a move whenever the holes it rests on are as it
+    // wants them: no limit of the jump search ever hides the first landing of a
+    // first direction.
+    if (const masque appuis = appuisSimples(c); appuis != 0)
+        return (p.occupes() & appuis) == (appuis & ~bitTrou(c.arrivee));
     return (arrivees(ply, p.occupes(), c.depart) & bitTrou(c.arrivee)) != 0;
 }
 
@@ -296,10 +309,10 @@ int chercheur::preparerReponses(const position& p, bool maxi, int ply, const est
         const coupRapide r = t.coups[k];
         if (!estCoup(ply + 1, p, autre, r)) continue;
         // The marble's move set just found or confirmed is the cache's most recent.
-        // A step rests on its end hole only; a jump on every hole its marble's
-        // move search looked at.
-        const bool pas = (geo.masqueVoisins[r.depart] & bitTrou(r.arrivee)) != 0;
-        reponses[nombre++] = {r, pas ? bitTrou(r.arrivee) : cache.lus[cache.recent[r.depart]][r.depart],
+        // A step or a single jump rests on its own holes only; a longer move on every
+        // hole its marble's move search looked at.
+        const masque appuis = appuisSimples(r);
+        reponses[nombre++] = {r, appuis != 0 ? appuis : cache.lus[cache.recent[r.depart]][r.depart],
                               reponseEstimee(ici, r)};
     }
     return nombre;
