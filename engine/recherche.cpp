@@ -25,6 +25,7 @@ bool memeCoup(coupRapide a, coupRapide b) { return a.depart == b.depart && a.arr
 // longer move.
 masque appuisSimples(coupRapide c) {
     if (geo.masqueVoisins[c.depart] & bitTrou(c.arrivee)) return bitTrou(c.arrivee);
+    if ((geo.masqueAtterrissages[c.depart] & bitTrou(c.arrivee)) == 0) return 0;
     for (int k = 0; k < 6; ++k)
         if (geo.atterrissages[c.depart][k] == c.arrivee) return bitTrou(c.arrivee) | bitTrou(geo.sautes[c.depart][k]);
     return 0;
