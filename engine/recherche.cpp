@@ -52,10 +52,6 @@ statistiquesRecherche& statistiquesRecherche::operator+=(const statistiquesReche
     lecturesTable += autre.lecturesTable;
     trouvesTable += autre.trouvesTable;
     octetsTable = std::max(octetsTable, autre.octetsTable);
-    for (std::size_t i = 0; i < listes.size(); ++i) {
-        coupsListes[i] += autre.coupsListes[i];
-        listes[i] += autre.listes[i];
-    }
     return *this;
 }
 
@@ -106,10 +102,6 @@ void chercheur::generer(const position& p, int joueur, int ply, std::vector<coup
             if ((but & ~(miennes ^ bitTrou(d) ^ bitTrou(a))) == 0) note += noteGain;
             coups.push_back({{static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(a)}, note});
         }
-    }
-    if (sansButs == 0 && ply < plusGrandePlySuivie) {
-        stats_.coupsListes[static_cast<std::size_t>(ply)] += coups.size();
-        ++stats_.listes[static_cast<std::size_t>(ply)];
     }
 }
 
@@ -228,7 +220,7 @@ double chercheur::frontiere(const position& p, bool maxi, double alpha, double b
     const std::optional<bornesBilles> bornes = estimateur.bornes();
     double borneEcartee = maxi ? -infini : infini;
     masque ecartees = 0;
-    std::uint64_t nbCoups = static_cast<std::uint64_t>(nbEssayes);
+    bool aucunCoup = nbEssayes == 0;
     for (masque billes = p.billes(joueur); billes != 0; billes &= billes - 1) {
         const int d = premierTrou(billes);
         if (bornes && (bitTrou(d) & (masqueRougeBut | masqueBleuBut)) == 0) {
@@ -242,7 +234,7 @@ double chercheur::frontiere(const position& p, bool maxi, double alpha, double b
         for (masque arr = arrivees(ply, occupes, d); arr != 0; arr &= arr - 1) {
             const coupRapide c{static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(premierTrou(arr))};
             if ((nbEssayes > 0 && memeCoup(c, essayes[0])) || (nbEssayes > 1 && memeCoup(c, essayes[1]))) continue;
-            ++nbCoups;
+            aucunCoup = false;
             const estimation e = estimer(c);
             // A move whose value is past the window, margin included, settles it.
             const double borne = maxi ? e.minorant() : e.majorant();
@@ -255,19 +247,12 @@ double chercheur::frontiere(const position& p, bool maxi, double alpha, double b
             estimes.push_back({c, e});
         }
     }
-    if (ecartees == 0 && ply < plusGrandePlySuivie) {
-        stats_.coupsListes[static_cast<std::size_t>(ply)] += nbCoups;
-        ++stats_.listes[static_cast<std::size_t>(ply)];
-    }
-    if (nbCoups == 0) {
-        // Moves left out are still moves; with none at all, the scaled evaluation.
-        bool aucun = true;
-        for (masque billes = ecartees; billes != 0 && aucun; billes &= billes - 1)
-            aucun = arrivees(ply, occupes, premierTrou(billes)) == 0;
-        if (aucun) {
-            ++stats_.evaluations;
-            return evalueRapide(p, tables_) * 2;
-        }
+    // Moves left out are still moves; with none at all, the scaled evaluation.
+    for (masque billes = ecartees; billes != 0 && aucunCoup; billes &= billes - 1)
+        aucunCoup = arrivees(ply, occupes, premierTrou(billes)) == 0;
+    if (aucunCoup) {
+        ++stats_.evaluations;
+        return evalueRapide(p, tables_) * 2;
     }
     if (estimes.empty()) return maxi ? std::max(meilleur, borneEcartee) : std::min(meilleur, borneEcartee);
 

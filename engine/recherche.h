@@ -19,9 +19,6 @@
 
 namespace dames {
 
-// The deepest search a statistic is kept for, ply by ply.
-inline constexpr int plusGrandePlySuivie = 11;
-
 struct statistiquesRecherche {
     std::uint64_t noeuds = 0;       // boards visited, leaves included
     std::uint64_t feuilles = 0;     // leaves whose value or estimate was taken
@@ -32,10 +29,6 @@ struct statistiquesRecherche {
     std::uint64_t lecturesTable = 0;
     std::uint64_t trouvesTable = 0;
     std::size_t octetsTable = 0;    // the table of the turn
-    // Moves of the boards whose moves were all listed, and how many such boards,
-    // by ply (0: the board searched): how wide the tree is at each depth.
-    std::array<std::uint64_t, plusGrandePlySuivie> coupsListes{};
-    std::array<std::uint64_t, plusGrandePlySuivie> listes{};
 
     statistiquesRecherche& operator+=(const statistiquesRecherche& autre);
 };
