@@ -70,14 +70,14 @@ tableTransposition::tableTransposition(int bits)
 #endif
 }
 
-std::size_t tableTransposition::indice(const position& p, int prof, bool maxi) const {
+std::size_t tableTransposition::indice(const position& p, bool maxi) const {
     const std::uint64_t h = melange(motBas(p.rouges) ^ melange(motHaut(p.rouges) ^ melange(motBas(p.bleus) ^
-                                    melange(motHaut(p.bleus) ^ cle(prof, maxi)))));
+                                    melange(motHaut(p.bleus) ^ (maxi ? 1U : 0U)))));
     return static_cast<std::size_t>(h >> (64 - bits_));
 }
 
 bool tableTransposition::lire(const position& p, int prof, bool maxi, entreeTrouvee& sortie) const {
-    entree& e = entrees_[indice(p, prof, maxi)];
+    entree& e = entrees_[indice(p, maxi)];
     const std::uint64_t s1 = mot(e.sequence).load(std::memory_order_acquire);
     if (s1 & 1) return false;
     const std::uint64_t m0 = mot(e.mots[0]).load(std::memory_order_relaxed);
@@ -90,11 +90,11 @@ bool tableTransposition::lire(const position& p, int prof, bool maxi, entreeTrou
     if (mot(e.sequence).load(std::memory_order_relaxed) != s1) return false;
 
     const borne type = static_cast<borne>(meta & 3);
-    if (type == borne::aucune || (meta >> 2 & 0x3f) != cle(prof, maxi)) return false;
+    if (type == borne::aucune || (meta >> 2 & 1) != (maxi ? 1U : 0U)) return false;
     if (m0 != motBas(p.rouges) || m1 != motHaut(p.rouges) || m2 != motBas(p.bleus) || m3 != motHaut(p.bleus))
         return false;
     sortie.valeur = std::bit_cast<double>(v);
-    sortie.type = type;
+    sortie.type = (meta >> 2 & 0x3f) == cle(prof, maxi) ? type : borne::aucune;
     sortie.avecCoup = (meta >> 24 & 1) != 0;
     sortie.meilleur = {static_cast<std::uint8_t>(meta >> 8), static_cast<std::uint8_t>(meta >> 16)};
     return true;
@@ -102,7 +102,7 @@ bool tableTransposition::lire(const position& p, int prof, bool maxi, entreeTrou
 
 void tableTransposition::ecrire(const position& p, int prof, bool maxi, double valeur, borne type,
                                 const coupRapide* meilleur) {
-    entree& e = entrees_[indice(p, prof, maxi)];
+    entree& e = entrees_[indice(p, maxi)];
     std::uint64_t s = mot(e.sequence).load(std::memory_order_relaxed);
     // Another thread is writing this entry: let it, the table is only a cache.
     if ((s & 1) || !mot(e.sequence).compare_exchange_strong(s, s + 1, std::memory_order_relaxed)) return;

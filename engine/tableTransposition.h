@@ -1,6 +1,8 @@
-// Values already found in this turn, keyed by the whole board, the depth left and
-// the side to move, so that a board reached again by another order of moves is not
-// searched twice. Safe to share between the threads of one turn.
+// Values already found in this turn, keyed by the whole board and the side to move,
+// so that a board reached again by another order of moves is not searched twice.
+// A value holds for the depth it was searched at only; the best move found for the
+// board, at any depth, is the one to try first. Safe to share between the threads
+// of one turn.
 #pragma once
 
 #include <cstddef>
@@ -27,10 +29,11 @@ public:
     // Room for 2^bits entries; fixed for the life of the table.
     explicit tableTransposition(int bits);
 
-    // The entry for exactly this board, depth and side, if one is stored.
+    // The entry for exactly this board and side, if one is stored: its value or
+    // bound when stored at this depth, else its best move only (type aucune).
     [[nodiscard]] bool lire(const position& p, int prof, bool maxi, entreeTrouvee& sortie) const;
     // Asks for the entry of this board to be brought into the cache, ahead of a read.
-    void precharger(const position& p, int prof, bool maxi) const { __builtin_prefetch(&entrees_[indice(p, prof, maxi)]); }
+    void precharger(const position& p, bool maxi) const { __builtin_prefetch(&entrees_[indice(p, maxi)]); }
     void ecrire(const position& p, int prof, bool maxi, double valeur, borne type, const coupRapide* meilleur);
 
     [[nodiscard]] std::size_t octets() const { return nbEntrees_ * sizeof(entree); }
@@ -50,7 +53,7 @@ private:
         void operator()(entree* e) const;
     };
 
-    std::size_t indice(const position& p, int prof, bool maxi) const;
+    std::size_t indice(const position& p, bool maxi) const;
 
     std::size_t nbEntrees_;
     int bits_;
