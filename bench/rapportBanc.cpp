@@ -139,7 +139,8 @@ std::string notePlancher(const std::vector<ligneBanc>& lignes) {
            "and Moore), b the mean move count at each ply over " +
            std::to_string(descentesParCandidat) + " seeded random descents from that board.\n" +
            "leaves/floor from " + chiffres(*bas, 3) + " to " + chiffres(*haut, 3) +
-           ";\nbelow 1 where the search settled leaves from estimates without visiting them, or read boards from its table.\n";
+           "; below 1 where the search settled leaves from estimates without visiting\n"
+           "them, or read boards from its table.\n";
 }
 
 }  // namespace
