@@ -12,6 +12,7 @@
 #include "fichiersBanc.h"
 #include "generateur.h"
 #include "partieBanc.h"
+#include "plancherTour.h"
 #include "rapportBanc.h"
 #include "reference.h"
 #include "referenceBanc.h"
@@ -104,6 +105,7 @@ ligneBanc mesurerLigne(const positionBanc& p, int prof, const optionsBanc& o,
     l.prof = prof;
     l.candidats = coupsPossibles(p.tableau, couleur_cpu).nb_coups();
     l.rapide = mesurerTour(p.tableau, prof, o.repetitions, nullptr, tas, dureeMesure);
+    l.plancher = plancherTour(p.tableau, prof);
     if (prof <= o.vif) {
         // Fewer runs where the reference is slow.
         const int fois = prof <= 1 ? o.repetitions : prof == 2 ? 3 : 1;
@@ -191,7 +193,8 @@ std::string aideBanc(const programmeBanc& programme) {
         "  --threads N   threads of --generate-reference (default: one per core)\n"
         "  --json        the report as JSON\n\n"
         "Each line: the median time of a whole turn (log and choice included), the\n"
-        "reference's time and the ratio, the search's node count and table,\n";
+        "reference's time and the ratio, the search's nodes, its leaves beside the floor\n"
+        "(the leaves of a perfectly ordered search, estimated) and their ratio, its table,\n";
     aide += programme.tas ? "the heap peak of the turn,\n" : "";
     aide +=
         "and whether every candidate's value equals the reference's, bit for bit.\n"

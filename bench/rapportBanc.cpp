@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "plancherTour.h"
+
 namespace dames {
 
 namespace {
@@ -30,6 +32,12 @@ std::string megaoctets(std::size_t octets, int apresVirgule) {
 std::optional<double> ratio(const ligneBanc& l) {
     if (!l.reference || l.rapide.mediane <= 0) return std::nullopt;
     return *l.reference / l.rapide.mediane;
+}
+
+// The leaves the search visited for each one of the minimal tree.
+std::optional<double> ratioPlancher(const ligneBanc& l) {
+    if (l.plancher <= 0) return std::nullopt;
+    return static_cast<double>(l.rapide.stats.feuilles) / l.plancher;
 }
 
 std::string texteValeurs(const ligneBanc& l) {
@@ -59,6 +67,10 @@ const colonneTexte colonnesTexte[] = {
      }},
     {"ratio", 9, [](const ligneBanc& l) { return ratio(l) ? chiffres(*ratio(l), 4) : "-"; }},
     {"nodes", 11, [](const ligneBanc& l) { return std::to_string(l.rapide.stats.noeuds); }},
+    {"leaves", 11, [](const ligneBanc& l) { return std::to_string(l.rapide.stats.feuilles); }},
+    {"floor", 11, [](const ligneBanc& l) { return decimales(l.plancher, 0); }},
+    {"leaves/floor", 12,
+     [](const ligneBanc& l) { return ratioPlancher(l) ? chiffres(*ratioPlancher(l), 3) : "-"; }},
     {"table MB", 9, [](const ligneBanc& l) { return megaoctets(l.rapide.stats.octetsTable, 2); }},
     // A heap peak of 0: the program does not count its allocations.
     {"heap MB", 9, [](const ligneBanc& l) { return l.rapide.picTas ? megaoctets(l.rapide.picTas, 3) : "-"; }},
@@ -85,6 +97,9 @@ const champJson champsJson[] = {
     {"reference_stored", [](const ligneBanc& l) { return std::string(l.referenceStockee ? "true" : "false"); }},
     {"ratio", [](const ligneBanc& l) { return jsonOuNull(ratio(l)); }},
     {"nodes", [](const ligneBanc& l) { return std::to_string(l.rapide.stats.noeuds); }},
+    {"leaves", [](const ligneBanc& l) { return std::to_string(l.rapide.stats.feuilles); }},
+    {"floor_leaves", [](const ligneBanc& l) { return chiffres(l.plancher, 6); }},
+    {"leaves_over_floor", [](const ligneBanc& l) { return jsonOuNull(ratioPlancher(l)); }},
     {"evaluations", [](const ligneBanc& l) { return std::to_string(l.rapide.stats.evaluations); }},
     {"table_bytes", [](const ligneBanc& l) { return std::to_string(l.rapide.stats.octetsTable); }},
     {"heap_peak_bytes",
@@ -110,6 +125,22 @@ std::string ligneDeColonnes(F texteDe) {
         ligne += (i == 0 ? "" : i + 1 == n ? "  " : " ") + cadre(texteDe(c), c.largeur);
     }
     return ligne + '\n';
+}
+
+// How the floor is estimated, and the range of leaves/floor over the lines.
+std::string notePlancher(const std::vector<ligneBanc>& lignes) {
+    std::vector<double> ratios;
+    for (const ligneBanc& l : lignes)
+        if (ratioPlancher(l)) ratios.push_back(*ratioPlancher(l));
+    if (ratios.empty()) return "";
+    const auto [bas, haut] = std::minmax_element(ratios.begin(), ratios.end());
+    return "floor: the leaves that alpha-beta with perfect move ordering and no table visits to prove the\n"
+           "value of every distinct board after a red move, b1 x b3 x ... + b2 x b4 x ... - 1 a board (Knuth\n"
+           "and Moore), b the mean move count at each ply over " +
+           std::to_string(descentesParCandidat) + " seeded random descents from that board.\n" +
+           "leaves/floor from " + chiffres(*bas, 3) + " to " + chiffres(*haut, 3) +
+           "; below 1 where the search settled leaves from estimates without visiting\n"
+           "them, or read boards from its table.\n";
 }
 
 }  // namespace
@@ -139,7 +170,7 @@ std::string rapportTexte(const std::vector<ligneBanc>& lignes) {
     for (const ligneBanc& l : lignes) rapport += ligneTexte(l);
     if (std::any_of(lignes.begin(), lignes.end(), [](const ligneBanc& l) { return l.referenceStockee; }))
         rapport += "* the reference's time stored with its values, not measured in this run\n";
-    return rapport;
+    return rapport + notePlancher(lignes);
 }
 
 std::string rapportJson(const std::vector<ligneBanc>& lignes) {

@@ -15,6 +15,7 @@ struct ligneBanc {
     int prof = 0;
     int candidats = 0;
     mesureTour rapide;
+    double plancher = 0;              // the leaves of the turn's minimal tree, estimated
     std::optional<double> reference;  // seconds of the reference's turn
     bool referenceStockee = false;    // taken from the stored results, not run now
     int valeursComparees = 0;
