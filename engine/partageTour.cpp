@@ -14,8 +14,10 @@ namespace dames {
 
 namespace {
 
-// How long a turn runs on one thread before others join in.
+// How long a turn runs on one thread before others join in; from the depth where a
+// single board's search alone outlasts that, they start with the turn.
 constexpr std::chrono::milliseconds delaiAvantPartage{2};
+constexpr int profondeurPartageImmediat = 5;
 
 // The table of a turn at depth `prof`, smaller when memory is short; none below the
 // depth where it pays, or when not even a small one can be had.
@@ -76,11 +78,12 @@ std::vector<std::optional<double>> valeursTour(const std::vector<position>& apre
     std::vector<statistiquesRecherche> parFil(1);
     std::vector<std::jthread> aides;
     auto travailler = [&](auto& soi, std::size_t fil, bool appelle) -> void {
-        const auto debut = std::chrono::steady_clock::now();
+        const auto debut = std::chrono::steady_clock::now() -
+                           (prof >= profondeurPartageImmediat ? delaiAvantPartage : std::chrono::milliseconds{0});
         chercheur c(table.get(), suivi.arret);
         for (std::size_t i = prochaine++; i < distinctes.size() && !suivi.arrete(); i = prochaine++) {
             if (appelle && nbFils != 1 && i + 1 < distinctes.size() &&
-                std::chrono::steady_clock::now() - debut > delaiAvantPartage) {
+                std::chrono::steady_clock::now() - debut >= delaiAvantPartage) {
                 appelle = false;
                 try {
                     const int voulus = nbFils > 0 ? nbFils : static_cast<int>(std::thread::hardware_concurrency());
