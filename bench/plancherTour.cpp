@@ -42,9 +42,7 @@ double plancherTour(const ttab& tableau, int prof) {
     std::vector<position> apres;
     for (const tcoup& c : coupsPossibles(tableau, couleur_cpu).coups)
         if (const std::optional<position> p = positionDe(c.tableauApres)) apres.push_back(*p);
-    std::sort(apres.begin(), apres.end(), [](const position& a, const position& b) {
-        return a.rouges != b.rouges ? a.rouges < b.rouges : a.bleus < b.bleus;
-    });
+    std::sort(apres.begin(), apres.end());
     apres.erase(std::unique(apres.begin(), apres.end()), apres.end());
 
     hasard h(1);

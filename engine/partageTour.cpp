@@ -42,10 +42,7 @@ std::vector<std::optional<double>> valeursTour(const std::vector<position>& apre
     {
         std::vector<std::size_t> ordre(apres.size());
         for (std::size_t i = 0; i < ordre.size(); ++i) ordre[i] = i;
-        std::sort(ordre.begin(), ordre.end(), [&](std::size_t a, std::size_t b) {
-            return apres[a].rouges != apres[b].rouges ? apres[a].rouges < apres[b].rouges
-                                                      : apres[a].bleus < apres[b].bleus;
-        });
+        std::sort(ordre.begin(), ordre.end(), [&](std::size_t a, std::size_t b) { return apres[a] < apres[b]; });
         for (std::size_t k = 0; k < ordre.size(); ++k) {
             if (k == 0 || !(apres[ordre[k]] == apres[ordre[k - 1]])) distinctes.push_back(apres[ordre[k]]);
             indiceDistincte[ordre[k]] = distinctes.size() - 1;

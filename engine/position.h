@@ -118,6 +118,10 @@ struct position {
     [[nodiscard]] masque occupes() const { return rouges | bleus; }
     [[nodiscard]] masque billes(int joueur) const { return joueur == rouge ? rouges : bleus; }
     friend bool operator==(const position&, const position&) = default;
+    // An order of no meaning in the game, that sorting may gather equal boards.
+    friend bool operator<(const position& a, const position& b) {
+        return a.rouges != b.rouges ? a.rouges < b.rouges : a.bleus < b.bleus;
+    }
 };
 
 // The board after the marble of `joueur` on `depart` has moved to `arrivee`.
