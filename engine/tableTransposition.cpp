@@ -71,8 +71,10 @@ tableTransposition::tableTransposition(int bits)
 }
 
 std::size_t tableTransposition::indice(const position& p, bool maxi) const {
-    const std::uint64_t h = melange(motBas(p.rouges) ^ melange(motHaut(p.rouges) ^ melange(motBas(p.bleus) ^
-                                    melange(motHaut(p.bleus) ^ (maxi ? 1U : 0U)))));
+    // The four words multiplied side by side, then mixed once: no chain of mixes.
+    const std::uint64_t h = melange(motBas(p.rouges) * 0x9e3779b97f4a7c15ULL ^ motHaut(p.rouges) * 0xc2b2ae3d27d4eb4fULL ^
+                                    motBas(p.bleus) * 0x165667b19e3779f9ULL ^ motHaut(p.bleus) * 0xd6e8feb86659fd93ULL ^
+                                    (maxi ? 1U : 0U));
     return static_cast<std::size_t>(h >> (64 - bits_));
 }
 
@@ -121,6 +123,7 @@ int bitsTablePourProfondeur(int prof) {
     // a table much larger than its use costs the zeroing of pages touched once.
     if (prof <= 4) return 15;  // 2 MB
     if (prof == 5) return 18;  // 16 MB
+    if (prof == 6) return 19;  // 32 MB: a larger one costs more zeroing than it saves
     return 20;                 // 64 MB, the most any depth gets
 }
 
