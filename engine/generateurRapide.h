@@ -26,6 +26,10 @@ struct octetsOccupes {
     std::array<std::uint8_t, nbTrous + 1> trous{};
 };
 void remplirOctets(octetsOccupes& o, masque occupes);
+// The holes of `changes` emptied where full and filled where empty.
+inline void changerOctets(octetsOccupes& o, masque changes) {
+    pourChaqueTrou(changes, [&](int h) { o.trous[static_cast<std::size_t>(h)] ^= 1; });
+}
 
 // arriveesBille on a board already in bytes, filled from `occupes`; `o` is left
 // as it was found.

@@ -123,39 +123,38 @@ void chercheur::retenirTueur(int ply, coupRapide c) {
 masque chercheur::arrivees(int ply, masque occupes, int depart) {
     cacheArrivees& c = caches_[static_cast<std::size_t>(ply)];
     const auto d = static_cast<std::size_t>(depart);
-    auto retenir = [&](masque arr, masque lus, masque occ) {
+    auto& ici = c.reponses[d];
+    auto retenir = [&](const cacheArrivees::reponseBille& r) {
         const std::size_t s = c.recent[d] ^ 1U;
-        c.arrivees[s][d] = arr;
-        c.lus[s][d] = lus;
-        c.occupes[s][d] = occ;
-        c.valide[s][d] = true;
+        ici[s] = r;
         c.recent[d] = static_cast<std::uint8_t>(s);
-        return arr;
+        return r.arrivees;
     };
     // This ply's two last answers, the most recent first.
     for (std::size_t essai = 0; essai < 2; ++essai) {
         const std::size_t s = c.recent[d] ^ essai;
-        if (c.valide[s][d] && (c.lus[s][d] & (occupes ^ c.occupes[s][d])) == 0) {
+        if (ici[s].vautPour(occupes)) {
             c.recent[d] = static_cast<std::uint8_t>(s);
-            return c.arrivees[s][d];
+            return ici[s].arrivees;
         }
     }
     // The same side's board two half-moves up, where this one comes from.
     if (ply >= 2) {
-        const cacheArrivees& g = caches_[static_cast<std::size_t>(ply) - 2];
-        for (std::size_t s = 0; s < 2; ++s)
-            if (g.valide[s][d] && (g.lus[s][d] & (occupes ^ g.occupes[s][d])) == 0)
-                return retenir(g.arrivees[s][d], g.lus[s][d], g.occupes[s][d]);
+        for (const auto& r : caches_[static_cast<std::size_t>(ply) - 2].reponses[d])
+            if (r.vautPour(occupes)) return retenir(r);
     }
     ++stats_.generations;
-    if (!c.octetsPrets || c.octetsDe != occupes) {
+    if (!c.octetsPrets) {
         remplirOctets(c.octets, occupes);
-        c.octetsDe = occupes;
         c.octetsPrets = true;
+    } else {
+        // A board of this ply differs from the one before by a move or two.
+        changerOctets(c.octets, c.octetsDe ^ occupes);
     }
+    c.octetsDe = occupes;
     masque lus = 0;
     const masque arr = arriveesBille(c.octets, occupes, depart, &lus);
-    return retenir(arr, lus, occupes);
+    return retenir({occupes, lus, arr});
 }
 
 bool chercheur::estCoup(int ply, const position& p, int joueur, coupRapide c) {
@@ -305,7 +304,7 @@ int chercheur::preparerReponses(const position& p, bool maxi, int ply, const est
         // A step or a single jump rests on its own holes only; a longer move on every
         // hole its marble's move search looked at.
         const masque appuis = appuisSimples(r);
-        reponses[nombre++] = {r, appuis != 0 ? appuis : cache.lus[cache.recent[r.depart]][r.depart],
+        reponses[nombre++] = {r, appuis != 0 ? appuis : cache.reponses[r.depart][cache.recent[r.depart]].lus,
                               reponseEstimee(ici, r)};
     }
     return nombre;
@@ -515,9 +514,12 @@ double chercheur::noeud(const position& p, int prof, bool maxi, double alpha, do
             }
             precharger(coups[i].coup);
         };
-        if (!coups.empty()) choisir(0);
+        // Two half-moves from the leaves nothing is asked of the table: a move is
+        // picked only when its turn comes, as the first often cuts off.
+        const std::size_t avance = prof > 2 ? 1 : 0;
+        for (std::size_t i = 0; i < std::min(avance, coups.size()); ++i) choisir(i);
         for (std::size_t i = 0; i < coups.size(); ++i) {
-            if (i + 1 < coups.size()) choisir(i + 1);
+            if (i + avance < coups.size()) choisir(i + avance);
             if (chercher(coups[i].coup)) break;
         }
     }

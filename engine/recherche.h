@@ -72,12 +72,20 @@ private:
     // differs from that one only elsewhere, they still hold. Neighbouring boards of
     // a ply differ by a move or two, so most marbles are not generated again.
     struct cacheArrivees {
-        std::array<std::array<bool, nbTrous>, 2> valide{};
+        // The answer for one marble on one board, good on any board that holds the
+        // same in `lus`. The empty answer matches no board: no board fills every hole
+        // of the mask, those past the last included.
+        struct reponseBille {
+            masque occupes = ~masque{0};
+            masque lus = ~masque{0};
+            masque arrivees = 0;
+
+            [[nodiscard]] bool vautPour(masque occ) const { return (lus & (occupes ^ occ)) == 0; }
+        };
+        // Each marble's two last answers, side by side in memory; recent[d] is the
+        // slot last given out.
+        std::array<std::array<reponseBille, 2>, nbTrous> reponses{};
         std::array<std::uint8_t, nbTrous> recent{};
-        // Read only where valide: left unset, so that a new search starts at once.
-        std::array<std::array<masque, nbTrous>, 2> occupes;
-        std::array<std::array<masque, nbTrous>, 2> arrivees;
-        std::array<std::array<masque, nbTrous>, 2> lus;
         // The last board generated on at this ply, in bytes, for all its marbles.
         octetsOccupes octets;
         masque octetsDe = 0;
