@@ -201,16 +201,22 @@ double chercheur::frontiere(const position& p, bool maxi, double alpha, double b
         return feuille(apresCoup(p, joueur, c.depart, c.arrivee));
     };
 
-    // Step 2. The moves that cut off lately at this depth, when they are moves here:
-    // one marble's moves are enough to know.
+    // Step 2. The moves that cut off lately at this depth, when they could cut off
+    // here and are moves here: one marble's moves are enough to know. One whose
+    // estimate, margin included, is inside the window waits for step 3 like any
+    // other, its legality unasked.
     const tueurs& t = tueurs_[static_cast<std::size_t>(ply)];
+    const masque occupes = p.occupes();
     coupRapide essayes[2];
     int nbEssayes = 0;
     for (int i = 0; i < t.nombre; ++i) {
         const coupRapide c = t.coups[i];
+        if ((p.billes(joueur) & bitTrou(c.depart)) == 0 || (occupes & bitTrou(c.arrivee)) != 0) continue;
+        const estimation e = estimer(c);
+        if (maxi ? e.majorant() < beta : e.minorant() > alpha) continue;
         if (!estCoup(ply, p, joueur, c)) continue;
         essayes[nbEssayes++] = c;
-        if (retient(valeurEnfant(c, estimer(c)))) {
+        if (retient(valeurEnfant(c, e))) {
             ++stats_.coupuresTueur;
             return meilleur;
         }
@@ -222,7 +228,6 @@ double chercheur::frontiere(const position& p, bool maxi, double alpha, double b
     // the far side of the window, as a cut-off gives.
     std::vector<coupEstime>& estimes = estimations_[static_cast<std::size_t>(ply)];
     estimes.clear();
-    const masque occupes = p.occupes();
     const std::optional<bornesBilles> bornes = estimateur.bornes();
     double borneEcartee = maxi ? -infini : infini;
     masque ecartees = 0;
