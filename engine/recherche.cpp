@@ -407,9 +407,10 @@ double chercheur::noeud(const position& p, int prof, bool maxi, double alpha, do
     // Step 2. A value or a bound found before for this very board, depth and side.
     entreeTrouvee trouvee;
     bool coupTable = false;
+    const std::size_t place = table_ != nullptr ? table_->place(p, maxi) : 0;
     if (table_ != nullptr) {
         ++stats_.lecturesTable;
-        if (table_->lire(p, prof, maxi, trouvee)) {
+        if (table_->lire(place, p, prof, maxi, trouvee)) {
             ++stats_.trouvesTable;
             if (trouvee.type == borne::exacte) return trouvee.valeur;
             if (trouvee.type == borne::minorant && trouvee.valeur >= beta) return trouvee.valeur;
@@ -533,7 +534,7 @@ double chercheur::noeud(const position& p, int prof, bool maxi, double alpha, do
     // Step 6. Store what the value says: exact inside the window, a bound outside.
     if (table_ != nullptr) {
         const borne type = meilleur <= alpha0 ? borne::majorant : meilleur >= beta0 ? borne::minorant : borne::exacte;
-        table_->ecrire(p, prof, maxi, meilleur, type, &meilleurCoup);
+        table_->ecrire(place, p, prof, maxi, meilleur, type, &meilleurCoup);
     }
     return meilleur;
 }

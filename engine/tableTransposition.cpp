@@ -70,7 +70,7 @@ tableTransposition::tableTransposition(int bits)
 #endif
 }
 
-std::size_t tableTransposition::indice(const position& p, bool maxi) const {
+std::size_t tableTransposition::place(const position& p, bool maxi) const {
     // The four words multiplied side by side, then mixed once: no chain of mixes.
     const std::uint64_t h = melange(motBas(p.rouges) * 0x9e3779b97f4a7c15ULL ^ motHaut(p.rouges) * 0xc2b2ae3d27d4eb4fULL ^
                                     motBas(p.bleus) * 0x165667b19e3779f9ULL ^ motHaut(p.bleus) * 0xd6e8feb86659fd93ULL ^
@@ -78,8 +78,9 @@ std::size_t tableTransposition::indice(const position& p, bool maxi) const {
     return static_cast<std::size_t>(h >> (64 - bits_));
 }
 
-bool tableTransposition::lire(const position& p, int prof, bool maxi, entreeTrouvee& sortie) const {
-    entree& e = entrees_[indice(p, maxi)];
+bool tableTransposition::lire(std::size_t place, const position& p, int prof, bool maxi,
+                              entreeTrouvee& sortie) const {
+    entree& e = entrees_[place];
     const std::uint64_t s1 = mot(e.sequence).load(std::memory_order_acquire);
     if (s1 & 1) return false;
     const std::uint64_t m0 = mot(e.mots[0]).load(std::memory_order_relaxed);
@@ -102,9 +103,9 @@ bool tableTransposition::lire(const position& p, int prof, bool maxi, entreeTrou
     return true;
 }
 
-void tableTransposition::ecrire(const position& p, int prof, bool maxi, double valeur, borne type,
-                                const coupRapide* meilleur) {
-    entree& e = entrees_[indice(p, maxi)];
+void tableTransposition::ecrire(std::size_t place, const position& p, int prof, bool maxi, double valeur,
+                                borne type, const coupRapide* meilleur) {
+    entree& e = entrees_[place];
     std::uint64_t s = mot(e.sequence).load(std::memory_order_relaxed);
     // Another thread is writing this entry: let it, the table is only a cache.
     if ((s & 1) || !mot(e.sequence).compare_exchange_strong(s, s + 1, std::memory_order_relaxed)) return;

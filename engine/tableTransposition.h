@@ -29,12 +29,17 @@ public:
     // Room for 2^bits entries; fixed for the life of the table.
     explicit tableTransposition(int bits);
 
-    // The entry for exactly this board and side, if one is stored: its value or
-    // bound when stored at this depth, else its best move only (type aucune).
-    [[nodiscard]] bool lire(const position& p, int prof, bool maxi, entreeTrouvee& sortie) const;
+    // Where the entry of this board and side lives: worked out once for a board's
+    // read and its write.
+    [[nodiscard]] std::size_t place(const position& p, bool maxi) const;
+    // The entry for exactly this board and side, at its `place`, if one is stored:
+    // its value or bound when stored at this depth, else its best move only (type
+    // aucune).
+    [[nodiscard]] bool lire(std::size_t place, const position& p, int prof, bool maxi, entreeTrouvee& sortie) const;
     // Asks for the entry of this board to be brought into the cache, ahead of a read.
-    void precharger(const position& p, bool maxi) const { __builtin_prefetch(&entrees_[indice(p, maxi)]); }
-    void ecrire(const position& p, int prof, bool maxi, double valeur, borne type, const coupRapide* meilleur);
+    void precharger(const position& p, bool maxi) const { __builtin_prefetch(&entrees_[place(p, maxi)]); }
+    void ecrire(std::size_t place, const position& p, int prof, bool maxi, double valeur, borne type,
+                const coupRapide* meilleur);
 
     [[nodiscard]] std::size_t octets() const { return nbEntrees_ * sizeof(entree); }
 
@@ -52,8 +57,6 @@ private:
         std::size_t taille;    // of the whole mapping
         void operator()(entree* e) const;
     };
-
-    std::size_t indice(const position& p, bool maxi) const;
 
     std::size_t nbEntrees_;
     int bits_;
