@@ -182,6 +182,13 @@ public:
     reponseEstimee(const estimateurFeuilles& ici, coupRapide reponse);
     reponseEstimee() = default;
 
+    // The mover's term for a marble on `trou`, for its target as the answer leaves
+    // it: the lower, the better the leaf for the mover, whichever side it is. All
+    // landings are alike when the answer wins or makes a shape.
+    [[nodiscard]] double termeMien(int trou) const {
+        return exacte_ ? 0 : (*termesMiens_)[static_cast<std::size_t>(trou)];
+    }
+
     // The leaf after `coup`, a move leaving both goals alone, then the answer.
     [[nodiscard]] estimation apres(coupRapide coup) const {
         if (exacte_) return {valeur_, 0};

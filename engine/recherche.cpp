@@ -58,8 +58,7 @@ statistiquesRecherche& statistiquesRecherche::operator+=(const statistiquesReche
 chercheur::chercheur(tableTransposition* table, std::stop_token arret)
     : table_(table), arret_(std::move(arret)), tables_(tablesEval()) {}
 
-double chercheur::valeur(const position& p, int prof, bool maxi) {
-    prof = std::max(prof, 0);  // as ValeurMinMax takes it
+void chercheur::preparer(int prof) {
     if (listes_.size() < static_cast<std::size_t>(prof) + 1) {
         listes_.resize(static_cast<std::size_t>(prof) + 1);
         estimations_.resize(static_cast<std::size_t>(prof) + 1);
@@ -69,6 +68,22 @@ double chercheur::valeur(const position& p, int prof, bool maxi) {
         for (auto& l : listes_) l.reserve(128);
         for (auto& e : estimations_) e.reserve(128);
     }
+}
+
+double chercheur::valeurDansFenetre(const position& p, int prof, bool maxi, double alpha, double beta) {
+    prof = std::max(prof, 0);
+    preparer(prof);
+    return noeud(p, prof, maxi, alpha, beta, 0);
+}
+
+void chercheur::retenirCoupure(int ply, coupRapide c) {
+    preparer(ply);
+    retenirTueur(ply, c);
+}
+
+double chercheur::valeur(const position& p, int prof, bool maxi) {
+    prof = std::max(prof, 0);  // as ValeurMinMax takes it
+    preparer(prof);
     // Shallower searches first, two half-moves apart: each leaves in the table, for
     // the boards near the top, the move that was best a little less deep, tried
     // first one level deeper. Boards of the same parity end on the same side's
@@ -350,23 +365,24 @@ masque chercheur::refuterParBille(const position& p, bool maxi, int ply, const r
     const int joueur = maxi ? rouge : bleu;
     const masque buts = masqueRougeBut | masqueBleuBut;
     const masque occupes = p.occupes();
-    const auto& termes = maxi ? tables_.termeRouge[static_cast<std::size_t>(cibleRouge(p, tables_))]
-                              : tables_.termeBleu[static_cast<std::size_t>(cibleBleu(p, tables_))];
     masque refutees = 0;
     for (masque billes = p.billes(joueur) & ~buts; billes != 0; billes &= billes - 1) {
         const int d = premierTrou(billes);
         const masque arr = arrivees(ply, occupes, d) & ~buts;
         if (arr == 0) continue;
-        // The marble's best landing for its side: the least term, whatever the answer.
-        int meilleure = premierTrou(arr);
-        for (masque a = arr & (arr - 1); a != 0; a &= a - 1) {
-            const int h = premierTrou(a);
-            if (termes[static_cast<std::size_t>(h)] < termes[static_cast<std::size_t>(meilleure)]) meilleure = h;
-        }
-        const coupRapide c{static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(meilleure)};
         for (int k = 0; k < nbReponses; ++k) {
             const reponse& r = reponses[k];
+            // The answer stays a move after any of these moves: none touches a hole
+            // its legality rests on.
             if (((bitTrou(d) | arr) & r.lus) != 0) continue;
+            // After a move that leaves the goals alone and this answer, a leaf differs
+            // from the marble's other landings by the mover's term alone, taken for
+            // the target the answer leaves, which need not be the target now: the
+            // least such term bounds them all, the margin covering the roundings.
+            int meilleure = premierTrou(arr);
+            for (masque a = arr & (arr - 1); a != 0; a &= a - 1)
+                if (r.estimee.termeMien(premierTrou(a)) < r.estimee.termeMien(meilleure)) meilleure = premierTrou(a);
+            const coupRapide c{static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(meilleure)};
             ++stats_.feuilles;
             const estimation e = r.estimee.apres(c);
             const double v = maxi ? e.majorant() : e.minorant();

@@ -46,6 +46,15 @@ public:
     // The exact value of `p` with `prof` half-moves left, red to move when `maxi`.
     [[nodiscard]] double valeur(const position& p, int prof, bool maxi);
 
+    // The same searched in the window (alpha, beta), alpha < beta, as every board
+    // below the first is: a result r strictly inside is the value v; r <= alpha
+    // says v <= r, r >= beta says v >= r.
+    [[nodiscard]] double valeurDansFenetre(const position& p, int prof, bool maxi, double alpha, double beta);
+
+    // Remembers `c` as a move that cut off lately `ply` half-moves below the
+    // board searched, as the search itself does: it will be tried first there.
+    void retenirCoupure(int ply, coupRapide c);
+
     [[nodiscard]] const statistiquesRecherche& statistiques() const { return stats_; }
 
 private:
@@ -99,6 +108,7 @@ private:
         reponseEstimee estimee;  // for the moves that leave the goals alone
     };
 
+    void preparer(int prof);
     double noeud(const position& p, int prof, bool maxi, double alpha, double beta, int ply);
     double frontiere(const position& p, bool maxi, double alpha, double beta, int ply);
     double feuille(const position& p);

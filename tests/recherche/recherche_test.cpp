@@ -190,6 +190,20 @@ TEST(ValeurMinMaxRapide, ShapesOfRedsGoalAndWinsInsideTheTree) {
     }
 }
 
+// Red's answer takes a marble out of its start, which moves blue's target: a
+// bound two half-moves from the leaves once took blue's best landing for the
+// target before the answer, and (13,6)(13,7) scored -12402468252.496155.
+TEST(ValeurMinMaxRapide, AnAnswerThatMovesTheOtherSidesTarget) {
+    const ttab t = *lirePosition(
+        "0000000000000000000000000000000000000000000011000000000000000000000000000000000000000000000000000000000000000"
+        "002010200002");
+    memesValeurs(t, 3, "contested goals");
+    bool a_joue = false;
+    const ttab apres = jouer(t, rouge, a_joue, test::chemin({{13, 6}, {13, 7}}));
+    ASSERT_TRUE(a_joue);
+    EXPECT_EQ(ValeurMinMax(apres, 3, false), -228022652.49615479);
+}
+
 // A negative depth must not recurse without end: it is taken as depth 0.
 TEST(ValeurMinMaxRapide, ANegativeDepthIsALeaf) {
     const ttab t = test::positionsAleatoires(405, 1, 30, 30)[0].tableau;
