@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "notation.h"
+#include "texte.h"
 
 namespace dames {
 
@@ -45,13 +46,13 @@ std::optional<T> nombre(const std::string& mot) {
 
 std::string lireFichier(const std::string& chemin) {
     std::error_code e;
-    if (std::filesystem::is_directory(chemin, e)) throw erreurBanc{"cannot read " + chemin + ": a folder"};
+    if (std::filesystem::is_directory(chemin, e)) throw erreurBanc{"cannot read " + citer(chemin) + ": a folder"};
     std::ifstream f(chemin, std::ios::binary);
-    if (!f) throw erreurBanc{"cannot read " + chemin};
+    if (!f) throw erreurBanc{"cannot read " + citer(chemin)};
     try {
         return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
     } catch (const std::exception&) {
-        throw erreurBanc{"cannot read " + chemin};
+        throw erreurBanc{"cannot read " + citer(chemin)};
     }
 }
 
@@ -123,15 +124,17 @@ std::optional<std::vector<referenceStockee>> lireReferences(std::string_view tex
 std::vector<positionBanc> lireFichierPositions(const std::string& chemin) {
     std::string erreur;
     const auto positions = lirePositionsBanc(lireFichier(chemin), &erreur);
-    if (!positions) throw erreurBanc{chemin + ": " + erreur};
-    if (positions->empty()) throw erreurBanc{chemin + ": no position"};
+    if (!positions) throw erreurBanc{citer(chemin) + ": " + erreur};
+    if (positions->empty()) throw erreurBanc{citer(chemin) + ": no position"};
     return *positions;
 }
 
 std::vector<referenceStockee> lireFichierReferences(const std::string& chemin) {
     std::string erreur;
     const auto references = lireReferences(lireFichier(chemin), &erreur);
-    if (!references) throw erreurBanc{chemin + ": " + erreur};
+    if (!references) throw erreurBanc{citer(chemin) + ": " + erreur};
+    // An empty file would leave every stored depth unchecked without a word.
+    if (references->empty()) throw erreurBanc{citer(chemin) + ": no reference value"};
     return *references;
 }
 

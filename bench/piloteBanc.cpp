@@ -12,10 +12,12 @@
 #include "fichiersBanc.h"
 #include "generateur.h"
 #include "partieBanc.h"
+#include "partiesOrdinateur.h"
 #include "plancherTour.h"
 #include "rapportBanc.h"
 #include "reference.h"
 #include "referenceBanc.h"
+#include "texte.h"
 
 namespace dames {
 
@@ -31,6 +33,10 @@ struct optionsBanc {
     bool generer = false;
     bool aide = false;
     std::optional<std::pair<std::uint64_t, int>> partie;  // seed, half-moves
+    // --games: depth, difficulty, seeds; --contested: first seed, how many.
+    std::optional<std::pair<std::pair<int, int>, std::vector<std::uint64_t>>> parties;
+    std::optional<std::pair<std::uint64_t, int>> contestees;
+    std::string commande;  // the whole command, for the files it writes
 };
 
 template <typename T>
@@ -53,6 +59,8 @@ std::pair<int, int> intervalle(const std::string& texte) {
 
 optionsBanc lireOptions(const std::vector<std::string>& args, const programmeBanc& programme) {
     optionsBanc o;
+    o.commande = programme.nom;
+    for (const std::string& a : args) o.commande += ' ' + a;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto valeur = [&]() -> const std::string& {
@@ -78,8 +86,22 @@ optionsBanc lireOptions(const std::vector<std::string>& args, const programmeBan
             o.partie = {entier<std::uint64_t>(args[1], 0, UINT64_MAX, "SEED"),
                         entier(args[2], 0, 100000, "HALF_MOVES")};
             return o;
+        } else if (a == "--games") {
+            if (args.size() < 4 || i != 0)
+                throw erreurBanc{"usage: " + programme.nom + " --games DEPTH DIFFICULTY SEED..."};
+            std::vector<std::uint64_t> graines;
+            for (std::size_t k = 3; k < args.size(); ++k)
+                graines.push_back(entier<std::uint64_t>(args[k], 0, UINT64_MAX, "SEED"));
+            o.parties = {{entier(args[1], 1, 10, "DEPTH"), entier(args[2], 0, 100, "DIFFICULTY")}, graines};
+            return o;
+        } else if (a == "--contested") {
+            if (args.size() != 3 || i != 0)
+                throw erreurBanc{"usage: " + programme.nom + " --contested FIRST_SEED COUNT"};
+            o.contestees = {entier<std::uint64_t>(args[1], 0, UINT64_MAX / 2, "FIRST_SEED"),
+                            entier(args[2], 1, 100000, "COUNT")};
+            return o;
         } else if (a.rfind("-", 0) == 0) {
-            throw erreurBanc{"unknown option '" + a + "'; " + programme.nom + " --help lists them"};
+            throw erreurBanc{"unknown option '" + citer(a) + "'; " + programme.nom + " --help lists them"};
         } else if (o.fichiers.size() == 2) {
             throw erreurBanc{"at most two files, POSITIONS and REFERENCE; " + programme.nom + " --help"};
         } else {
@@ -176,7 +198,12 @@ std::string aideBanc(const programmeBanc& programme) {
             "      runs the reference once and writes the lines of a REFERENCE file\n  " + nom +
             " --game SEED HALF_MOVES\n" +
             "      the positions of a seeded game of the computer (red, depth 1) against a\n"
-            "      blue that plays its move of least depth-1 value\n\n"
+            "      blue that plays its move of least depth-1 value\n  " +
+            nom + " --games DEPTH DIFFICULTY SEED...\n" +
+            "      a POSITIONS file from games of the computer against itself, one a seed:\n"
+            "      red to move every ten half-moves from the tenth to the end\n  " +
+            nom + " --contested FIRST_SEED COUNT\n" +
+            "      a POSITIONS file of positions built for contested goals\n\n"
             "POSITIONS  a name and a position a line, as bench/positions.txt\n"
             "REFERENCE  the reference's stored values and times, as bench/reference.txt\n";
     if (!programme.positionsParDefaut.empty())
@@ -213,6 +240,15 @@ int executerBanc(const std::vector<std::string>& args, const programmeBanc& prog
     }
     if (o.partie) {
         ecrirePartieBanc(o.partie->first, o.partie->second, sortie);
+        return 0;
+    }
+    if (o.parties) {
+        ecrirePositionsParties(o.parties->second, o.parties->first.first, o.parties->first.second, o.commande,
+                               sortie);
+        return 0;
+    }
+    if (o.contestees) {
+        ecrirePositionsContestees(o.contestees->first, o.contestees->second, o.commande, sortie);
         return 0;
     }
     if (o.generer) {

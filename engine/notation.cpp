@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "texte.h"
+
 namespace dames {
 
 namespace {
@@ -56,7 +58,7 @@ std::optional<ttab> lirePosition(std::string_view texte, std::string* erreur) {
             if (!estTrou(ligne, colonne)) continue;
             const char c = codes[k++];
             if (c < '0' || c > '2') {
-                signaler(erreur, std::string("a position cell must be 0, 1 or 2, not '") + c + "'");
+                signaler(erreur, "a position cell must be 0, 1 or 2, not '" + citer(std::string_view(&c, 1)) + "'");
                 return std::nullopt;
             }
             tableau(ligne, colonne) = static_cast<std::uint8_t>(c - '0');
@@ -74,13 +76,13 @@ std::string ecrirePosition(const ttab& tableau) {
 }
 
 std::optional<std::vector<trouLu>> lireChemin(std::string_view texte, std::string* erreur) {
-    constexpr std::size_t plusLongLu = 64;  // far past any move; stops absurd inputs early
     std::vector<trouLu> chemin;
     std::size_t pos = 0;
     sauterBlancs(texte, pos);
     while (pos < texte.size()) {
-        if (chemin.size() == plusLongLu) {
-            signaler(erreur, "a path has at most 17 holes");
+        // Longer is no move, whatever its length; reading stops there.
+        if (chemin.size() == static_cast<std::size_t>(capaciteChemin)) {
+            signaler(erreur, "a path has at most " + std::to_string(capaciteChemin) + " holes");
             return std::nullopt;
         }
         std::optional<long> ligne;

@@ -54,4 +54,21 @@ std::string FloatToStr(double valeur) {
     return texte;
 }
 
+std::string citer(std::string_view texte, std::size_t plusLong) {
+    std::string cite;
+    for (const char c : texte.substr(0, plusLong)) {
+        const auto octet = static_cast<unsigned char>(c);
+        if (octet < 0x20 || octet == 0x7f) {
+            constexpr const char* chiffres = "0123456789abcdef";
+            cite += "\\x";
+            cite += chiffres[octet >> 4];
+            cite += chiffres[octet & 15];
+        } else {
+            cite += c;
+        }
+    }
+    if (texte.size() > plusLong) cite += "...";
+    return cite;
+}
+
 }  // namespace dames

@@ -14,6 +14,7 @@
 #include "minimax.h"
 #include "notation.h"
 #include "piloteBanc.h"
+#include "texte.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ int executer(const std::vector<std::string>& args) {
             refuser(e.message);
         }
     } else {
-        refuser("unknown command '" + commande + "'; dames-cli --help lists them");
+        refuser("unknown command '" + citer(commande) + "'; dames-cli --help lists them");
     }
     return 0;
 }
@@ -192,7 +193,9 @@ int main(int argc, char** argv) {
     try {
         return executer(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const erreurUsage& e) {
-        std::cerr << "dames-cli: " << e.message << '\n';
+        // Arguments are quoted short where they are quoted; the rest of the line
+        // is kept whole, control bytes escaped all the same.
+        std::cerr << "dames-cli: " << citer(e.message, e.message.size()) << '\n';
         return 2;
     } catch (const std::exception& e) {
         std::cerr << "dames-cli: " << e.what() << '\n';

@@ -74,9 +74,7 @@ TEST(Cli, PlayAcceptsOrRefuses) {
     EXPECT_EQ(cli({"play", "start", "2", "(13,4)(12,4)"}).out, "accepted " + apres + "\n");
     EXPECT_EQ(cli({"play", apres, "1", "(2,10) (4,8)"}).out.substr(0, 9), "accepted ");
 
-    std::string dixHuit;
-    for (int i = 0; i < 9; ++i) dixHuit += "(14,4)(12,4)";
-    for (const char* refuse : {"(13,4)(11,4)", "(13,4)(17,4)", "(13,4)(12,99)", dixHuit.c_str()}) {
+    for (const char* refuse : {"(13,4)(11,4)", "(13,4)(17,4)", "(13,4)(12,99)"}) {
         const sortie s = cli({"play", "start", "2", refuse});
         EXPECT_EQ(s.statut, 0) << refuse;
         EXPECT_EQ(s.out, "refused\n") << refuse;
@@ -155,6 +153,13 @@ TEST(Cli, OneComputerTurnIsReproducibleWithASeed) {
     EXPECT_EQ(cli({"cpu", bloque, "2", "50"}).out, "L'ordinateur ne peut pas jouer ! A vous !\n");
 }
 
+// A path of `trous` holes, alternating between two holes.
+std::string chemin(int trous) {
+    std::string texte;
+    for (int i = 0; i < trous; ++i) texte += i % 2 == 0 ? "(14,4)" : "(12,4)";
+    return texte;
+}
+
 // Bad arguments, and files the benchmark cannot read or cannot use.
 TEST(Cli, BadArgumentsGiveOneLineAndStatusTwo) {
     const std::string positions = fichier("positions", "depart start\n");
@@ -171,6 +176,9 @@ TEST(Cli, BadArgumentsGiveOneLineAndStatusTwo) {
         {"play", "start", "2", "(13,4)(12,"},
         {"play", "start", "2", "(1234567,4)"},
         {"play", "start", "2", ""},
+        {"play", "start", "2", chemin(18)},
+        {"play", "start", "2", chemin(65)},
+        {"play", "start", "2", chemin(5000)},
         {"minimax", "start", "0", "max"},
         {"minimax", "start", "2", "red"},
         {"values", "start", "11"},
@@ -185,6 +193,7 @@ TEST(Cli, BadArgumentsGiveOneLineAndStatusTwo) {
         {"bench", fichier("vide", "# nothing\n")},
         {"bench", fichier("mauvaise", "depart star\n")},
         {"bench", positions, fichier("ref", "depart 0 1 2\n")},
+        {"bench", positions, fichier("ref-vide", "# no value\n")},
         {"bench", positions, positions, positions},
         {"bench", positions, "--depths", "3-2"},
         {"bench", positions, "--runs", "0"},
@@ -198,6 +207,25 @@ TEST(Cli, BadArgumentsGiveOneLineAndStatusTwo) {
         EXPECT_TRUE(s.out.empty()) << nom;
         EXPECT_EQ(std::count(s.err.begin(), s.err.end(), '\n'), 1) << nom << ": " << s.err;
     }
+}
+
+// A bad argument is quoted short, and nothing of it that a terminal would obey.
+TEST(Cli, ErrorsQuoteLittleAndEscapeControlBytes) {
+    // Long, though the shell line that carries it stays under the system's limit.
+    std::string enorme = "\x1b[2J\x1b]0;title\x07";
+    enorme.resize(100000, 'x');
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{enorme}, {"moves", "0000\x1b" + std::string(116, '0'), "1"},
+          {"bench", "--depths", "1", enorme}, {"bench", "/no/such/" + enorme.substr(0, 4000)}}) {
+        const sortie s = cli(args);
+        EXPECT_EQ(s.statut, 2);
+        EXPECT_LT(s.err.size(), 200u) << s.err.substr(0, 300);
+        EXPECT_EQ(std::count_if(s.err.begin(), s.err.end(),
+                                [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\n'; }),
+                  0)
+            << s.err.substr(0, 300);
+    }
+    EXPECT_NE(cli({"\x1b[2J"}).err.find("'\\x1b[2J'"), std::string::npos);
 }
 
 TEST(Cli, HelpDescribesEveryCommand) {
