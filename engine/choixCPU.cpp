@@ -27,7 +27,8 @@ std::vector<tcoup> groupe(const std::vector<TCoupCPU>& candidats, double valeur)
 }  // namespace
 
 std::vector<std::optional<double>> valeursRapides(const std::vector<ttab>& apres, int prof,
-                                                  statistiquesRecherche* stats, int nbFils, const suiviTour& suivi) {
+                                                  statistiquesRecherche* stats, const partage& comment,
+                                                  const suiviTour& suivi) {
     std::vector<position> compactes;
     std::vector<std::size_t> indices;    // of the compact boards in `apres`
     std::vector<std::size_t> autres;     // the boards only ValeurMinMax can judge
@@ -52,7 +53,7 @@ std::vector<std::optional<double>> valeursRapides(const std::vector<ttab>& apres
     if (compactes.empty()) {
         suivi.signale(0, total);
     } else {
-        const std::vector<std::optional<double>> rapides = valeursTour(compactes, prof, suiviRapide, stats, nbFils);
+        const std::vector<std::optional<double>> rapides = valeursTour(compactes, prof, suiviRapide, stats, comment);
         for (std::size_t k = 0; k < indices.size(); ++k) valeurs[indices[k]] = rapides[k];
     }
     for (const std::size_t i : autres) {
@@ -70,7 +71,7 @@ std::vector<std::optional<double>> valeursRapides(const std::vector<ttab>& apres
 std::vector<std::optional<double>> valeursMinimax(const std::vector<ttab>& apres, int prof,
                                                   const suiviTour& suivi) {
     try {
-        return valeursRapides(apres, prof, nullptr, 0, suivi);
+        return valeursRapides(apres, prof, nullptr, {}, suivi);
     } catch (...) {
         // Not even the turn's working memory: one board at a time, each guarded.
         std::vector<std::optional<double>> valeurs(apres.size());

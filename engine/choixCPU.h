@@ -12,6 +12,7 @@
 
 #include "coup.h"
 #include "hasard.h"
+#include "partage.h"
 #include "plateau.h"
 #include "suiviTour.h"
 
@@ -36,12 +37,13 @@ using evaluateurCandidats = std::function<std::vector<std::optional<double>>(
 struct statistiquesRecherche;
 
 // ValeurMinMax of each board, blue to move: the boards in compact form go to the
-// fast search of the turn, shared out between `nbFils` threads (0: one per core),
-// the others one by one to ValeurMinMax itself. Each board under its own guard;
-// `stats` receives the fast search's counts.
+// fast search of the turn, shared out between threads as `comment` says (by
+// default one per core), the others one by one to ValeurMinMax itself. Each board
+// under its own guard; `stats` receives the fast search's counts.
 [[nodiscard]] std::vector<std::optional<double>> valeursRapides(const std::vector<ttab>& apres, int prof,
                                                                 statistiquesRecherche* stats = nullptr,
-                                                                int nbFils = 0, const suiviTour& suivi = {});
+                                                                const partage& comment = {},
+                                                                const suiviTour& suivi = {});
 
 // The game's scorer: valeursRapides on every core; without even the memory that
 // takes, one board at a time, each guarded.

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <new>
+#include <numeric>
+#include <random>
 #include <thread>
 
 #include "tableTransposition.h"
@@ -32,16 +35,58 @@ std::unique_ptr<tableTransposition> tableDuTour(int prof) {
     return nullptr;
 }
 
+// Boards dealt one at a time, in `ordre`, to the calling thread and to helpers
+// that join it once the work has lasted a little (at once when `desLeDebut`).
+// `chercher(c, i)` searches board i with the thread's searcher; a stop ends every
+// thread. Each thread's counts are added to `stats`.
+template <typename Chercher>
+void repartir(const std::vector<std::size_t>& ordre, int nbFils, bool desLeDebut, tableTransposition* table,
+              const suiviTour& suivi, statistiquesRecherche& stats, Chercher&& chercher) {
+    std::atomic<std::size_t> prochaine{0};
+    std::vector<statistiquesRecherche> parFil(1);
+    std::vector<std::jthread> aides;
+    auto travailler = [&](auto& soi, std::size_t fil, bool appelle) -> void {
+        const auto debut = std::chrono::steady_clock::now() - (desLeDebut ? delaiAvantPartage : std::chrono::milliseconds{0});
+        chercheur c(table, suivi.arret);
+        for (std::size_t k = prochaine++; k < ordre.size() && !suivi.arrete(); k = prochaine++) {
+            if (appelle && nbFils != 1 && k + 1 < ordre.size() &&
+                std::chrono::steady_clock::now() - debut >= delaiAvantPartage) {
+                appelle = false;
+                // A thread that cannot be had leaves the work to those running.
+                try {
+                    const int voulus = nbFils > 0 ? nbFils : static_cast<int>(std::thread::hardware_concurrency());
+                    const auto nombre =
+                        std::min(static_cast<std::size_t>(std::max(voulus, 1) - 1), ordre.size() - k - 1);
+                    parFil.resize(1 + nombre);
+                    aides.reserve(nombre);
+                    for (std::size_t f = 1; f <= nombre; ++f) aides.emplace_back([&soi, f] { soi(soi, f, false); });
+                } catch (...) {
+                }
+            }
+            try {
+                chercher(c, ordre[k]);
+            } catch (const rechercheArretee&) {
+                break;
+            }
+        }
+        parFil[fil] += c.statistiques();
+    };
+    travailler(travailler, 0, true);
+    aides.clear();  // joins them
+    for (const statistiquesRecherche& s : parFil) stats += s;
+}
+
 }  // namespace
 
 std::vector<std::optional<double>> valeursTour(const std::vector<position>& apres, int prof, const suiviTour& suivi,
-                                               statistiquesRecherche* stats, int nbFils) {
+                                               statistiquesRecherche* stats, const partage& comment,
+                                               std::vector<travailPlateau>* travaux) {
     // Step 1. One search per distinct board: equal boards side by side, each kept once.
     std::vector<position> distinctes;
     std::vector<std::size_t> indiceDistincte(apres.size());
     {
         std::vector<std::size_t> ordre(apres.size());
-        for (std::size_t i = 0; i < ordre.size(); ++i) ordre[i] = i;
+        std::iota(ordre.begin(), ordre.end(), std::size_t{0});
         std::sort(ordre.begin(), ordre.end(), [&](std::size_t a, std::size_t b) { return apres[a] < apres[b]; });
         for (std::size_t k = 0; k < ordre.size(); ++k) {
             if (k == 0 || !(apres[ordre[k]] == apres[ordre[k - 1]])) distinctes.push_back(apres[ordre[k]]);
@@ -62,55 +107,75 @@ std::vector<std::optional<double>> valeursTour(const std::vector<position>& apre
         suivi.signale(faits, total);
     };
     suivi.signale(0, total);
+    // Each board's search timed for `travaux`.
+    auto chronometrer = [&](int manche, chercheur& c, auto&& chercher) {
+        if (travaux == nullptr) return chercher();
+        const auto debut = std::chrono::steady_clock::now();
+        const std::uint64_t avant = c.statistiques().noeuds;
+        chercher();
+        const std::chrono::duration<double> duree = std::chrono::steady_clock::now() - debut;
+        const std::lock_guard verrou(verrouProgres);
+        travaux->push_back({manche, duree.count(), c.statistiques().noeuds - avant});
+    };
 
     // Step 2. The table of the turn.
     const std::unique_ptr<tableTransposition> table = tableDuTour(prof);
 
-    // Step 3. The boards are taken one at a time, each under its own guard. Other
-    // threads join in only once the turn has lasted a little: starting them would
-    // cost more than a small tree. A thread that cannot be had leaves the work to
-    // those that are running.
-    std::vector<std::optional<double>> resultats(distinctes.size());
-    std::atomic<std::size_t> prochaine{0};
-    std::vector<statistiquesRecherche> parFil(1);
-    std::vector<std::jthread> aides;
-    auto travailler = [&](auto& soi, std::size_t fil, bool appelle) -> void {
-        const auto debut = std::chrono::steady_clock::now() -
-                           (prof >= profondeurPartageImmediat ? delaiAvantPartage : std::chrono::milliseconds{0});
-        chercheur c(table.get(), suivi.arret);
-        for (std::size_t i = prochaine++; i < distinctes.size() && !suivi.arrete(); i = prochaine++) {
-            if (appelle && nbFils != 1 && i + 1 < distinctes.size() &&
-                std::chrono::steady_clock::now() - debut >= delaiAvantPartage) {
-                appelle = false;
+    // Step 3. The order of dealing: the boards' own order, or one drawn from
+    // `melange`; deep, the largest work first, as the search two half-moves less
+    // deep counted it. That search is the first of the deepening each board's
+    // search makes anyway, its best moves kept in the table; only the last step of
+    // the deepening is left for the second round.
+    std::vector<std::size_t> ordre(distinctes.size());
+    std::iota(ordre.begin(), ordre.end(), std::size_t{0});
+    std::mt19937_64 des(comment.melange);
+    if (comment.melange != 0) std::shuffle(ordre.begin(), ordre.end(), des);
+    statistiquesRecherche compte{};
+    const bool desLeDebut = prof >= profondeurPartageImmediat;
+    const bool parTravail = table != nullptr && prof >= profondeurDonneParTravail && distinctes.size() > 1;
+    if (parTravail) {
+        std::vector<std::uint64_t> travail(distinctes.size(), 0);
+        repartir(ordre, comment.nbFils, desLeDebut, table.get(), suivi, compte, [&](chercheur& c, std::size_t i) {
+            chronometrer(0, c, [&] {
+                const std::uint64_t avant = c.statistiques().noeuds;
                 try {
-                    const int voulus = nbFils > 0 ? nbFils : static_cast<int>(std::thread::hardware_concurrency());
-                    const auto nombre = std::min(static_cast<std::size_t>(std::max(voulus, 1) - 1),
-                                                 distinctes.size() - i - 1);
-                    parFil.resize(1 + nombre);
-                    aides.reserve(nombre);
-                    for (std::size_t f = 1; f <= nombre; ++f) aides.emplace_back([&soi, f] { soi(soi, f, false); });
+                    (void)c.valeur(distinctes[i], prof - 2, false);
+                    travail[i] = c.statistiques().noeuds - avant;
+                } catch (const rechercheArretee&) {
+                    throw;
                 } catch (...) {
+                    travail[i] = std::numeric_limits<std::uint64_t>::max();  // its error comes back first
                 }
-            }
+            });
+        });
+        if (comment.melange != 0)
+            std::shuffle(ordre.begin(), ordre.end(), des);
+        else
+            std::stable_sort(ordre.begin(), ordre.end(),
+                             [&](std::size_t a, std::size_t b) { return travail[a] > travail[b]; });
+    }
+
+    // Step 4. The boards are taken one at a time, each under its own guard.
+    std::vector<std::optional<double>> resultats(distinctes.size());
+    constexpr double infini = std::numeric_limits<double>::infinity();
+    repartir(ordre, comment.nbFils, desLeDebut, table.get(), suivi, compte, [&](chercheur& c, std::size_t i) {
+        chronometrer(1, c, [&] {
             try {
-                resultats[i] = c.valeur(distinctes[i], prof, false);
+                resultats[i] = parTravail ? c.valeurDansFenetre(distinctes[i], prof, false, -infini, infini)
+                                          : c.valeur(distinctes[i], prof, false);
             } catch (const rechercheArretee&) {
-                break;
+                throw;
             } catch (...) {
                 resultats[i] = std::nullopt;
             }
-            avance(candidatsParDistincte[i]);
-        }
-        parFil[fil] = c.statistiques();
-    };
-    travailler(travailler, 0, true);
-    aides.clear();  // joins them
+        });
+        avance(candidatsParDistincte[i]);
+    });
 
     std::vector<std::optional<double>> valeurs(apres.size());
     for (std::size_t i = 0; i < apres.size(); ++i) valeurs[i] = resultats[indiceDistincte[i]];
     if (stats != nullptr) {
-        *stats = {};
-        for (const statistiquesRecherche& s : parFil) *stats += s;
+        *stats = compte;
         if (table) stats->octetsTable = table->octets();
     }
     return valeurs;

@@ -2,24 +2,42 @@
 // board after another with the fast search, all of them with one table.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "partage.h"
 #include "position.h"
 #include "recherche.h"
 #include "suiviTour.h"
 
 namespace dames {
 
+// The depth from which the boards are first searched two half-moves less deep, all
+// of them, and then dealt out the largest expected work first: the last board
+// dealt is then a small one, and no core waits long on another at the end.
+constexpr int profondeurDonneParTravail = 5;
+
+// One board's search as a turn dealt it, for a picture of how the turn would share
+// out on more cores: which round (0 the shallower one that orders the boards, 1
+// the full depth), its time and its boards visited.
+struct travailPlateau {
+    int manche = 0;
+    double secondes = 0;
+    std::uint64_t noeuds = 0;
+};
+
 // The value of each board after a red candidate, blue to move, searched `prof`
-// half-moves deep: ValeurMinMax's, bit for bit. `nbFils` threads (0: one per core)
-// share the boards out; the values do not depend on how. Nothing for a board whose
-// search raised an error. `suivi` hears how many boards are scored, counted in
-// candidates (equal boards are searched once); once it asks for a stop, the search
-// ends within a few milliseconds and its values are worthless. `stats`, when
-// given, receives the counts of all threads.
+// half-moves deep: ValeurMinMax's, bit for bit. Nothing for a board whose search
+// raised an error. `suivi` hears how many boards are scored, counted in candidates
+// (equal boards are searched once); once it asks for a stop, the search ends within
+// a few milliseconds and its values are worthless. `stats`, when given, receives
+// the counts of all threads; `travaux` each board's search, in the order they
+// ended.
 [[nodiscard]] std::vector<std::optional<double>> valeursTour(const std::vector<position>& apres, int prof,
                                                              const suiviTour& suivi = {},
-                                                             statistiquesRecherche* stats = nullptr, int nbFils = 0);
+                                                             statistiquesRecherche* stats = nullptr,
+                                                             const partage& comment = {},
+                                                             std::vector<travailPlateau>* travaux = nullptr);
 
 }  // namespace dames

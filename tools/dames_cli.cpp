@@ -1,7 +1,10 @@
 // dames-cli: the game's rules and computer player from the command line, for
 // scripts, checks and curious players.
 #include <cstdio>
+#include <algorithm>
+#include <initializer_list>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +16,7 @@
 #include "hasard.h"
 #include "minimax.h"
 #include "notation.h"
+#include "partage.h"
 #include "piloteBanc.h"
 #include "texte.h"
 
@@ -35,10 +39,11 @@ Usage:
   dames-cli minimax POS DEPTH max|min
                                     the search value of POS, red (max) or blue
                                     (min) to move
-  dames-cli values POS DEPTH        each red move with the value of the board after
+  dames-cli values POS DEPTH [--threads N]
+                                    each red move with the value of the board after
                                     it, blue to move, searched DEPTH half-moves: the
                                     values a computer turn scores its moves with
-  dames-cli cpu POS DEPTH DIFFICULTY [--seed N]
+  dames-cli cpu POS DEPTH DIFFICULTY [--seed N] [--threads N]
                                     one computer turn for red: its log, then
                                     "played PATH" and the position after it
   dames-cli bench POSITIONS [REFERENCE] [options]
@@ -59,6 +64,10 @@ Arguments:
   PATH        holes as (row,column), e.g. (14,4)(12,4)(10,4).
   DEPTH       1 to 10.
   DIFFICULTY  0 to 100.
+  --seed N    the seed of the computer's draws, 0 to 2147483647 (default: the
+              clock).
+  --threads N the threads that share the turn's search, 1 to 256 (default: one
+              per core); the values and the move never depend on it.
 
 Values are printed with 17 significant digits, so they read back exactly.
 
@@ -101,12 +110,41 @@ std::string valeur17(double v) {
     return tampon;
 }
 
+// The game's scorer, or the same search on `fils` threads when given.
+evaluateurCandidats scoreur(std::optional<int> fils) {
+    if (!fils) return valeursMinimax;
+    return [n = *fils](const std::vector<ttab>& apres, int p, const suiviTour& suivi) {
+        return valeursRapides(apres, p, nullptr, partage{n}, suivi);
+    };
+}
+
+// The options after a command's own arguments, each a name and a value: those in
+// `connues` only, each once.
+std::map<std::string, std::string> options(const std::vector<std::string>& args, std::size_t premiere,
+                                           std::initializer_list<const char*> connues, const char* usage) {
+    std::map<std::string, std::string> lues;
+    for (std::size_t i = premiere; i < args.size(); i += 2) {
+        const bool connue = std::find_if(connues.begin(), connues.end(),
+                                         [&](const char* c) { return args[i] == c; }) != connues.end();
+        if (!connue || i + 1 >= args.size() || lues.count(args[i]) != 0) refuser(std::string("usage: dames-cli ") + usage);
+        lues[args[i]] = args[i + 1];
+    }
+    return lues;
+}
+
+std::optional<int> fils(const std::map<std::string, std::string>& lues) {
+    const auto f = lues.find("--threads");
+    if (f == lues.end()) return std::nullopt;
+    return static_cast<int>(entier(f->second, 1, 256, "--threads"));
+}
+
 // Each red move and its value, scored as the computer's turn scores it: the
 // search of the whole turn, shared out between the cores.
-void valeurs(const ttab& t, int prof) {
+void valeurs(const ttab& t, int prof, std::optional<int> nbFils) {
     std::vector<std::optional<double>> trouvees;
+    const evaluateurCandidats evaluer = scoreur(nbFils);
     const evaluateurCandidats noter = [&](const std::vector<ttab>& apres, int p, const suiviTour& suivi) {
-        return trouvees = valeursMinimax(apres, p, suivi);
+        return trouvees = evaluer(apres, p, suivi);
     };
     const std::optional<notesTour> notes = noterCandidats(t, prof, noter);
     for (std::size_t i = 0; notes && i < notes->candidats.size(); ++i) {
@@ -155,18 +193,23 @@ int executer(const std::vector<std::string>& args) {
         if (args[3] != "max" && args[3] != "min") refuser("the side to move is 'max' (red) or 'min' (blue)");
         std::cout << valeur17(ValeurMinMax(t, prof, args[3] == "max")) << '\n';
     } else if (commande == "values") {
-        exigerArguments(args, 3, "values POS DEPTH");
-        valeurs(position(args[1]), profondeur(args[2]));
+        constexpr const char* usage = "values POS DEPTH [--threads N]";
+        if (args.size() < 3) refuser(std::string("usage: dames-cli ") + usage);
+        const auto lues = options(args, 3, {"--threads"}, usage);
+        valeurs(position(args[1]), profondeur(args[2]), fils(lues));
     } else if (commande == "cpu") {
-        if (args.size() != 4 && !(args.size() == 6 && args[4] == "--seed"))
-            refuser("usage: dames-cli cpu POS DEPTH DIFFICULTY [--seed N]");
+        constexpr const char* usage = "cpu POS DEPTH DIFFICULTY [--seed N] [--threads N]";
+        if (args.size() < 4) refuser(std::string("usage: dames-cli ") + usage);
+        const auto lues = options(args, 4, {"--seed", "--threads"}, usage);
         const ttab t = position(args[1]);
         const int prof = profondeur(args[2]);
         const int difficulte = static_cast<int>(entier(args[3], 0, 100, "DIFFICULTY"));
-        const std::uint64_t graine =
-            args.size() == 6 ? static_cast<std::uint64_t>(entier(args[5], 0, 2147483647, "the seed")) : hasard::graineHorloge();
+        const auto seed = lues.find("--seed");
+        const std::uint64_t graine = seed != lues.end()
+                                         ? static_cast<std::uint64_t>(entier(seed->second, 0, 2147483647, "the seed"))
+                                         : hasard::graineHorloge();
         hasard h(graine);
-        const tourCPU tour = choisirCoupCPU(t, prof, difficulte, h);
+        const tourCPU tour = choisirCoupCPU(t, prof, difficulte, h, scoreur(fils(lues)));
         if (tour.issue == issueTourCPU::aucunCoup) {
             std::cout << messageAucunCoupCPU << '\n';
         } else {

@@ -70,7 +70,7 @@ TEST(RechercheProfonde, TheScorerTakesBoardsOfBothKinds) {
                               const std::lock_guard v(verrou);
                               recus.emplace_back(faits, total);
                           }};
-    const std::vector<std::optional<double>> valeurs = valeursRapides(apres, 3, nullptr, 0, suivi);
+    const std::vector<std::optional<double>> valeurs = valeursRapides(apres, 3, nullptr, {}, suivi);
     for (std::size_t i = 0; i < apres.size(); ++i) {
         ASSERT_TRUE(valeurs[i]) << i;
         EXPECT_EQ(bits(*valeurs[i]), bits(ValeurMinMax(apres[i], 3, false))) << "candidate " << i;

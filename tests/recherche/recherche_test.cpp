@@ -214,8 +214,8 @@ TEST(ValeurMinMaxRapide, ANegativeDepthIsALeaf) {
 TEST(ValeursRapides, DoNotDependOnTheNumberOfThreads) {
     const ttab t = test::positionsAleatoires(505, 1, 60, 60)[0].tableau;
     const std::vector<ttab> apres = apresCandidats(t);
-    const auto seul = valeursRapides(apres, 3, nullptr, 1);
-    for (const int fils : {2, 3, 8}) EXPECT_EQ(valeursRapides(apres, 3, nullptr, fils), seul) << fils << " threads";
+    const auto seul = valeursRapides(apres, 3, nullptr, {1});
+    for (const int fils : {2, 3, 8}) EXPECT_EQ(valeursRapides(apres, 3, nullptr, {fils}), seul) << fils << " threads";
 }
 
 // The deepest setting starts at once and needs no more memory than any other when
