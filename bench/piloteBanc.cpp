@@ -15,6 +15,7 @@
 #include "partiesOrdinateur.h"
 #include "plancherTour.h"
 #include "rapportBanc.h"
+#include "simulationPartage.h"
 #include "reference.h"
 #include "referenceBanc.h"
 #include "texte.h"
@@ -32,6 +33,7 @@ struct optionsBanc {
     bool json = false;
     bool generer = false;
     bool aide = false;
+    bool partage = false;  // the report on sharing between cores too
     std::optional<std::pair<std::uint64_t, int>> partie;  // seed, half-moves
     // --games: depth, difficulty, seeds; --contested: first seed, how many.
     std::optional<std::pair<std::pair<int, int>, std::vector<std::uint64_t>>> parties;
@@ -77,6 +79,8 @@ optionsBanc lireOptions(const std::vector<std::string>& args, const programmeBan
             o.vif = entier(valeur(), 0, 10, "--live");
         } else if (a == "--threads") {
             o.fils = entier(valeur(), 1, 256, "--threads");
+        } else if (a == "--scaling") {
+            o.partage = true;
         } else if (a == "--json") {
             o.json = true;
         } else if (a == "--generate-reference") {
@@ -182,6 +186,7 @@ int rapport(const optionsBanc& o, const programmeBanc& programme, std::ostream& 
         getrusage(RUSAGE_SELF, &usage);
         sortie << rapportTexte(lignes) << horsRecherche(positions, o.repetitions)
                << "largest resident size of the process: " << usage.ru_maxrss / 1024 << " MB\n";
+        if (o.partage) sortie << rapportPartage(positions, o.profs);
     }
     return differences == 0 ? 0 : 1;
 }
@@ -218,6 +223,8 @@ std::string aideBanc(const programmeBanc& programme) {
         "  --live MAX    run the reference in this run up to depth MAX (default 2; 0: never);\n"
         "                deeper, the values and time stored in REFERENCE are used\n"
         "  --threads N   threads of --generate-reference (default: one per core)\n"
+        "  --scaling     then the turn's search on one thread and on two, and predicted on\n"
+        "                4, 8 and 16 cores, per depth\n"
         "  --json        the report as JSON\n\n"
         "Each line: the median time of a whole turn (log and choice included), the\n"
         "reference's time and the ratio, the search's nodes, its leaves beside the floor\n"

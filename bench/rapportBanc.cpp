@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 
 #include "plancherTour.h"
 
@@ -143,6 +145,42 @@ std::string notePlancher(const std::vector<ligneBanc>& lignes) {
            "them, or read boards from its table.\n";
 }
 
+// Per depth, over the positions: the median, the worst and the geometric mean of a
+// turn, and the values checked. What a player waits at a depth is the median and
+// the worst; ratios between two runs are taken on the geometric mean.
+std::string resumeParProfondeur(const std::vector<ligneBanc>& lignes) {
+    std::map<int, std::vector<const ligneBanc*>> parProf;
+    for (const ligneBanc& l : lignes) parProf[l.prof].push_back(&l);
+    std::string resume = "per depth, a whole turn over the positions:\n"
+                         "depth positions   median ms    worst ms  worst at   geomean ms  values\n";
+    for (auto& [prof, ls] : parProf) {
+        std::sort(ls.begin(), ls.end(),
+                  [](const ligneBanc* a, const ligneBanc* b) { return a->rapide.mediane < b->rapide.mediane; });
+        const std::size_t n = ls.size();
+        const double mediane = n % 2 == 1 ? ls[n / 2]->rapide.mediane
+                                          : (ls[n / 2 - 1]->rapide.mediane + ls[n / 2]->rapide.mediane) / 2;
+        double logs = 0;
+        int comparees = 0;
+        int differentes = 0;
+        bool toutes = true;
+        for (const ligneBanc* l : ls) {
+            logs += std::log(std::max(l->rapide.mediane, 1e-9));
+            comparees += l->valeursComparees;
+            differentes += l->valeursDifferentes;
+            toutes = toutes && l->valeursComparees > 0;
+        }
+        const std::string valeurs = differentes > 0 ? std::to_string(differentes) + " of " +
+                                                          std::to_string(comparees) + " DIFFER"
+                                    : !toutes       ? "not all checked"
+                                                    : "all " + std::to_string(comparees) + " equal";
+        resume += cadre(std::to_string(prof), 5) + cadre(std::to_string(n), 10) +
+                  cadre(decimales(mediane * 1000, 3), 12) + cadre(decimales(ls.back()->rapide.mediane * 1000, 3), 12) +
+                  "  " + cadre(ls.back()->position, -10) +
+                  cadre(decimales(std::exp(logs / static_cast<double>(n)) * 1000, 3), 11) + "  " + valeurs + '\n';
+    }
+    return resume;
+}
+
 }  // namespace
 
 void comparerValeurs(ligneBanc& ligne, const std::vector<double>& attendues) {
@@ -170,7 +208,7 @@ std::string rapportTexte(const std::vector<ligneBanc>& lignes) {
     for (const ligneBanc& l : lignes) rapport += ligneTexte(l);
     if (std::any_of(lignes.begin(), lignes.end(), [](const ligneBanc& l) { return l.referenceStockee; }))
         rapport += "* the reference's time stored with its values, not measured in this run\n";
-    return rapport + notePlancher(lignes);
+    return rapport + notePlancher(lignes) + resumeParProfondeur(lignes);
 }
 
 std::string rapportJson(const std::vector<ligneBanc>& lignes) {
