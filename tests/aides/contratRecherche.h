@@ -32,47 +32,56 @@ inline bool tientContrat(double v, double alpha, double beta, double r) {
     return std::bit_cast<std::uint64_t>(r) == std::bit_cast<std::uint64_t>(v);
 }
 
-// Windows round v: its edges at v itself, a unit in the last place off, small and
-// large gaps either side, and infinity; null windows among them.
-inline std::vector<std::pair<double, double>> fenetresAutour(double v, std::mt19937_64& rng, int nombre) {
+// Edges of windows round v: v itself, a unit in the last place off, small and
+// large gaps either side, and infinity.
+constexpr int nbBords = 11;
+inline double bordAutour(double v, int i) {
     constexpr double infini = std::numeric_limits<double>::infinity();
     const double ecart = std::max(std::fabs(v), 1e6);
-    const double bords[] = {-infini,
-                            v - ecart,
-                            v - ecart * 1e-3,
-                            v - ecart * 1e-9,
-                            std::nextafter(v, -infini),
-                            v,
-                            std::nextafter(v, infini),
-                            v + ecart * 1e-9,
-                            v + ecart * 1e-3,
-                            v + ecart,
-                            infini};
-    constexpr int nbBords = sizeof bords / sizeof bords[0];
+    const double bords[nbBords] = {-infini,
+                                   v - ecart,
+                                   v - ecart * 1e-3,
+                                   v - ecart * 1e-9,
+                                   std::nextafter(v, -infini),
+                                   v,
+                                   std::nextafter(v, infini),
+                                   v + ecart * 1e-9,
+                                   v + ecart * 1e-3,
+                                   v + ecart,
+                                   infini};
+    return bords[i];
+}
+
+// The window of two edges, in either order; a null window above the first when
+// they are equal, as the search opens after its first move. Empty at +infinity.
+inline std::pair<double, double> fenetreDe(double a, double b) {
+    if (a == b) return {a, std::nextafter(a, std::numeric_limits<double>::infinity())};
+    return {std::min(a, b), std::max(a, b)};
+}
+
+inline std::vector<std::pair<double, double>> fenetresAutour(double v, std::mt19937_64& rng, int nombre) {
     std::vector<std::pair<double, double>> fenetres;
     while (static_cast<int>(fenetres.size()) < nombre) {
-        const double a = bords[rng() % nbBords];
-        if (rng() % 4 == 0) {
-            if (std::isfinite(a)) fenetres.emplace_back(a, std::nextafter(a, infini));
-            continue;
-        }
-        const double b = bords[rng() % nbBords];
+        const auto [a, b] = fenetreDe(bordAutour(v, static_cast<int>(rng() % nbBords)),
+                                      bordAutour(v, static_cast<int>(rng() % nbBords)));
         if (a < b) fenetres.emplace_back(a, b);
     }
     return fenetres;
 }
 
 // A line of random moves from `p`, `longueur` half-moves long or up to a board with
-// no move; the side to move at its end in `maxi`.
-inline position ligneAuHasard(position p, bool& maxi, int longueur, std::mt19937_64& rng) {
+// no move or a win; the side to move at its end in `maxi`, its length in `joues`.
+inline position ligneAuHasard(position p, bool& maxi, int longueur, std::mt19937_64& rng, int* joues = nullptr) {
     std::vector<coupRapide> coups;
-    for (int i = 0; i < longueur; ++i) {
+    int n = 0;
+    for (; n < longueur; ++n) {
         coupsRapides(p, maxi ? rouge : bleu, coups);
         if (coups.empty() || gagneRapide(p) != 0) break;
         const coupRapide c = coups[rng() % coups.size()];
         p = apresCoup(p, maxi ? rouge : bleu, c.depart, c.arrivee);
         maxi = !maxi;
     }
+    if (joues) *joues = n;
     return p;
 }
 
@@ -100,9 +109,10 @@ inline void planterCoupures(chercheur& c, const position& p, int prof, bool maxi
 inline void planterTable(tableTransposition& table, const position& p, int prof, bool maxi, int nombre,
                          std::mt19937_64& rng) {
     for (int i = 0; i < nombre && prof >= 1; ++i) {
-        const int profondeur = 1 + static_cast<int>(rng() % static_cast<unsigned>(prof));
         bool cote = maxi;
-        const position q = ligneAuHasard(p, cote, prof - profondeur, rng);
+        int joues = 0;
+        const position q = ligneAuHasard(p, cote, static_cast<int>(rng() % static_cast<unsigned>(prof)), rng, &joues);
+        const int profondeur = prof - joues;
         const coupRapide meilleur = coupAuHasard(q, cote, 0, rng);
         const bool avecCoup = rng() % 2 == 0;
         const std::size_t place = table.place(q, cote);
