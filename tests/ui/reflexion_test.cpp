@@ -6,11 +6,13 @@
 #include <QSlider>
 
 #include <random>
+#include <semaphore>
 
 #include "affichageReflexion.h"
 #include "aides.h"
 #include "arbitre.h"
 #include "generateur.h"
+#include "reflexionOrdinateur.h"
 
 namespace dames::test {
 namespace {
@@ -145,6 +147,50 @@ TEST(Reflexion, TheWindowsPlayTheTurnsTheEngineChooses) {
         QStringList journal;
         for (const std::string& l : attendu.journal) journal.append(QString::fromStdString(l));
         EXPECT_EQ(memo.mid(lignes), journal);
+    }
+}
+
+// The worker's results come back through the event loop: one that arrives for a
+// turn no longer wanted must be dropped, whether that turn was abandoned or
+// followed by another. The scorer answers at once and says so, and the test waits
+// for it without letting the event loop deliver anything.
+TEST(Reflexion, AResultArrivingForATurnNoLongerWantedIsDropped) {
+    std::counting_semaphore<8> repondu(0);
+    const evaluateurCandidats rapide = [&](const std::vector<ttab>& apres, int, const suiviTour& suivi) {
+        suivi.signale(static_cast<int>(apres.size()), static_cast<int>(apres.size()));
+        repondu.release();
+        return std::vector<std::optional<double>>(apres.size(), 0.0);
+    };
+    ttab autre = tableauDepart();
+    autre(3, 12) = vide;
+    autre(4, 12) = rouge;
+    const std::size_t coupsAutre = coupsPossibles(autre, rouge).coups.size();
+    ASSERT_NE(coupsAutre, coupsPossibles(tableauDepart(), rouge).coups.size());
+
+    struct cas {
+        const char* nom;
+        bool secondTour;  // a second turn on `autre`, rather than none
+    };
+    for (const cas& c : {cas{"started, then abandoned", false}, cas{"two turns in a row", true}}) {
+        SCOPED_TRACE(c.nom);
+        reflexionOrdinateur r;
+        std::vector<std::size_t> notees;
+        int progressions = 0;
+        QObject::connect(&r, &reflexionOrdinateur::notee, [&](const notesTour& n) { notees.push_back(n.candidats.size()); });
+        QObject::connect(&r, &reflexionOrdinateur::progression, [&](int, int) { ++progressions; });
+        r.lance(tableauDepart(), 1, rapide);
+        repondu.acquire();
+        if (c.secondTour) {
+            r.lance(autre, 1, rapide);
+            repondu.acquire();
+        } else {
+            r.abandonne();
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return r.filsVivants() == 0; }, 5000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(notees, c.secondTour ? std::vector<std::size_t>{coupsAutre} : std::vector<std::size_t>{});
+        EXPECT_EQ(progressions, c.secondTour ? 1 : 0);
+        EXPECT_FALSE(r.enCours());
     }
 }
 
