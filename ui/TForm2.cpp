@@ -104,14 +104,15 @@ void TForm2::finDePartie(int gagnant) {
     Form1_.show();
 }
 
+// The busy cursor covers the whole window, its buttons included.
 void TForm2::reflexionCommencee() {
-    ui_->PaintBox1->setCursor(Qt::BusyCursor);
+    setCursor(Qt::BusyCursor);
     ui_->Reflexion->commence();
 }
 
 void TForm2::reflexionTerminee() {
     ui_->Reflexion->termine();
-    ui_->PaintBox1->unsetCursor();
+    unsetCursor();
 }
 
 }  // namespace dames

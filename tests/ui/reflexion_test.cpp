@@ -45,6 +45,7 @@ TEST(Reflexion, ADeepTurnLeavesTheWindowsAliveAndClosingEndsIt) {
     EXPECT_EQ(p.tableau(), tableauDepart());
     EXPECT_EQ(f.Form2.meneur().etat(), etatPartie::ordinateurJoue);
     EXPECT_TRUE(QTest::qWaitFor([&] { return f.legende() == QStringLiteral("C'est à rouge  de jouer !"); }));
+    EXPECT_EQ(f.Form2.cursor().shape(), Qt::BusyCursor) << "over the whole window";
     EXPECT_EQ(f.plateau()->cursor().shape(), Qt::BusyCursor);
 
     // The event loop goes on: a timer fires, the board is painted again.
@@ -65,7 +66,7 @@ TEST(Reflexion, ADeepTurnLeavesTheWindowsAliveAndClosingEndsIt) {
     f.Form2.close();
     EXPECT_TRUE(f.Form1.isVisible());
     EXPECT_FALSE(affichage(f)->isVisible());
-    EXPECT_EQ(f.plateau()->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(f.Form2.cursor().shape(), Qt::ArrowCursor);
     EXPECT_TRUE(QTest::qWaitFor([&] { return f.Form2.meneur().filsVivants() == 0; }, 5000));
     EXPECT_EQ(f.memo(), QStringList{QStringLiteral("Memo1")}) << "nothing of the abandoned turn is played";
 
