@@ -195,5 +195,19 @@ TEST(Reflexion, AResultArrivingForATurnNoLongerWantedIsDropped) {
     }
 }
 
+TEST(Reflexion, TimeReadsInSecondsThenInMinutesAndSeconds) {
+    const struct {
+        qint64 ms;
+        const char* texte;
+    } table[] = {
+        {500, "L'ordinateur réfléchit depuis 1 s"},
+        {59499, "L'ordinateur réfléchit depuis 59 s"},
+        {59500, "L'ordinateur réfléchit depuis 1 min 0 s"},
+        {106000, "L'ordinateur réfléchit depuis 1 min 46 s"},
+        {3725400, "L'ordinateur réfléchit depuis 62 min 5 s"},
+    };
+    for (const auto& c : table) EXPECT_EQ(texteReflexion(c.ms), QString::fromUtf8(c.texte)) << c.ms;
+}
+
 }  // namespace
 }  // namespace dames::test
