@@ -11,6 +11,13 @@
 
 namespace dames {
 
+namespace {
+
+// The hidden log keeps its latest lines only, so that a long session's memory stays flat.
+constexpr int lignesJournal = 10000;
+
+}  // namespace
+
 TForm2::TForm2(treglages& reglages, tirage& hasard, TForm1& Form1, QWidget* parent)
     : QWidget(parent, cadreFixe), Form1_(Form1), ui_(std::make_unique<Ui::TForm2>()), meneur_(reglages, hasard) {
     ui_->setupUi(this);
@@ -20,6 +27,7 @@ TForm2::TForm2(treglages& reglages, tirage& hasard, TForm1& Form1, QWidget* pare
     ui_->Button2->setFont(tahoma(19));
     ui_->Button1->setFont(tahoma(19));
     resserreTextesBoutons(*this);
+    ui_->Memo1->setMaximumBlockCount(lignesJournal);
     // The caption's width reaches the window's edge, so that the longer caption in
     // a wider fallback font is never cut.
     ui_->Label1->resize(width() - ui_->Label1->x(), ui_->Label1->height());
