@@ -23,8 +23,8 @@ class TForm2 : public QWidget {
     Q_OBJECT
 
 public:
-    // Reads the settings that `Form1` writes, draws the computer's moves from
-    // `hasard`, and hands back to `Form1` at the end of each game.
+    // Copies the settings that `Form1` writes as each game starts, draws the
+    // computer's moves from `hasard`, and hands back to `Form1` at the end of each game.
     TForm2(treglages& reglages, tirage& hasard, TForm1& Form1, QWidget* parent = nullptr);
     ~TForm2() override;
 

@@ -5,7 +5,7 @@
 namespace dames {
 
 meneurDeJeu::meneurDeJeu(const treglages& reglages, tirage& hasard, QObject* parent)
-    : QObject(parent), reglages_(reglages), hasard_(hasard) {
+    : QObject(parent), source_(reglages), reglages_(reglages), hasard_(hasard) {
     connect(&reflexion_, &reflexionOrdinateur::progression, this, &meneurDeJeu::progression);
     connect(&reflexion_, &reflexionOrdinateur::notee, this, &meneurDeJeu::recoitNotes);
 }
@@ -14,6 +14,9 @@ void meneurDeJeu::commencePar(int joueur) { partie_.commencePar(joueur); }
 
 void meneurDeJeu::nouvellePartie() {
     abandonne();
+    // The start window may change its settings during the game: the game keeps
+    // those it began with.
+    reglages_ = source_;
     partie_.nouvellePartie();
     etat_ = etatPartie::humainJoue;
     if (reglages_.mode && !reglages_.commencer) joueOrdinateur();

@@ -23,7 +23,8 @@ class meneurDeJeu : public QObject {
     Q_OBJECT
 
 public:
-    // Reads the settings the start window writes; the computer draws from `hasard`.
+    // Copies the settings the start window writes as each game starts; the
+    // computer draws from `hasard`.
     meneurDeJeu(const treglages& reglages, tirage& hasard, QObject* parent = nullptr);
 
     [[nodiscard]] const partie& jeu() const { return partie_; }
@@ -32,6 +33,8 @@ public:
     [[nodiscard]] etatPartie etat() const { return etat_; }
     // Threads of computer turns not yet ended, abandoned ones included.
     [[nodiscard]] int filsVivants() const { return reflexion_.filsVivants(); }
+    // The game's settings, as copied when it started.
+    [[nodiscard]] const treglages& reglages() const { return reglages_; }
 
     // How the computer scores its candidates: the game's search unless a test says
     // otherwise.
@@ -71,7 +74,8 @@ private:
     // Ends the game if the board is won.
     bool finSiGagne();
 
-    const treglages& reglages_;
+    const treglages& source_;
+    treglages reglages_;
     tirage& hasard_;
     partie partie_;
     etatPartie etat_ = etatPartie::finie;
