@@ -152,5 +152,20 @@ TEST(Fenetres, WindowsCarryTheGamesIconInEverySize) {
     QApplication::setWindowIcon(QIcon());
 }
 
+// Windows of a fixed size, and the message boxes, ask the window manager for no
+// maximise button.
+TEST(Fenetres, NoWindowAsksForAMaximiseButton) {
+    fenetres f;
+    lance(f, "Button1", true);
+    EXPECT_FALSE(f.Form1.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(f.Form2.windowFlags() & Qt::WindowMaximizeButtonHint);
+    Qt::WindowFlags boite;
+    boites b([&](QMessageBox& m) { boite = m.windowFlags(); });
+    coupTermine(f);
+    ASSERT_EQ(b.textes.size(), 1u);
+    EXPECT_FALSE(boite & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(boite & Qt::MSWindowsFixedSizeDialogHint);
+}
+
 }  // namespace
 }  // namespace dames::test
