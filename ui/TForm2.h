@@ -1,5 +1,6 @@
-// The game window: the board, the turn caption, "Coup terminé" and "Annuler".
-// It shows the game that its turn flow (meneurDeJeu) runs and passes the clicks on.
+// The game window: the board, the turn caption, "Coup terminé", "Annuler" and
+// "Reprendre", each with its key. It shows the game that its turn
+// flow (meneurDeJeu) runs and passes the clicks and keys on.
 #pragma once
 
 #include <memory>
@@ -37,6 +38,7 @@ public slots:
     void commencePartie(int joueur);
     void Button1Click();
     void Button2Click();
+    void Button3Click();
     void PaintBox1MouseDown(int x, int y);
     // Draws the board and its caption at once, not at the next turn of the event loop.
     void redessine();
@@ -55,6 +57,7 @@ private:
     void finDePartie(int gagnant);
     void reflexionCommencee();
     void reflexionTerminee();
+    void majCommandes();
 
     TForm1& Form1_;
     std::unique_ptr<Ui::TForm2> ui_;

@@ -18,7 +18,7 @@ void meneurDeJeu::nouvellePartie() {
     // those it began with.
     reglages_ = source_;
     partie_.nouvellePartie();
-    etat_ = etatPartie::humainJoue;
+    changeEtat(etatPartie::humainJoue);
     if (reglages_.mode && !reglages_.commencer) joueOrdinateur();
 }
 
@@ -26,8 +26,18 @@ void meneurDeJeu::abandonne() {
     ++numeroPartie_;
     const bool reflechissait = etat_ == etatPartie::ordinateurJoue;
     reflexion_.abandonne();
-    etat_ = etatPartie::finie;
+    changeEtat(etatPartie::finie);
     if (reflechissait) emit reflexionTerminee();
+}
+
+void meneurDeJeu::changeEtat(etatPartie etat) {
+    etat_ = etat;
+    emit commandesChangees();
+}
+
+bool meneurDeJeu::peutReprendre() const {
+    if (etat_ == etatPartie::finie) return false;
+    return reglages_.mode ? partie_.peutReprendre(reglages_.couleur_humain) : partie_.peutReprendre();
 }
 
 void meneurDeJeu::clicTrou(std::optional<tcase> trou) {
@@ -37,6 +47,21 @@ void meneurDeJeu::clicTrou(std::optional<tcase> trou) {
 
 void meneurDeJeu::annule() {
     partie_.videChemin();
+    emit aChange();
+}
+
+void meneurDeJeu::reprend() {
+    if (!peutReprendre()) return;
+    if (etat_ == etatPartie::ordinateurJoue) {
+        // Its draws come after the scoring: a turn stopped here has drawn nothing.
+        reflexion_.abandonne();
+        emit reflexionTerminee();
+    }
+    if (reglages_.mode)
+        partie_.reprend(reglages_.couleur_humain);
+    else
+        partie_.reprend();
+    changeEtat(etatPartie::humainJoue);
     emit aChange();
 }
 
@@ -55,7 +80,7 @@ void meneurDeJeu::coupTermine() {
 }
 
 void meneurDeJeu::joueOrdinateur() {
-    etat_ = etatPartie::ordinateurJoue;
+    changeEtat(etatPartie::ordinateurJoue);
     emit reflexionCommencee();
     reflexion_.lance(partie_.tableau(), reglages_.profmax, evaluer_);
 }
@@ -73,7 +98,7 @@ void meneurDeJeu::recoitNotes(const notesTour& notes) {
         emit message(QString::fromUtf8(messageAucunCoupCPU));
         if (!toujoursLa()) return;
         partie_.appliqueTourCPU(tour, reglages_.couleur_humain);
-        etat_ = etatPartie::humainJoue;
+        changeEtat(etatPartie::humainJoue);
         return;
     }
     QStringList lignes;
@@ -86,7 +111,7 @@ void meneurDeJeu::recoitNotes(const notesTour& notes) {
     }
     emit legendesOrdinateur(QString::fromStdString(tour.texteCoup), QString::fromStdString(tour.texteValeur));
     partie_.appliqueTourCPU(tour, reglages_.couleur_humain);
-    etat_ = etatPartie::humainJoue;
+    changeEtat(etatPartie::humainJoue);
     emit aChange();
     finSiGagne();
 }
@@ -94,7 +119,7 @@ void meneurDeJeu::recoitNotes(const notesTour& notes) {
 bool meneurDeJeu::finSiGagne() {
     const int g = gagne(partie_.tableau());
     if (g == 0) return false;
-    etat_ = etatPartie::finie;
+    changeEtat(etatPartie::finie);
     emit gagnee(g);
     return true;
 }

@@ -1,6 +1,7 @@
 // The order of turns, apart from the windows: owns the game's state, plays the
-// person's moves, runs the computer's turn without holding up the windows, and
-// tells the windows what changed. The windows show it and pass the clicks on.
+// person's moves, runs the computer's turn without holding up the windows, takes
+// moves back, and tells the windows what changed. The windows show
+// it and pass the clicks on.
 #pragma once
 
 #include <optional>
@@ -36,6 +37,10 @@ public:
     // The game's settings, as copied when it started.
     [[nodiscard]] const treglages& reglages() const { return reglages_; }
 
+    // Something to take back: a move of either side between two people; against
+    // the computer, a move of the person's, while the game goes on.
+    [[nodiscard]] bool peutReprendre() const;
+
     // How the computer scores its candidates: the game's search unless a test says
     // otherwise.
     void utiliseEvaluateur(evaluateurCandidats evaluer) { evaluer_ = std::move(evaluer); }
@@ -53,6 +58,11 @@ public slots:
     void clicTrou(std::optional<tcase> trou);
     void annule();
     void coupTermine();
+    // Between two people, takes back the last move. Against the computer, takes
+    // back its reply and the person's move before it; during its turn, stops and
+    // discards that turn and takes back the person's move. Nothing drawn from the
+    // generator is given back.
+    void reprend();
 
 signals:
     // The board, its marks or the side to move changed: draw them now.
@@ -67,10 +77,13 @@ signals:
     void reflexionCommencee();
     void progression(int faits, int total);
     void reflexionTerminee();
+    // What can be taken back may have changed.
+    void commandesChangees();
 
 private:
     void joueOrdinateur();
     void recoitNotes(const notesTour& notes);
+    void changeEtat(etatPartie etat);
     // Ends the game if the board is won.
     bool finSiGagne();
 

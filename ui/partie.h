@@ -2,6 +2,9 @@
 // the widgets that draw it and take the clicks.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "choixCPU.h"
 #include "coup.h"
 #include "plateau.h"
@@ -44,11 +47,30 @@ public:
     // without a computer move before.
     void appliqueTourCPU(const tourCPU& tour, int couleurHumain);
 
+    // Takes back the last move of the game, or, given `jusquA`, as many as it takes
+    // for `jusquA` to be to move again: the board, the side to move and the marked
+    // move become those before it, and the path is emptied. False, with nothing
+    // changed, when the game holds no such position.
+    bool reprend(std::optional<int> jusquA = std::nullopt);
+    [[nodiscard]] bool peutReprendre(std::optional<int> jusquA = std::nullopt) const;
+
 private:
+    // A position the game went through, as the window showed it.
+    struct etape {
+        ttab tableau;
+        int joueur;
+        tcoup dernier_coup;
+    };
+    void retient() { historique_.push_back({tableau_, joueur_, dernier_coup_}); }
+    // How many positions back `jusquA` was last to move; 0 for none.
+    [[nodiscard]] std::size_t pasEnArriere(std::optional<int> jusquA) const;
+
     ttab tableau_ = tableauDepart();
     int joueur_ = couleur_humain;
     tcoup coup_;
     tcoup dernier_coup_;
+    // Every position before a move of this game, the latest last.
+    std::vector<etape> historique_;
 };
 
 }  // namespace dames

@@ -112,6 +112,14 @@ inline void lance(fenetres& f, const char* bouton, bool commencer, int profondeu
 
 inline void coupTermine(fenetres& f) { QTest::mouseClick(f.de2<QPushButton>("Button2"), Qt::LeftButton); }
 
+// A key pressed in the game window, made the active window first as a player's
+// click on it would.
+inline void touche(fenetres& f, Qt::Key cle, Qt::KeyboardModifiers modificateurs = Qt::NoModifier) {
+    QApplication::setActiveWindow(&f.Form2);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Form2));
+    QTest::keyClick(&f.Form2, cle, modificateurs);
+}
+
 // Lets the windows live until the computer's turn, if one is under way, has been
 // played out, message boxes included (a watcher must close them).
 [[nodiscard]] inline bool attendOrdinateur(fenetres& f, int ms = 60000) {
