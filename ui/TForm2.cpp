@@ -29,6 +29,7 @@ TForm2::TForm2(treglages& reglages, tirage& hasard, TForm1& Form1, QWidget* pare
     ui_->Button2->setFont(tahoma(19));
     ui_->Button1->setFont(tahoma(19));
     ui_->Button3->setFont(tahoma(19));
+    ui_->Button4->setFont(tahoma(19));
     resserreTextesBoutons(*this);
     ui_->Memo1->setMaximumBlockCount(lignesJournal);
     // The caption's width reaches the window's edge, so that the longer caption in
@@ -40,6 +41,7 @@ TForm2::TForm2(treglages& reglages, tirage& hasard, TForm1& Form1, QWidget* pare
     connect(ui_->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(ui_->Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
     connect(ui_->Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
+    connect(ui_->Button4, &QPushButton::clicked, this, &TForm2::Button4Click);
     // Each button's key, shown in its tooltip; the keys work wherever the focus is
     // in the window.
     const struct {
@@ -54,6 +56,8 @@ TForm2::TForm2(treglages& reglages, tirage& hasard, TForm1& Form1, QWidget* pare
          QStringLiteral("Effacer le chemin (Échap)")},
         {ui_->Button3, &TForm2::Button3Click, {QKeySequence(Qt::CTRL | Qt::Key_Z)},
          QStringLiteral("Reprendre le dernier coup (Ctrl+Z)")},
+        {ui_->Button4, &TForm2::Button4Click, {QKeySequence(Qt::Key_H)},
+         QStringLiteral("Le coup que l'ordinateur jouerait (H)")},
     };
     for (const auto& r : raccourcis) {
         r.bouton->setToolTip(r.bulle);
@@ -92,6 +96,7 @@ void TForm2::redessine() {
 // A button that would do nothing is greyed out.
 void TForm2::majCommandes() {
     ui_->Button3->setEnabled(meneur_.peutReprendre());
+    ui_->Button4->setEnabled(meneur_.peutConseiller());
 }
 
 void TForm2::showEvent(QShowEvent* event) {
@@ -131,6 +136,8 @@ void TForm2::Button1Click() { meneur_.annule(); }
 void TForm2::Button2Click() { meneur_.coupTermine(); }
 
 void TForm2::Button3Click() { meneur_.reprend(); }
+
+void TForm2::Button4Click() { meneur_.conseille(); }
 
 void TForm2::ecritJournal(const QStringList& lignes) {
     for (const QString& ligne : lignes) ui_->Memo1->appendPlainText(ligne);

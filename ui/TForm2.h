@@ -1,5 +1,5 @@
-// The game window: the board, the turn caption, "Coup terminé", "Annuler" and
-// "Reprendre", each with its key. It shows the game that its turn
+// The game window: the board, the turn caption, "Coup terminé", "Annuler",
+// "Reprendre" and "Conseil", each with its key. It shows the game that its turn
 // flow (meneurDeJeu) runs and passes the clicks and keys on.
 #pragma once
 
@@ -39,6 +39,7 @@ public slots:
     void Button1Click();
     void Button2Click();
     void Button3Click();
+    void Button4Click();
     void PaintBox1MouseDown(int x, int y);
     // Draws the board and its caption at once, not at the next turn of the event loop.
     void redessine();

@@ -1,5 +1,6 @@
 #include "meneurDeJeu.h"
 
+#include "miroir.h"
 #include "plateau.h"
 
 namespace dames {
@@ -8,6 +9,8 @@ meneurDeJeu::meneurDeJeu(const treglages& reglages, tirage& hasard, QObject* par
     : QObject(parent), source_(reglages), reglages_(reglages), hasard_(hasard) {
     connect(&reflexion_, &reflexionOrdinateur::progression, this, &meneurDeJeu::progression);
     connect(&reflexion_, &reflexionOrdinateur::notee, this, &meneurDeJeu::recoitNotes);
+    connect(&conseil_, &reflexionOrdinateur::progression, this, &meneurDeJeu::progression);
+    connect(&conseil_, &reflexionOrdinateur::notee, this, &meneurDeJeu::recoitConseil);
 }
 
 void meneurDeJeu::commencePar(int joueur) { partie_.commencePar(joueur); }
@@ -24,6 +27,7 @@ void meneurDeJeu::nouvellePartie() {
 
 void meneurDeJeu::abandonne() {
     ++numeroPartie_;
+    arreteConseil();
     const bool reflechissait = etat_ == etatPartie::ordinateurJoue;
     reflexion_.abandonne();
     changeEtat(etatPartie::finie);
@@ -40,18 +44,27 @@ bool meneurDeJeu::peutReprendre() const {
     return reglages_.mode ? partie_.peutReprendre(reglages_.couleur_humain) : partie_.peutReprendre();
 }
 
+bool meneurDeJeu::peutConseiller() const {
+    return etat_ == etatPartie::humainJoue && !conseil_.enCours() &&
+           (!reglages_.mode || partie_.joueur() == reglages_.couleur_humain);
+}
+
 void meneurDeJeu::clicTrou(std::optional<tcase> trou) {
+    // The player enters a move of their own: the hint is no longer wanted.
+    arreteConseil();
     if (trou) partie_.ajouteCase(*trou);
     emit aChange();
 }
 
 void meneurDeJeu::annule() {
+    arreteConseil();
     partie_.videChemin();
     emit aChange();
 }
 
 void meneurDeJeu::reprend() {
     if (!peutReprendre()) return;
+    arreteConseil();
     if (etat_ == etatPartie::ordinateurJoue) {
         // Its draws come after the scoring: a turn stopped here has drawn nothing.
         reflexion_.abandonne();
@@ -65,9 +78,40 @@ void meneurDeJeu::reprend() {
     emit aChange();
 }
 
+void meneurDeJeu::conseille() {
+    if (!peutConseiller()) return;
+    // The computer's choice is red's: blue's position is searched seen from red's
+    // side, and the move found is turned back.
+    conseilPour_ = partie_.joueur();
+    const ttab vu = conseilPour_ == rouge ? partie_.tableau() : miroir(partie_.tableau());
+    conseil_.lance(vu, reglages_.profmax, evaluer_);
+    emit commandesChangees();
+    emit reflexionCommencee();
+}
+
+void meneurDeJeu::arreteConseil() {
+    if (!conseil_.enCours()) return;
+    conseil_.abandonne();
+    emit reflexionTerminee();
+    emit commandesChangees();
+}
+
+void meneurDeJeu::recoitConseil(const notesTour& notes) {
+    emit reflexionTerminee();
+    emit commandesChangees();
+    if (notes.meilleursCoups.empty()) {
+        emit message(QStringLiteral("Aucun coup possible !"));
+        return;
+    }
+    const tcoup& coup = notes.meilleursCoups.front();
+    partie_.placeChemin(conseilPour_ == rouge ? coup : miroir(coup));
+    emit aChange();
+}
+
 void meneurDeJeu::coupTermine() {
     // Against the computer, only the person's turn can be confirmed.
     if (reglages_.mode && partie_.joueur() != reglages_.couleur_humain) return;
+    arreteConseil();
     if (!partie_.joueChemin()) {
         emit message(QStringLiteral("Coup incorrect !"));
         partie_.videChemin();

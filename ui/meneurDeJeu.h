@@ -1,6 +1,6 @@
 // The order of turns, apart from the windows: owns the game's state, plays the
-// person's moves, runs the computer's turn without holding up the windows, takes
-// moves back, and tells the windows what changed. The windows show
+// person's moves, runs the computer's turn and the hints without holding up the
+// windows, takes moves back, and tells the windows what changed. The windows show
 // it and pass the clicks on.
 #pragma once
 
@@ -32,14 +32,17 @@ public:
     // For tests and demonstrations that start from a position of their own.
     [[nodiscard]] partie& jeu() { return partie_; }
     [[nodiscard]] etatPartie etat() const { return etat_; }
-    // Threads of computer turns not yet ended, abandoned ones included.
-    [[nodiscard]] int filsVivants() const { return reflexion_.filsVivants(); }
+    // Threads of computer turns and hints not yet ended, abandoned ones included.
+    [[nodiscard]] int filsVivants() const { return reflexion_.filsVivants() + conseil_.filsVivants(); }
     // The game's settings, as copied when it started.
     [[nodiscard]] const treglages& reglages() const { return reglages_; }
 
     // Something to take back: a move of either side between two people; against
     // the computer, a move of the person's, while the game goes on.
     [[nodiscard]] bool peutReprendre() const;
+    // A hint can be asked for: a person is to move and nothing is being searched.
+    [[nodiscard]] bool peutConseiller() const;
+    [[nodiscard]] bool conseilEnCours() const { return conseil_.enCours(); }
 
     // How the computer scores its candidates: the game's search unless a test says
     // otherwise.
@@ -54,8 +57,9 @@ public slots:
     // The game is left where it is: a computer turn under way is stopped and its
     // result will never be played.
     void abandonne();
-    // A click on the board: a hole, or nothing.
+    // A click on the board: a hole, or nothing. It stops a hint under way.
     void clicTrou(std::optional<tcase> trou);
+    // Empties the path, and stops a hint under way.
     void annule();
     void coupTermine();
     // Between two people, takes back the last move. Against the computer, takes
@@ -63,6 +67,10 @@ public slots:
     // discards that turn and takes back the person's move. Nothing drawn from the
     // generator is given back.
     void reprend();
+    // Searches the move the computer would choose for the side to move, the first
+    // of its best group, at the game's depth, and enters it as the path. Draws
+    // nothing.
+    void conseille();
 
 signals:
     // The board, its marks or the side to move changed: draw them now.
@@ -74,15 +82,18 @@ signals:
     void legendesOrdinateur(const QString& coup, const QString& valeur);
     // The game is won, by 1 red or 2 blue, on the position already drawn.
     void gagnee(int gagnant);
+    // The computer thinks, on its turn or for a hint, and has stopped.
     void reflexionCommencee();
     void progression(int faits, int total);
     void reflexionTerminee();
-    // What can be taken back may have changed.
+    // What can be taken back or asked for may have changed.
     void commandesChangees();
 
 private:
     void joueOrdinateur();
     void recoitNotes(const notesTour& notes);
+    void recoitConseil(const notesTour& notes);
+    void arreteConseil();
     void changeEtat(etatPartie etat);
     // Ends the game if the board is won.
     bool finSiGagne();
@@ -95,6 +106,9 @@ private:
     int numeroPartie_ = 0;  // changes whenever a game is set up or left
     evaluateurCandidats evaluer_ = valeursMinimax;
     reflexionOrdinateur reflexion_;
+    // Hints are searched for red: a hint for blue on the board seen from the other side.
+    reflexionOrdinateur conseil_;
+    int conseilPour_ = 0;
 };
 
 }  // namespace dames

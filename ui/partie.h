@@ -38,6 +38,9 @@ public:
 
     void videChemin() { coup_.nb_cases = 0; }
 
+    // Puts `chemin` in place of the path being entered.
+    void placeChemin(const tcoup& chemin) { coup_ = chemin; }
+
     // Plays the path as a move of the side to move. Accepted: the board after it,
     // the path becomes the last move and is emptied, the other side moves.
     // Refused: nothing changes, the path included, until the player has been told.

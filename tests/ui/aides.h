@@ -120,6 +120,11 @@ inline void touche(fenetres& f, Qt::Key cle, Qt::KeyboardModifiers modificateurs
     QTest::keyClick(&f.Form2, cle, modificateurs);
 }
 
+// Lets the windows live until the hint under way, if any, has landed or stopped.
+[[nodiscard]] inline bool attendConseil(fenetres& f, int ms = 60000) {
+    return QTest::qWaitFor([&] { return !f.Form2.meneur().conseilEnCours(); }, ms);
+}
+
 // Lets the windows live until the computer's turn, if one is under way, has been
 // played out, message boxes included (a watcher must close them).
 [[nodiscard]] inline bool attendOrdinateur(fenetres& f, int ms = 60000) {

@@ -1,23 +1,35 @@
-// The game window's helps: taking moves back, and the keys of the buttons.
+// The game window's helps: taking moves back, the computer's hint, and the keys
+// of the buttons.
 #include <gtest/gtest.h>
 
+#include <QSlider>
+
+#include <functional>
 #include <string>
 
 #include "affichageReflexion.h"
 #include "aides.h"
+#include "arbitre.h"
 #include "coup.h"
 #include "generateur.h"
+#include "miroir.h"
 
 namespace dames::test {
 namespace {
 
 QPushButton* reprendre(fenetres& f) { return f.de2<QPushButton>("Button3"); }
+QPushButton* conseil(fenetres& f) { return f.de2<QPushButton>("Button4"); }
 QWidget* affichage(fenetres& f) { return f.de2<affichageReflexion>("Reflexion"); }
 void clique(QPushButton* bouton) { QTest::mouseClick(bouton, Qt::LeftButton); }
 
 void entre(fenetres& f, const tcoup& c) {
     for (int i = 0; i < c.nb_cases; ++i)
         cliqueTrou(f, c.cases[static_cast<std::size_t>(i)].ligne, c.cases[static_cast<std::size_t>(i)].colonne);
+}
+
+ttab poser(ttab base, std::initializer_list<std::pair<int, int>> trous, std::uint8_t code) {
+    for (auto [l, c] : trous) base(l, c) = code;
+    return base;
 }
 
 // A position as the window shows it.
@@ -31,6 +43,14 @@ struct vue {
 vue vueDe(fenetres& f) {
     const partie& p = f.Form2.jeu();
     return {p.tableau(), p.joueur(), coup2String(p.dernier_coup()), f.legende()};
+}
+
+// The middle game of a few moves each, not symmetric: a hint for blue that forgot
+// to turn the board would be found out.
+ttab milieuDePartie() {
+    ttab t = poser(tableauDepart(), {{13, 4}, {14, 5}, {2, 11}, {3, 12}}, vide);
+    t = poser(t, {{11, 5}, {12, 4}}, bleu);
+    return poser(t, {{5, 10}, {4, 12}}, rouge);
 }
 
 // Back, press by press, through every position where the person was to move, to
@@ -102,6 +122,11 @@ TEST(Reprise, DuringTheComputersTurnStopsItAndTakesBackThePersonsMove) {
     EXPECT_EQ(f.Form2.cursor().shape(), Qt::BusyCursor);
     EXPECT_EQ(reprendre(f)->cursor().shape(), Qt::BusyCursor) << "over the whole window";
 
+    // No hint while the computer thinks, by the button or the key.
+    EXPECT_FALSE(conseil(f)->isEnabled());
+    touche(f, Qt::Key_H);
+    EXPECT_FALSE(f.Form2.meneur().conseilEnCours());
+
     ASSERT_TRUE(reprendre(f)->isEnabled());
     clique(reprendre(f));
     EXPECT_EQ(f.Form2.meneur().etat(), etatPartie::humainJoue);
@@ -112,6 +137,7 @@ TEST(Reprise, DuringTheComputersTurnStopsItAndTakesBackThePersonsMove) {
     EXPECT_FALSE(affichage(f)->isVisible());
     EXPECT_EQ(f.Form2.cursor().shape(), Qt::ArrowCursor);
     EXPECT_FALSE(reprendre(f)->isEnabled());
+    EXPECT_TRUE(conseil(f)->isEnabled());
 
     // The discarded turn ends and nothing of it is played.
     retenu.lache();
@@ -127,13 +153,169 @@ TEST(Reprise, DuringTheComputersTurnStopsItAndTakesBackThePersonsMove) {
     EXPECT_GE(p.dernier_coup().nb_cases, 2);
 }
 
+// A tirage that always gives the first choice.
+class premier final : public tirage {
+public:
+    int Random(int) override { return 0; }
+};
+
+TEST(Conseil, IsAMoveTheRefereeAcceptsAndFromRedsSideTheComputersOwnChoice) {
+    struct cas {
+        const char* nom;
+        const char* bouton;
+        int joueur;
+    };
+    const cas table[] = {
+        {"two players, red to move", "Button1", rouge},
+        {"two players, blue to move", "Button1", bleu},
+        {"against the computer", "Button2", bleu},
+    };
+    const ttab t = milieuDePartie();
+    for (const cas& c : table) {
+        SCOPED_TRACE(c.nom);
+        fenetres f;
+        lance(f, c.bouton, true, 2);
+        const partie& p = f.Form2.jeu();
+        f.Form2.jeu().placePosition(t, c.joueur);
+        f.Form2.redessine();
+        cliqueTrou(f, 8, 8);  // a path of the player's, replaced by the hint
+
+        touche(f, Qt::Key_H);
+        EXPECT_FALSE(conseil(f)->isEnabled()) << "one hint at a time";
+        ASSERT_TRUE(attendConseil(f));
+        EXPECT_TRUE(conseil(f)->isEnabled());
+
+        const std::optional<notesTour> notes = noterCandidats(c.joueur == rouge ? t : miroir(t), 2);
+        ASSERT_TRUE(notes && !notes->meilleursCoups.empty());
+        const tcoup attendu = c.joueur == rouge ? notes->meilleursCoups.front() : miroir(notes->meilleursCoups.front());
+        EXPECT_EQ(coup2String(p.coup()), coup2String(attendu));
+        bool a_joue = false;
+        const ttab apres = jouer(t, c.joueur, a_joue, p.coup());
+        EXPECT_TRUE(a_joue);
+        if (c.joueur == rouge) {
+            premier zero;
+            EXPECT_EQ(coup2String(conclureTour(*notes, t, 100, zero).coup), coup2String(p.coup()));
+        }
+        const QImage image = ecran(f.Form2);
+        for (int i = 0; i < p.coup().nb_cases; ++i) {
+            const tcase trou = p.coup().cases[static_cast<std::size_t>(i)];
+            EXPECT_EQ(couleurAuTrou(f, image, trou.ligne, trou.colonne), vert);
+        }
+
+        // Return plays it; against the computer, the computer answers.
+        boites b;
+        touche(f, Qt::Key_Return);
+        ASSERT_TRUE(attendOrdinateur(f));
+        EXPECT_TRUE(b.textes.empty());
+        EXPECT_EQ(p.coup().nb_cases, 0);
+        if (c.bouton == std::string("Button1")) {
+            EXPECT_EQ(p.tableau(), apres);
+            EXPECT_EQ(p.joueur(), autreCote(c.joueur));
+        } else {
+            EXPECT_EQ(p.joueur(), bleu);
+            EXPECT_NE(p.tableau(), apres) << "red has answered";
+        }
+    }
+}
+
+TEST(Conseil, AnnulerAClickOnTheBoardOrClosingTheWindowStopsIt) {
+    struct cas {
+        const char* nom;
+        std::function<void(fenetres&)> action;
+        int trousChemin;  // the path left after it
+    };
+    const cas table[] = {
+        {"Annuler", [](fenetres& f) { QTest::mouseClick(f.de2<QPushButton>("Button1"), Qt::LeftButton); }, 0},
+        {"Escape", [](fenetres& f) { touche(f, Qt::Key_Escape); }, 0},
+        {"a click on the board", [](fenetres& f) { cliqueTrou(f, 13, 4); }, 1},
+        {"closing the window", [](fenetres& f) { f.Form2.close(); }, 0},
+    };
+    for (const cas& c : table) {
+        SCOPED_TRACE(c.nom);
+        evaluateurRetenu retenu;
+        fenetres f;
+        f.Form2.meneur().utiliseEvaluateur(retenu.evaluateur());
+        lance(f, "Button1", true, 2);
+        clique(conseil(f));
+        ASSERT_TRUE(f.Form2.meneur().conseilEnCours());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return affichage(f)->isVisible(); }, 10000)) << "the progress shows";
+        EXPECT_EQ(f.Form2.cursor().shape(), Qt::BusyCursor);
+
+        c.action(f);
+        EXPECT_FALSE(f.Form2.meneur().conseilEnCours());
+        EXPECT_FALSE(affichage(f)->isVisible());
+        EXPECT_EQ(f.Form2.cursor().shape(), Qt::ArrowCursor);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.Form2.meneur().filsVivants() == 0; }, 5000));
+        EXPECT_EQ(f.Form2.jeu().coup().nb_cases, c.trousChemin) << "the stopped hint enters nothing";
+        EXPECT_EQ(f.Form2.jeu().tableau(), tableauDepart());
+    }
+}
+
+// With a generator of the same seed, the engine's turns in the order the windows
+// played them, taken-back ones included: hints draw nothing, take-backs give
+// nothing back, and a turn stopped by a take-back has drawn nothing.
+TEST(Graine, HintsAndTakeBacksLeaveTheComputersMovesForASeedAsTheyWere) {
+    evaluateurRetenu retenu;
+    fenetres f;
+    int tirages = 0;
+    f.hasard.avantTirage = [&] { ++tirages; };
+    QTest::keyClick(f.de1<QSlider>("track"), Qt::Key_Home);
+    for (int i = 0; i < 60; ++i) QTest::keyClick(f.de1<QSlider>("track"), Qt::Key_Right);
+    f.Form2.meneur().utiliseEvaluateur(retenu.evaluateur());
+    lance(f, "Button2", true, 2);
+    const partie& p = f.Form2.jeu();
+    hasard memeGraine(20260101);
+    auto attendu = [&](const ttab& avant) {
+        SCOPED_TRACE("the computer's reply");
+        ASSERT_TRUE(attendOrdinateur(f));
+        const tourCPU tour = choisirCoupCPU(avant, 2, 60, memeGraine);
+        EXPECT_EQ(p.tableau(), tour.tableau);
+        EXPECT_EQ(coup2String(p.dernier_coup()), tour.texteCoup);
+    };
+    auto joue = [&](const tcoup& c) {
+        entre(f, c);
+        bool a_joue = false;
+        const ttab avant = jouer(p.tableau(), bleu, a_joue, c);
+        coupTermine(f);
+        return avant;
+    };
+    const tcoups departs = coupsPossibles(tableauDepart(), bleu);
+
+    // Taken back while the computer thinks, then a hint, then the same move again.
+    joue(departs.coups.front());
+    touche(f, Qt::Key_Z, Qt::ControlModifier);
+    retenu.lache();
+    touche(f, Qt::Key_H);
+    ASSERT_TRUE(attendConseil(f));
+    ASSERT_GT(p.coup().nb_cases, 0);
+    touche(f, Qt::Key_Escape);
+    attendu(joue(departs.coups.front()));
+
+    // Taken back after the reply: another move, and the draws go on.
+    touche(f, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(p.tableau(), tableauDepart());
+    attendu(joue(departs.coups.back()));
+
+    // The hint played.
+    touche(f, Qt::Key_H);
+    ASSERT_TRUE(attendConseil(f));
+    bool a_joue = false;
+    const ttab avant = jouer(p.tableau(), bleu, a_joue, p.coup());
+    ASSERT_TRUE(a_joue);
+    boites b;
+    touche(f, Qt::Key_Return);
+    attendu(avant);
+    EXPECT_TRUE(b.textes.empty());
+    EXPECT_EQ(tirages, 6) << "two draws a turn, three turns";
+}
+
 TEST(Touches, EachButtonsTooltipShowsItsKeyAndTheKeysDoWhatTheButtonsDo) {
     fenetres f;
     lance(f, "Button1", true);
     const struct {
         const char* bouton;
         const char* touche;
-    } bulles[] = {{"Button2", "(Entrée)"}, {"Button1", "(Échap)"}, {"Button3", "(Ctrl+Z)"}};
+    } bulles[] = {{"Button2", "(Entrée)"}, {"Button1", "(Échap)"}, {"Button3", "(Ctrl+Z)"}, {"Button4", "(H)"}};
     for (const auto& b : bulles)
         EXPECT_TRUE(f.de2<QPushButton>(b.bouton)->toolTip().endsWith(QString::fromUtf8(b.touche))) << b.bouton;
 
