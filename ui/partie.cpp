@@ -1,6 +1,9 @@
 #include "partie.h"
 
+#include <algorithm>
+
 #include "arbitre.h"
+#include "generateur.h"
 
 namespace dames {
 
@@ -46,6 +49,19 @@ void partie::appliqueTourCPU(const tourCPU& tour, int couleurHumain) {
         dernier_coup_ = tour.coup;
     }
     joueur_ = couleurHumain;
+}
+
+std::vector<tcase> partie::finsPossibles() const {
+    std::vector<tcase> fins;
+    if (coup_.nb_cases == 0 || tableau_[coup_.cases[0]] != joueur_) return fins;
+    const auto debut = coup_.cases.begin();
+    const auto fin = debut + coup_.nb_cases;
+    for (const tcoup& c : coupsPossibles(tableau_, joueur_).coups) {
+        if (c.nb_cases < coup_.nb_cases || !std::equal(debut, fin, c.cases.begin())) continue;
+        const tcase arrivee = c.cases[static_cast<std::size_t>(c.nb_cases - 1)];
+        if (std::find(fins.begin(), fins.end(), arrivee) == fins.end()) fins.push_back(arrivee);
+    }
+    return fins;
 }
 
 std::size_t partie::pasEnArriere(std::optional<int> jusquA) const {

@@ -20,6 +20,11 @@ public:
     // The last move played, marked on the board.
     [[nodiscard]] const tcoup& dernier_coup() const { return dernier_coup_; }
 
+    // The holes where a move of the side to move that begins with the path being
+    // entered ends, as the generator lists those moves, each hole once, in the
+    // generator's order; none unless the path starts on a marble of that side.
+    [[nodiscard]] std::vector<tcase> finsPossibles() const;
+
     // The side that moves first; a game button sets it before the window is shown.
     void commencePar(int joueur) { joueur_ = joueur; }
 

@@ -100,6 +100,7 @@ const QColor bleuVif(0, 0, 255);
 const QColor gris(128, 128, 128);
 const QColor jaune(255, 255, 0);
 const QColor vert(0, 255, 0);
+const QColor anneau(40, 40, 40);
 
 // Starts a game from the start window with the given box and depth, and waits
 // until the game window is on screen.

@@ -1,9 +1,10 @@
-// The game window's helps: taking moves back, the computer's hint, and the keys
-// of the buttons.
+// The game window's helps: taking moves back, the computer's hint, the rings where
+// the path being entered can end, and the keys of the buttons.
 #include <gtest/gtest.h>
 
 #include <QSlider>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -307,6 +308,59 @@ TEST(Graine, HintsAndTakeBacksLeaveTheComputersMovesForASeedAsTheyWere) {
     attendu(avant);
     EXPECT_TRUE(b.textes.empty());
     EXPECT_EQ(tirages, 6) << "two draws a turn, three turns";
+}
+
+// Every star hole probed just inside a marble's edge: the ring's colour there, or
+// not, as the generator's moves for the path say.
+TEST(Anneaux, RingsAreExactlyTheGeneratorsEndsForThePath) {
+    // A blue marble with a chain of jumps ahead of it.
+    const ttab chaine = poser(poser(tableauSansBilles(), {{14, 6}, {16, 4}}, bleu), {{13, 6}, {11, 6}, {10, 7}}, rouge);
+    struct cas {
+        const char* nom;
+        ttab tableau;
+        int joueur;
+        std::vector<std::pair<int, int>> chemin;
+        bool anneaux;  // some are expected
+    };
+    const cas table[] = {
+        {"no path", tableauDepart(), bleu, {}, false},
+        {"a blue marble at the start", tableauDepart(), bleu, {{13, 5}}, true},
+        {"a red marble, red to move", milieuDePartie(), rouge, {{4, 12}}, true},
+        {"a marble of the side not to move", tableauDepart(), bleu, {{3, 12}}, false},
+        {"an empty hole", tableauDepart(), bleu, {{8, 8}}, false},
+        {"a marble that can jump", chaine, bleu, {{14, 6}}, true},
+        {"the first jump of a chain", chaine, bleu, {{14, 6}, {12, 6}}, true},
+        {"a path no move begins with", chaine, bleu, {{14, 6}, {10, 6}}, false},
+    };
+    for (const cas& c : table) {
+        SCOPED_TRACE(c.nom);
+        fenetres f;
+        lance(f, "Button1", true);
+        f.Form2.jeu().placePosition(c.tableau, c.joueur);
+        for (auto [l, col] : c.chemin) cliqueTrou(f, l, col);
+
+        std::vector<tcase> attendus;
+        if (!c.chemin.empty() && c.tableau(c.chemin[0].first, c.chemin[0].second) == c.joueur)
+            for (const tcoup& m : coupsPossibles(c.tableau, c.joueur).coups) {
+                bool prolonge = m.nb_cases >= static_cast<int>(c.chemin.size());
+                for (std::size_t i = 0; prolonge && i < c.chemin.size(); ++i)
+                    prolonge = m.cases[i] == buildCase(static_cast<std::uint8_t>(c.chemin[i].first),
+                                                       static_cast<std::uint8_t>(c.chemin[i].second));
+                if (prolonge) attendus.push_back(m.cases[static_cast<std::size_t>(m.nb_cases - 1)]);
+            }
+        EXPECT_EQ(!attendus.empty(), c.anneaux);
+
+        const QImage image = ecran(f.Form2);
+        for (int l = 0; l <= 16; ++l)
+            for (int col = 0; col <= 16; ++col) {
+                if (!estTrou(l, col)) continue;
+                const tcase trou = buildCase(static_cast<std::uint8_t>(l), static_cast<std::uint8_t>(col));
+                const bool attendu = std::find(attendus.begin(), attendus.end(), trou) != attendus.end();
+                EXPECT_EQ(couleurAuTrou(f, image, l, col, QPoint(12, 0)) == anneau, attendu) << l << "," << col;
+            }
+        // The path's lime, drawn as it was.
+        for (auto [l, col] : c.chemin) EXPECT_EQ(couleurAuTrou(f, image, l, col), vert);
+    }
 }
 
 TEST(Touches, EachButtonsTooltipShowsItsKeyAndTheKeysDoWhatTheButtonsDo) {
