@@ -252,6 +252,22 @@ TEST(Conseil, AnnulerAClickOnTheBoardOrClosingTheWindowStopsIt) {
     }
 }
 
+// A side that cannot move gets no hint, and is told so.
+TEST(Conseil, ASideWithoutAMoveIsToldSo) {
+    fenetres f;
+    lance(f, "Button1", true);
+    // Blue's one marble, hemmed in at the bottom point.
+    const ttab t = poser(poser(tableauSansBilles(), {{16, 4}}, bleu), {{15, 4}, {15, 5}, {14, 4}, {14, 6}}, rouge);
+    ASSERT_TRUE(coupsPossibles(t, bleu).coups.empty());
+    f.Form2.jeu().placePosition(t, bleu);
+    boites b;
+    touche(f, Qt::Key_H);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !b.textes.empty(); }, 10000));
+    EXPECT_EQ(b.textes, std::vector<QString>{QStringLiteral("Aucun coup possible !")});
+    EXPECT_EQ(f.Form2.jeu().coup().nb_cases, 0);
+    EXPECT_TRUE(conseil(f)->isEnabled());
+}
+
 // With a generator of the same seed, the engine's turns in the order the windows
 // played them, taken-back ones included: hints draw nothing, take-backs give
 // nothing back, and a turn stopped by a take-back has drawn nothing.
