@@ -1,11 +1,14 @@
 // Plays the opening of a game against the computer in the real windows, by clicks,
-// and saves a picture of the game window: the README's screenshot.
+// and saves a picture of the game window: the README's screenshots. With "aides",
+// blue's first move is the computer's hint instead: its path in lime, a ring where
+// it ends.
 #include <QApplication>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 
 #include <cstdio>
+#include <cstring>
 
 #include "TForm1.h"
 #include "TForm2.h"
@@ -43,8 +46,9 @@ void clique(QWidget* plateau, tcase trou) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FILE.png\n", argv[0]);
+    const bool aides = argc == 3 && std::strcmp(argv[2], "aides") == 0;
+    if (argc != 2 && !aides) {
+        std::fprintf(stderr, "usage: %s FILE.png [aides]\n", argv[0]);
         return 2;
     }
     treglages reglages;
@@ -59,8 +63,8 @@ int main(int argc, char* argv[]) {
     auto* plateau = Form2.findChild<vuePlateau*>(QStringLiteral("PaintBox1"));
     auto* termine = Form2.findChild<QPushButton*>(QStringLiteral("Button2"));
     // Four moves each, then blue's fifth being entered: its first holes in lime
-    // beside red's last move in yellow.
-    for (int tour = 0; tour < 5; ++tour) {
+    // beside red's last move in yellow, a ring where it can end.
+    for (int tour = 0; tour < (aides ? 0 : 5); ++tour) {
         const tcoup c = coupQuiAvance(Form2.jeu().tableau());
         const int trous = tour < 4 ? c.nb_cases : std::min(c.nb_cases, 2);
         for (int i = 0; i < trous; ++i) clique(plateau, c.cases[static_cast<std::size_t>(i)]);
@@ -70,6 +74,10 @@ int main(int argc, char* argv[]) {
             if (!QTest::qWaitFor([&] { return Form2.meneur().etat() != etatPartie::ordinateurJoue; }, 60000))
                 return 1;
         }
+    }
+    if (aides) {
+        QTest::mouseClick(Form2.findChild<QPushButton*>(QStringLiteral("Button4")), Qt::LeftButton);
+        if (!QTest::qWaitFor([&] { return !Form2.meneur().conseilEnCours(); }, 60000)) return 1;
     }
     QTest::qWait(200);
     if (!Form2.grab().save(QString::fromLocal8Bit(argv[1]))) {

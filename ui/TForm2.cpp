@@ -1,6 +1,8 @@
 #include "TForm2.h"
 
 #include <QCloseEvent>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QShowEvent>
 
 #include "TForm1.h"
@@ -11,6 +13,13 @@
 
 namespace dames {
 
+namespace {
+
+// The hidden log keeps its latest lines only, so that a long session's memory stays flat.
+constexpr int lignesJournal = 10000;
+
+}  // namespace
+
 TForm2::TForm2(treglages& reglages, tirage& hasard, TForm1& Form1, QWidget* parent)
     : QWidget(parent, cadreFixe), Form1_(Form1), ui_(std::make_unique<Ui::TForm2>()), meneur_(reglages, hasard) {
     ui_->setupUi(this);
@@ -19,7 +28,10 @@ TForm2::TForm2(treglages& reglages, tirage& hasard, TForm1& Form1, QWidget* pare
     ui_->Label1->setFont(tahoma(21));
     ui_->Button2->setFont(tahoma(19));
     ui_->Button1->setFont(tahoma(19));
+    ui_->Button3->setFont(tahoma(19));
+    ui_->Button4->setFont(tahoma(19));
     resserreTextesBoutons(*this);
+    ui_->Memo1->setMaximumBlockCount(lignesJournal);
     // The caption's width reaches the window's edge, so that the longer caption in
     // a wider fallback font is never cut.
     ui_->Label1->resize(width() - ui_->Label1->x(), ui_->Label1->height());
@@ -28,6 +40,32 @@ TForm2::TForm2(treglages& reglages, tirage& hasard, TForm1& Form1, QWidget* pare
     connect(&Form1, &TForm1::partieDemandee, this, &TForm2::commencePartie);
     connect(ui_->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(ui_->Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+    connect(ui_->Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
+    connect(ui_->Button4, &QPushButton::clicked, this, &TForm2::Button4Click);
+    // Each button's key, shown in its tooltip; the keys work wherever the focus is
+    // in the window.
+    const struct {
+        QPushButton* bouton;
+        void (TForm2::*action)();
+        QList<QKeySequence> touches;
+        QString bulle;
+    } raccourcis[] = {
+        {ui_->Button2, &TForm2::Button2Click, {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
+         QStringLiteral("Jouer le chemin (Entrée)")},
+        {ui_->Button1, &TForm2::Button1Click, {QKeySequence(Qt::Key_Escape)},
+         QStringLiteral("Effacer le chemin (Échap)")},
+        {ui_->Button3, &TForm2::Button3Click, {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+         QStringLiteral("Reprendre le dernier coup (Ctrl+Z)")},
+        {ui_->Button4, &TForm2::Button4Click, {QKeySequence(Qt::Key_H)},
+         QStringLiteral("Le coup que l'ordinateur jouerait (H)")},
+    };
+    for (const auto& r : raccourcis) {
+        r.bouton->setToolTip(r.bulle);
+        for (const QKeySequence& touche : r.touches) {
+            auto* raccourci = new QShortcut(touche, this);
+            connect(raccourci, &QShortcut::activated, this, r.action);
+        }
+    }
     connect(ui_->PaintBox1, &vuePlateau::PaintBox1MouseDown, this, &TForm2::PaintBox1MouseDown);
 
     connect(&meneur_, &meneurDeJeu::aChange, this, &TForm2::redessine);
@@ -38,6 +76,8 @@ TForm2::TForm2(treglages& reglages, tirage& hasard, TForm1& Form1, QWidget* pare
     connect(&meneur_, &meneurDeJeu::reflexionCommencee, this, &TForm2::reflexionCommencee);
     connect(&meneur_, &meneurDeJeu::progression, ui_->Reflexion, &affichageReflexion::avance);
     connect(&meneur_, &meneurDeJeu::reflexionTerminee, this, &TForm2::reflexionTerminee);
+    connect(&meneur_, &meneurDeJeu::commandesChangees, this, &TForm2::majCommandes);
+    majCommandes();
 }
 
 TForm2::~TForm2() = default;
@@ -48,8 +88,15 @@ void TForm2::commencePartie(int joueur) {
 }
 
 void TForm2::redessine() {
+    majCommandes();
     ui_->PaintBox1->repaint();  // sets the caption too
     ui_->Label1->repaint();
+}
+
+// A button that would do nothing is greyed out.
+void TForm2::majCommandes() {
+    ui_->Button3->setEnabled(meneur_.peutReprendre());
+    ui_->Button4->setEnabled(meneur_.peutConseiller());
 }
 
 void TForm2::showEvent(QShowEvent* event) {
@@ -88,6 +135,10 @@ void TForm2::Button1Click() { meneur_.annule(); }
 
 void TForm2::Button2Click() { meneur_.coupTermine(); }
 
+void TForm2::Button3Click() { meneur_.reprend(); }
+
+void TForm2::Button4Click() { meneur_.conseille(); }
+
 void TForm2::ecritJournal(const QStringList& lignes) {
     for (const QString& ligne : lignes) ui_->Memo1->appendPlainText(ligne);
 }
@@ -104,14 +155,15 @@ void TForm2::finDePartie(int gagnant) {
     Form1_.show();
 }
 
+// The busy cursor covers the whole window, its buttons included.
 void TForm2::reflexionCommencee() {
-    ui_->PaintBox1->setCursor(Qt::BusyCursor);
+    setCursor(Qt::BusyCursor);
     ui_->Reflexion->commence();
 }
 
 void TForm2::reflexionTerminee() {
     ui_->Reflexion->termine();
-    ui_->PaintBox1->unsetCursor();
+    unsetCursor();
 }
 
 }  // namespace dames

@@ -1,5 +1,6 @@
-// The game window: the board, the turn caption, "Coup terminé" and "Annuler".
-// It shows the game that its turn flow (meneurDeJeu) runs and passes the clicks on.
+// The game window: the board, the turn caption, "Coup terminé", "Annuler",
+// "Reprendre" and "Conseil", each with its key. It shows the game that its turn
+// flow (meneurDeJeu) runs and passes the clicks and keys on.
 #pragma once
 
 #include <memory>
@@ -23,8 +24,8 @@ class TForm2 : public QWidget {
     Q_OBJECT
 
 public:
-    // Reads the settings that `Form1` writes, draws the computer's moves from
-    // `hasard`, and hands back to `Form1` at the end of each game.
+    // Copies the settings that `Form1` writes as each game starts, draws the
+    // computer's moves from `hasard`, and hands back to `Form1` at the end of each game.
     TForm2(treglages& reglages, tirage& hasard, TForm1& Form1, QWidget* parent = nullptr);
     ~TForm2() override;
 
@@ -37,6 +38,8 @@ public slots:
     void commencePartie(int joueur);
     void Button1Click();
     void Button2Click();
+    void Button3Click();
+    void Button4Click();
     void PaintBox1MouseDown(int x, int y);
     // Draws the board and its caption at once, not at the next turn of the event loop.
     void redessine();
@@ -55,6 +58,7 @@ private:
     void finDePartie(int gagnant);
     void reflexionCommencee();
     void reflexionTerminee();
+    void majCommandes();
 
     TForm1& Form1_;
     std::unique_ptr<Ui::TForm2> ui_;

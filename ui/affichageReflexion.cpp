@@ -47,8 +47,14 @@ void affichageReflexion::termine() {
 void affichageReflexion::metAJour() {
     const qint64 ms = duree_.elapsed();
     if (ms < delaiAvantAffichage.count()) return;
-    texte_->setText(QStringLiteral("L'ordinateur réfléchit depuis %1 s").arg((ms + 500) / 1000));
+    texte_->setText(texteReflexion(ms));
     show();
+}
+
+QString texteReflexion(qint64 ms) {
+    const qint64 secondes = (ms + 500) / 1000;
+    if (secondes < 60) return QStringLiteral("L'ordinateur réfléchit depuis %1 s").arg(secondes);
+    return QStringLiteral("L'ordinateur réfléchit depuis %1 min %2 s").arg(secondes / 60).arg(secondes % 60);
 }
 
 }  // namespace dames

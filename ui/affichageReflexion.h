@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include <QElapsedTimer>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 
@@ -13,6 +14,10 @@ class QLabel;
 class QProgressBar;
 
 namespace dames {
+
+// How long the computer has been thinking, to the nearest second: in seconds up to
+// a minute, then in minutes and seconds.
+[[nodiscard]] QString texteReflexion(qint64 ms);
 
 class affichageReflexion : public QWidget {
     Q_OBJECT

@@ -1,45 +1,117 @@
 #include "meneurDeJeu.h"
 
+#include "miroir.h"
 #include "plateau.h"
 
 namespace dames {
 
 meneurDeJeu::meneurDeJeu(const treglages& reglages, tirage& hasard, QObject* parent)
-    : QObject(parent), reglages_(reglages), hasard_(hasard) {
+    : QObject(parent), source_(reglages), reglages_(reglages), hasard_(hasard) {
     connect(&reflexion_, &reflexionOrdinateur::progression, this, &meneurDeJeu::progression);
     connect(&reflexion_, &reflexionOrdinateur::notee, this, &meneurDeJeu::recoitNotes);
+    connect(&conseil_, &reflexionOrdinateur::progression, this, &meneurDeJeu::progression);
+    connect(&conseil_, &reflexionOrdinateur::notee, this, &meneurDeJeu::recoitConseil);
 }
 
 void meneurDeJeu::commencePar(int joueur) { partie_.commencePar(joueur); }
 
 void meneurDeJeu::nouvellePartie() {
     abandonne();
+    // The start window may change its settings during the game: the game keeps
+    // those it began with.
+    reglages_ = source_;
     partie_.nouvellePartie();
-    etat_ = etatPartie::humainJoue;
+    changeEtat(etatPartie::humainJoue);
     if (reglages_.mode && !reglages_.commencer) joueOrdinateur();
 }
 
 void meneurDeJeu::abandonne() {
     ++numeroPartie_;
+    arreteConseil();
     const bool reflechissait = etat_ == etatPartie::ordinateurJoue;
     reflexion_.abandonne();
-    etat_ = etatPartie::finie;
+    changeEtat(etatPartie::finie);
     if (reflechissait) emit reflexionTerminee();
 }
 
+void meneurDeJeu::changeEtat(etatPartie etat) {
+    etat_ = etat;
+    emit commandesChangees();
+}
+
+bool meneurDeJeu::peutReprendre() const {
+    if (etat_ == etatPartie::finie) return false;
+    return reglages_.mode ? partie_.peutReprendre(reglages_.couleur_humain) : partie_.peutReprendre();
+}
+
+bool meneurDeJeu::peutConseiller() const {
+    return etat_ == etatPartie::humainJoue && !conseil_.enCours() &&
+           (!reglages_.mode || partie_.joueur() == reglages_.couleur_humain);
+}
+
 void meneurDeJeu::clicTrou(std::optional<tcase> trou) {
+    // The player enters a move of their own: the hint is no longer wanted.
+    arreteConseil();
     if (trou) partie_.ajouteCase(*trou);
     emit aChange();
 }
 
 void meneurDeJeu::annule() {
+    arreteConseil();
     partie_.videChemin();
+    emit aChange();
+}
+
+void meneurDeJeu::reprend() {
+    if (!peutReprendre()) return;
+    arreteConseil();
+    if (etat_ == etatPartie::ordinateurJoue) {
+        // Its draws come after the scoring: a turn stopped here has drawn nothing.
+        reflexion_.abandonne();
+        emit reflexionTerminee();
+    }
+    if (reglages_.mode)
+        partie_.reprend(reglages_.couleur_humain);
+    else
+        partie_.reprend();
+    changeEtat(etatPartie::humainJoue);
+    emit aChange();
+}
+
+void meneurDeJeu::conseille() {
+    if (!peutConseiller()) return;
+    // The computer's choice is red's: blue's position is searched seen from red's
+    // side, and the move found is turned back.
+    conseilPour_ = partie_.joueur();
+    const ttab vu = conseilPour_ == rouge ? partie_.tableau() : miroir(partie_.tableau());
+    conseil_.lance(vu, reglages_.profmax, evaluer_);
+    emit commandesChangees();
+    emit reflexionCommencee();
+}
+
+void meneurDeJeu::arreteConseil() {
+    if (!conseil_.enCours()) return;
+    conseil_.abandonne();
+    emit reflexionTerminee();
+    emit commandesChangees();
+}
+
+void meneurDeJeu::recoitConseil(const notesTour& notes) {
+    emit reflexionTerminee();
+    emit commandesChangees();
+    if (notes.meilleursCoups.empty()) {
+        emit message(QStringLiteral("Aucun coup possible !"));
+        return;
+    }
+    const tcoup& coup = notes.meilleursCoups.front();
+    partie_.placeChemin(conseilPour_ == rouge ? coup : miroir(coup));
     emit aChange();
 }
 
 void meneurDeJeu::coupTermine() {
     // Against the computer, only the person's turn can be confirmed.
     if (reglages_.mode && partie_.joueur() != reglages_.couleur_humain) return;
+    arreteConseil();
     if (!partie_.joueChemin()) {
         emit message(QStringLiteral("Coup incorrect !"));
         partie_.videChemin();
@@ -52,7 +124,7 @@ void meneurDeJeu::coupTermine() {
 }
 
 void meneurDeJeu::joueOrdinateur() {
-    etat_ = etatPartie::ordinateurJoue;
+    changeEtat(etatPartie::ordinateurJoue);
     emit reflexionCommencee();
     reflexion_.lance(partie_.tableau(), reglages_.profmax, evaluer_);
 }
@@ -70,7 +142,7 @@ void meneurDeJeu::recoitNotes(const notesTour& notes) {
         emit message(QString::fromUtf8(messageAucunCoupCPU));
         if (!toujoursLa()) return;
         partie_.appliqueTourCPU(tour, reglages_.couleur_humain);
-        etat_ = etatPartie::humainJoue;
+        changeEtat(etatPartie::humainJoue);
         return;
     }
     QStringList lignes;
@@ -83,7 +155,7 @@ void meneurDeJeu::recoitNotes(const notesTour& notes) {
     }
     emit legendesOrdinateur(QString::fromStdString(tour.texteCoup), QString::fromStdString(tour.texteValeur));
     partie_.appliqueTourCPU(tour, reglages_.couleur_humain);
-    etat_ = etatPartie::humainJoue;
+    changeEtat(etatPartie::humainJoue);
     emit aChange();
     finSiGagne();
 }
@@ -91,7 +163,7 @@ void meneurDeJeu::recoitNotes(const notesTour& notes) {
 bool meneurDeJeu::finSiGagne() {
     const int g = gagne(partie_.tableau());
     if (g == 0) return false;
-    etat_ = etatPartie::finie;
+    changeEtat(etatPartie::finie);
     emit gagnee(g);
     return true;
 }

@@ -1,6 +1,7 @@
 // The order of turns, apart from the windows: owns the game's state, plays the
-// person's moves, runs the computer's turn without holding up the windows, and
-// tells the windows what changed. The windows show it and pass the clicks on.
+// person's moves, runs the computer's turn and the hints without holding up the
+// windows, takes moves back, and tells the windows what changed. The windows show
+// it and pass the clicks on.
 #pragma once
 
 #include <optional>
@@ -23,15 +24,25 @@ class meneurDeJeu : public QObject {
     Q_OBJECT
 
 public:
-    // Reads the settings the start window writes; the computer draws from `hasard`.
+    // Copies the settings the start window writes as each game starts; the
+    // computer draws from `hasard`.
     meneurDeJeu(const treglages& reglages, tirage& hasard, QObject* parent = nullptr);
 
     [[nodiscard]] const partie& jeu() const { return partie_; }
     // For tests and demonstrations that start from a position of their own.
     [[nodiscard]] partie& jeu() { return partie_; }
     [[nodiscard]] etatPartie etat() const { return etat_; }
-    // Threads of computer turns not yet ended, abandoned ones included.
-    [[nodiscard]] int filsVivants() const { return reflexion_.filsVivants(); }
+    // Threads of computer turns and hints not yet ended, abandoned ones included.
+    [[nodiscard]] int filsVivants() const { return reflexion_.filsVivants() + conseil_.filsVivants(); }
+    // The game's settings, as copied when it started.
+    [[nodiscard]] const treglages& reglages() const { return reglages_; }
+
+    // Something to take back: a move of either side between two people; against
+    // the computer, a move of the person's, while the game goes on.
+    [[nodiscard]] bool peutReprendre() const;
+    // A hint can be asked for: a person is to move and nothing is being searched.
+    [[nodiscard]] bool peutConseiller() const;
+    [[nodiscard]] bool conseilEnCours() const { return conseil_.enCours(); }
 
     // How the computer scores its candidates: the game's search unless a test says
     // otherwise.
@@ -46,10 +57,20 @@ public slots:
     // The game is left where it is: a computer turn under way is stopped and its
     // result will never be played.
     void abandonne();
-    // A click on the board: a hole, or nothing.
+    // A click on the board: a hole, or nothing. It stops a hint under way.
     void clicTrou(std::optional<tcase> trou);
+    // Empties the path, and stops a hint under way.
     void annule();
     void coupTermine();
+    // Between two people, takes back the last move. Against the computer, takes
+    // back its reply and the person's move before it; during its turn, stops and
+    // discards that turn and takes back the person's move. Nothing drawn from the
+    // generator is given back.
+    void reprend();
+    // Searches the move the computer would choose for the side to move, the first
+    // of its best group, at the game's depth, and enters it as the path. Draws
+    // nothing.
+    void conseille();
 
 signals:
     // The board, its marks or the side to move changed: draw them now.
@@ -61,23 +82,33 @@ signals:
     void legendesOrdinateur(const QString& coup, const QString& valeur);
     // The game is won, by 1 red or 2 blue, on the position already drawn.
     void gagnee(int gagnant);
+    // The computer thinks, on its turn or for a hint, and has stopped.
     void reflexionCommencee();
     void progression(int faits, int total);
     void reflexionTerminee();
+    // What can be taken back or asked for may have changed.
+    void commandesChangees();
 
 private:
     void joueOrdinateur();
     void recoitNotes(const notesTour& notes);
+    void recoitConseil(const notesTour& notes);
+    void arreteConseil();
+    void changeEtat(etatPartie etat);
     // Ends the game if the board is won.
     bool finSiGagne();
 
-    const treglages& reglages_;
+    const treglages& source_;
+    treglages reglages_;
     tirage& hasard_;
     partie partie_;
     etatPartie etat_ = etatPartie::finie;
     int numeroPartie_ = 0;  // changes whenever a game is set up or left
     evaluateurCandidats evaluer_ = valeursMinimax;
     reflexionOrdinateur reflexion_;
+    // Hints are searched for red: a hint for blue on the board seen from the other side.
+    reflexionOrdinateur conseil_;
+    int conseilPour_ = 0;
 };
 
 }  // namespace dames

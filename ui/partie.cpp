@@ -1,6 +1,9 @@
 #include "partie.h"
 
+#include <algorithm>
+
 #include "arbitre.h"
+#include "generateur.h"
 
 namespace dames {
 
@@ -8,6 +11,7 @@ void partie::nouvellePartie() {
     videTableau(tableau_);
     coup_.nb_cases = 0;
     dernier_coup_.nb_cases = 0;
+    historique_.clear();
 }
 
 void partie::placePosition(const ttab& tableau, int joueur) {
@@ -15,6 +19,7 @@ void partie::placePosition(const ttab& tableau, int joueur) {
     joueur_ = joueur;
     coup_.nb_cases = 0;
     dernier_coup_.nb_cases = 0;
+    historique_.clear();
 }
 
 bool partie::ajouteCase(tcase trou) {
@@ -29,6 +34,7 @@ bool partie::joueChemin() {
     bool a_joue = false;
     const ttab apres = jouer(tableau_, joueur_, a_joue, coup_);
     if (!a_joue) return false;
+    retient();
     tableau_ = apres;
     dernier_coup_ = coup_;
     coup_.nb_cases = 0;
@@ -38,10 +44,45 @@ bool partie::joueChemin() {
 
 void partie::appliqueTourCPU(const tourCPU& tour, int couleurHumain) {
     if (tour.issue == issueTourCPU::joue) {
+        retient();
         tableau_ = tour.tableau;
         dernier_coup_ = tour.coup;
     }
     joueur_ = couleurHumain;
+}
+
+std::vector<tcase> partie::finsPossibles() const {
+    std::vector<tcase> fins;
+    if (coup_.nb_cases == 0 || tableau_[coup_.cases[0]] != joueur_) return fins;
+    const auto debut = coup_.cases.begin();
+    const auto fin = debut + coup_.nb_cases;
+    for (const tcoup& c : coupsPossibles(tableau_, joueur_).coups) {
+        if (c.nb_cases < coup_.nb_cases || !std::equal(debut, fin, c.cases.begin())) continue;
+        const tcase arrivee = c.cases[static_cast<std::size_t>(c.nb_cases - 1)];
+        if (std::find(fins.begin(), fins.end(), arrivee) == fins.end()) fins.push_back(arrivee);
+    }
+    return fins;
+}
+
+std::size_t partie::pasEnArriere(std::optional<int> jusquA) const {
+    if (!jusquA) return historique_.empty() ? 0 : 1;
+    for (std::size_t n = 1; n <= historique_.size(); ++n)
+        if (historique_[historique_.size() - n].joueur == *jusquA) return n;
+    return 0;
+}
+
+bool partie::peutReprendre(std::optional<int> jusquA) const { return pasEnArriere(jusquA) > 0; }
+
+bool partie::reprend(std::optional<int> jusquA) {
+    const std::size_t n = pasEnArriere(jusquA);
+    if (n == 0) return false;
+    const etape e = historique_[historique_.size() - n];
+    historique_.resize(historique_.size() - n);
+    tableau_ = e.tableau;
+    joueur_ = e.joueur;
+    dernier_coup_ = e.dernier_coup;
+    coup_.nb_cases = 0;
+    return true;
 }
 
 }  // namespace dames

@@ -2,6 +2,9 @@
 // the widgets that draw it and take the clicks.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "choixCPU.h"
 #include "coup.h"
 #include "plateau.h"
@@ -16,6 +19,11 @@ public:
     [[nodiscard]] const tcoup& coup() const { return coup_; }
     // The last move played, marked on the board.
     [[nodiscard]] const tcoup& dernier_coup() const { return dernier_coup_; }
+
+    // The holes where a move of the side to move that begins with the path being
+    // entered ends, as the generator lists those moves, each hole once, in the
+    // generator's order; none unless the path starts on a marble of that side.
+    [[nodiscard]] std::vector<tcase> finsPossibles() const;
 
     // The side that moves first; a game button sets it before the window is shown.
     void commencePar(int joueur) { joueur_ = joueur; }
@@ -35,6 +43,9 @@ public:
 
     void videChemin() { coup_.nb_cases = 0; }
 
+    // Puts `chemin` in place of the path being entered.
+    void placeChemin(const tcoup& chemin) { coup_ = chemin; }
+
     // Plays the path as a move of the side to move. Accepted: the board after it,
     // the path becomes the last move and is emptied, the other side moves.
     // Refused: nothing changes, the path included, until the player has been told.
@@ -44,11 +55,30 @@ public:
     // without a computer move before.
     void appliqueTourCPU(const tourCPU& tour, int couleurHumain);
 
+    // Takes back the last move of the game, or, given `jusquA`, as many as it takes
+    // for `jusquA` to be to move again: the board, the side to move and the marked
+    // move become those before it, and the path is emptied. False, with nothing
+    // changed, when the game holds no such position.
+    bool reprend(std::optional<int> jusquA = std::nullopt);
+    [[nodiscard]] bool peutReprendre(std::optional<int> jusquA = std::nullopt) const;
+
 private:
+    // A position the game went through, as the window showed it.
+    struct etape {
+        ttab tableau;
+        int joueur;
+        tcoup dernier_coup;
+    };
+    void retient() { historique_.push_back({tableau_, joueur_, dernier_coup_}); }
+    // How many positions back `jusquA` was last to move; 0 for none.
+    [[nodiscard]] std::size_t pasEnArriere(std::optional<int> jusquA) const;
+
     ttab tableau_ = tableauDepart();
     int joueur_ = couleur_humain;
     tcoup coup_;
     tcoup dernier_coup_;
+    // Every position before a move of this game, the latest last.
+    std::vector<etape> historique_;
 };
 
 }  // namespace dames

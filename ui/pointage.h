@@ -15,6 +15,10 @@ constexpr int cotePlateau = 850;
 constexpr int boule2 = 15;
 constexpr int boule3 = 10;
 constexpr int sel = 10;
+// The ring around a hole where the path being entered could end: its radius to the
+// middle of its line, and the line's width. It lies between a mark and a marble's edge.
+constexpr double rayonAnneau = 12.5;
+constexpr double epaisseurAnneau = 2.5;
 // A click selects a hole when it falls strictly closer than this to its centre.
 constexpr double rayonClic = 15;
 

@@ -1,4 +1,4 @@
-// The game settings chosen in the start window, read by the game window.
+// The game settings chosen in the start window, copied by each game as it starts.
 #pragma once
 
 namespace dames {

@@ -1,9 +1,12 @@
 #include "vuePlateau.h"
 
+#include <vector>
+
 #include <QColor>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 
 #include "partie.h"
 #include "pointage.h"
@@ -17,6 +20,7 @@ const QColor couleurBleu(0, 0, 255);
 const QColor couleurTrou(128, 128, 128);
 const QColor couleurDernierCoup(255, 255, 0);
 const QColor couleurChemin(0, 255, 0);
+const QColor couleurAnneau(40, 40, 40);
 
 // One disc, filled and outlined in one colour: the outline lies inside the rectangle.
 void disque(QPainter& p, tcase trou, int rayon, const QColor& couleur) {
@@ -65,6 +69,16 @@ void vuePlateau::paintEvent(QPaintEvent*) {
     // Step 2. The last move in yellow, then the path being entered in lime, over it.
     marques(p, jeu_->dernier_coup(), couleurDernierCoup);
     marques(p, jeu_->coup(), couleurChemin);
+    // Step 3. A ring where the path being entered could end, around the hole and
+    // its mark, inside where a marble would lie: it hides neither.
+    const std::vector<tcase> fins = jeu_->finsPossibles();
+    if (fins.empty()) return;
+    p.setPen(QPen(couleurAnneau, epaisseurAnneau));
+    p.setBrush(Qt::NoBrush);
+    for (const tcase trou : fins) {
+        const tposition c = getPosition(trou.ligne, trou.colonne);
+        p.drawEllipse(QPointF(c.x, c.y), rayonAnneau, rayonAnneau);
+    }
 }
 
 double vuePlateau::echelle() const { return static_cast<double>(width()) / cotePlateau; }

@@ -1,5 +1,6 @@
-// The board view of the game window: draws the board with its marks and turns
-// clicks into pixels for the game window to judge.
+// The board view of the game window: draws the board with its marks, rings the
+// holes where the path being entered can end, and turns clicks into pixels for
+// the game window to judge.
 #pragma once
 
 #include <QString>

@@ -100,6 +100,7 @@ const QColor bleuVif(0, 0, 255);
 const QColor gris(128, 128, 128);
 const QColor jaune(255, 255, 0);
 const QColor vert(0, 255, 0);
+const QColor anneau(40, 40, 40);
 
 // Starts a game from the start window with the given box and depth, and waits
 // until the game window is on screen.
@@ -111,6 +112,19 @@ inline void lance(fenetres& f, const char* bouton, bool commencer, int profondeu
 }
 
 inline void coupTermine(fenetres& f) { QTest::mouseClick(f.de2<QPushButton>("Button2"), Qt::LeftButton); }
+
+// A key pressed in the game window, made the active window first as a player's
+// click on it would.
+inline void touche(fenetres& f, Qt::Key cle, Qt::KeyboardModifiers modificateurs = Qt::NoModifier) {
+    QApplication::setActiveWindow(&f.Form2);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Form2));
+    QTest::keyClick(&f.Form2, cle, modificateurs);
+}
+
+// Lets the windows live until the hint under way, if any, has landed or stopped.
+[[nodiscard]] inline bool attendConseil(fenetres& f, int ms = 60000) {
+    return QTest::qWaitFor([&] { return !f.Form2.meneur().conseilEnCours(); }, ms);
+}
 
 // Lets the windows live until the computer's turn, if one is under way, has been
 // played out, message boxes included (a watcher must close them).

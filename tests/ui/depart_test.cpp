@@ -116,5 +116,19 @@ TEST(FenetreDepart, SecondGameReadsTheControlsAgain) {
     EXPECT_EQ(f.Form2.jeu().joueur(), rouge);
 }
 
+// The start window's settings are copied as the game starts: what it writes later
+// is for the next game.
+TEST(FenetreDepart, TheGameKeepsTheSettingsItStartedWith) {
+    fenetres f;
+    lance(f, "Button2", true, 1);
+    f.reglages.mode = false;
+    f.reglages.profmax = 7;
+    cliqueChemin(f, {{13, 4}, {12, 4}});
+    coupTermine(f);
+    ASSERT_TRUE(attendOrdinateur(f));
+    EXPECT_EQ(f.Form2.jeu().joueur(), bleu) << "the computer still answers";
+    EXPECT_EQ(f.Form2.meneur().reglages().profmax, 1);
+}
+
 }  // namespace
 }  // namespace dames::test

@@ -104,7 +104,7 @@ TEST(Fenetres, EachButtonsTextFitsInsideItsButton) {
     std::vector<QAbstractButton*> boutons;
     for (QWidget* fenetre : {static_cast<QWidget*>(&f.Form1), static_cast<QWidget*>(&f.Form2)})
         for (QAbstractButton* b : fenetre->findChildren<QAbstractButton*>()) boutons.push_back(b);
-    ASSERT_EQ(boutons.size(), 5u);
+    ASSERT_EQ(boutons.size(), 7u);
     for (QAbstractButton* b : boutons) {
         SCOPED_TRACE(b->text().toStdString());
         const QStyle* style = b->style();
@@ -150,6 +150,21 @@ TEST(Fenetres, WindowsCarryTheGamesIconInEverySize) {
     EXPECT_EQ(f.Form2.windowIcon().cacheKey(), icone.cacheKey());
     EXPECT_EQ(f.Form2.windowHandle()->icon().cacheKey(), icone.cacheKey()) << "handed to the window system";
     QApplication::setWindowIcon(QIcon());
+}
+
+// Windows of a fixed size, and the message boxes, ask the window manager for no
+// maximise button.
+TEST(Fenetres, NoWindowAsksForAMaximiseButton) {
+    fenetres f;
+    lance(f, "Button1", true);
+    EXPECT_FALSE(f.Form1.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(f.Form2.windowFlags() & Qt::WindowMaximizeButtonHint);
+    Qt::WindowFlags boite;
+    boites b([&](QMessageBox& m) { boite = m.windowFlags(); });
+    coupTermine(f);
+    ASSERT_EQ(b.textes.size(), 1u);
+    EXPECT_FALSE(boite & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(boite & Qt::MSWindowsFixedSizeDialogHint);
 }
 
 }  // namespace

@@ -291,5 +291,18 @@ TEST(Jeu, ClosingMidGameThenStartingAgainBeginsAfresh) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return couleurAuTrou(f, ecran(f.Form2), 13, 4) == bleuVif; }));
 }
 
+// However long the program runs, the hidden log keeps its latest 10,000 lines.
+TEST(Jeu, HiddenLogKeepsItsLatestTenThousandLines) {
+    fenetres f;
+    lance(f, "Button2", true);
+    QStringList lignes;
+    for (int i = 0; i < 10005; ++i) lignes.append(QString::number(i));
+    emit f.Form2.meneur().journal(lignes);
+    const QStringList memo = f.memo();
+    ASSERT_EQ(memo.size(), 10000);
+    EXPECT_EQ(memo.front(), QStringLiteral("5"));
+    EXPECT_EQ(memo.back(), QStringLiteral("10004"));
+}
+
 }  // namespace
 }  // namespace dames::test

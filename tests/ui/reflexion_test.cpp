@@ -6,11 +6,13 @@
 #include <QSlider>
 
 #include <random>
+#include <semaphore>
 
 #include "affichageReflexion.h"
 #include "aides.h"
 #include "arbitre.h"
 #include "generateur.h"
+#include "reflexionOrdinateur.h"
 
 namespace dames::test {
 namespace {
@@ -43,6 +45,7 @@ TEST(Reflexion, ADeepTurnLeavesTheWindowsAliveAndClosingEndsIt) {
     EXPECT_EQ(p.tableau(), tableauDepart());
     EXPECT_EQ(f.Form2.meneur().etat(), etatPartie::ordinateurJoue);
     EXPECT_TRUE(QTest::qWaitFor([&] { return f.legende() == QStringLiteral("C'est à rouge  de jouer !"); }));
+    EXPECT_EQ(f.Form2.cursor().shape(), Qt::BusyCursor) << "over the whole window";
     EXPECT_EQ(f.plateau()->cursor().shape(), Qt::BusyCursor);
 
     // The event loop goes on: a timer fires, the board is painted again.
@@ -63,7 +66,7 @@ TEST(Reflexion, ADeepTurnLeavesTheWindowsAliveAndClosingEndsIt) {
     f.Form2.close();
     EXPECT_TRUE(f.Form1.isVisible());
     EXPECT_FALSE(affichage(f)->isVisible());
-    EXPECT_EQ(f.plateau()->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(f.Form2.cursor().shape(), Qt::ArrowCursor);
     EXPECT_TRUE(QTest::qWaitFor([&] { return f.Form2.meneur().filsVivants() == 0; }, 5000));
     EXPECT_EQ(f.memo(), QStringList{QStringLiteral("Memo1")}) << "nothing of the abandoned turn is played";
 
@@ -146,6 +149,64 @@ TEST(Reflexion, TheWindowsPlayTheTurnsTheEngineChooses) {
         for (const std::string& l : attendu.journal) journal.append(QString::fromStdString(l));
         EXPECT_EQ(memo.mid(lignes), journal);
     }
+}
+
+// The worker's results come back through the event loop: one that arrives for a
+// turn no longer wanted must be dropped, whether that turn was abandoned or
+// followed by another. The scorer answers at once and says so, and the test waits
+// for it without letting the event loop deliver anything.
+TEST(Reflexion, AResultArrivingForATurnNoLongerWantedIsDropped) {
+    std::counting_semaphore<8> repondu(0);
+    const evaluateurCandidats rapide = [&](const std::vector<ttab>& apres, int, const suiviTour& suivi) {
+        suivi.signale(static_cast<int>(apres.size()), static_cast<int>(apres.size()));
+        repondu.release();
+        return std::vector<std::optional<double>>(apres.size(), 0.0);
+    };
+    ttab autre = tableauDepart();
+    autre(3, 12) = vide;
+    autre(4, 12) = rouge;
+    const std::size_t coupsAutre = coupsPossibles(autre, rouge).coups.size();
+    ASSERT_NE(coupsAutre, coupsPossibles(tableauDepart(), rouge).coups.size());
+
+    struct cas {
+        const char* nom;
+        bool secondTour;  // a second turn on `autre`, rather than none
+    };
+    for (const cas& c : {cas{"started, then abandoned", false}, cas{"two turns in a row", true}}) {
+        SCOPED_TRACE(c.nom);
+        reflexionOrdinateur r;
+        std::vector<std::size_t> notees;
+        int progressions = 0;
+        QObject::connect(&r, &reflexionOrdinateur::notee, [&](const notesTour& n) { notees.push_back(n.candidats.size()); });
+        QObject::connect(&r, &reflexionOrdinateur::progression, [&](int, int) { ++progressions; });
+        r.lance(tableauDepart(), 1, rapide);
+        repondu.acquire();
+        if (c.secondTour) {
+            r.lance(autre, 1, rapide);
+            repondu.acquire();
+        } else {
+            r.abandonne();
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return r.filsVivants() == 0; }, 5000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(notees, c.secondTour ? std::vector<std::size_t>{coupsAutre} : std::vector<std::size_t>{});
+        EXPECT_EQ(progressions, c.secondTour ? 1 : 0);
+        EXPECT_FALSE(r.enCours());
+    }
+}
+
+TEST(Reflexion, TimeReadsInSecondsThenInMinutesAndSeconds) {
+    const struct {
+        qint64 ms;
+        const char* texte;
+    } table[] = {
+        {500, "L'ordinateur réfléchit depuis 1 s"},
+        {59499, "L'ordinateur réfléchit depuis 59 s"},
+        {59500, "L'ordinateur réfléchit depuis 1 min 0 s"},
+        {106000, "L'ordinateur réfléchit depuis 1 min 46 s"},
+        {3725400, "L'ordinateur réfléchit depuis 62 min 5 s"},
+    };
+    for (const auto& c : table) EXPECT_EQ(texteReflexion(c.ms), QString::fromUtf8(c.texte)) << c.ms;
 }
 
 }  // namespace
