@@ -8,7 +8,7 @@
 
 #include "choixCPU.h"
 #include "plateau.h"
-#include "recherche.h"
+#include "statistiquesRecherche.h"
 
 namespace dames {
 

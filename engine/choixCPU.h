@@ -14,6 +14,7 @@
 #include "hasard.h"
 #include "partage.h"
 #include "plateau.h"
+#include "statistiquesRecherche.h"
 #include "suiviTour.h"
 
 namespace dames {
@@ -33,8 +34,6 @@ struct TCoupCPU {
 // report its progress to `suivi` and end early when it asks for a stop.
 using evaluateurCandidats = std::function<std::vector<std::optional<double>>(
     const std::vector<ttab>& apres, int prof, const suiviTour& suivi)>;
-
-struct statistiquesRecherche;
 
 // ValeurMinMax of each board, blue to move: the boards in compact form go to the
 // fast search of the turn, shared out between threads as `comment` says (by

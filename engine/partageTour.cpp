@@ -11,6 +11,7 @@
 #include <random>
 #include <thread>
 
+#include "recherche.h"
 #include "tableTransposition.h"
 
 namespace dames {

@@ -8,7 +8,7 @@
 
 #include "partage.h"
 #include "position.h"
-#include "recherche.h"
+#include "statistiquesRecherche.h"
 #include "suiviTour.h"
 
 namespace dames {

@@ -42,19 +42,6 @@ double auDessous(double v) { return -auDessus(-v); }
 
 }  // namespace
 
-statistiquesRecherche& statistiquesRecherche::operator+=(const statistiquesRecherche& autre) {
-    noeuds += autre.noeuds;
-    feuilles += autre.feuilles;
-    evaluations += autre.evaluations;
-    generations += autre.generations;
-    frontieres += autre.frontieres;
-    coupuresTueur += autre.coupuresTueur;
-    lecturesTable += autre.lecturesTable;
-    trouvesTable += autre.trouvesTable;
-    octetsTable = std::max(octetsTable, autre.octetsTable);
-    return *this;
-}
-
 chercheur::chercheur(tableTransposition* table, std::stop_token arret)
     : table_(table), arret_(std::move(arret)), tables_(tablesEval()) {}
 
