@@ -1,4 +1,4 @@
-#include "recherche.h"
+#include "interne.h"
 
 #include <algorithm>
 #include <bit>
@@ -12,24 +12,10 @@ namespace dames {
 
 namespace {
 
-constexpr double infini = std::numeric_limits<double>::infinity();
 constexpr double noteGain = 1e30;  // a move that wins at once is tried first
 
 // The listed moves of an inner board taken in order of promise before the rest.
 constexpr std::size_t premiersTries = 8;
-
-bool memeCoup(coupRapide a, coupRapide b) { return a.depart == b.depart && a.arrivee == b.arrivee; }
-
-// The holes a step or a single jump rests on: its end hole, which must be empty,
-// and for a jump the hole jumped over, which must hold a marble. Nothing for a
-// longer move.
-masque appuisSimples(coupRapide c) {
-    if (geo.masqueVoisins[c.depart] & bitTrou(c.arrivee)) return bitTrou(c.arrivee);
-    if ((geo.masqueAtterrissages[c.depart] & bitTrou(c.arrivee)) == 0) return 0;
-    for (int k = 0; k < 6; ++k)
-        if (geo.atterrissages[c.depart][k] == c.arrivee) return bitTrou(c.arrivee) | bitTrou(geo.sautes[c.depart][k]);
-    return 0;
-}
 
 // The next double above `v` (std::nextafter towards +infinity, without the call).
 double auDessus(double v) {
@@ -42,10 +28,18 @@ double auDessous(double v) { return -auDessus(-v); }
 
 }  // namespace
 
-chercheur::chercheur(tableTransposition* table, std::stop_token arret)
+chercheur::etat::etat(tableTransposition* table, std::stop_token arret)
     : table_(table), arret_(std::move(arret)), tables_(tablesEval()) {}
 
-void chercheur::preparer(int prof) {
+chercheur::chercheur(tableTransposition* table, std::stop_token arret)
+    : etat_(std::make_unique<etat>(table, std::move(arret))) {}
+chercheur::~chercheur() = default;
+chercheur::chercheur(chercheur&&) noexcept = default;
+chercheur& chercheur::operator=(chercheur&&) noexcept = default;
+
+const statistiquesRecherche& chercheur::statistiques() const { return etat_->stats_; }
+
+void chercheur::etat::preparer(int prof) {
     if (listes_.size() < static_cast<std::size_t>(prof) + 1) {
         listes_.resize(static_cast<std::size_t>(prof) + 1);
         estimations_.resize(static_cast<std::size_t>(prof) + 1);
@@ -59,37 +53,30 @@ void chercheur::preparer(int prof) {
 
 double chercheur::valeurDansFenetre(const position& p, int prof, bool maxi, double alpha, double beta) {
     prof = std::max(prof, 0);
-    preparer(prof);
-    return noeud(p, prof, maxi, alpha, beta, 0);
+    etat_->preparer(prof);
+    return etat_->noeud(p, prof, maxi, alpha, beta, 0);
 }
 
 void chercheur::retenirCoupure(int ply, coupRapide c) {
-    preparer(ply);
-    retenirTueur(ply, c);
+    etat_->preparer(ply);
+    etat_->retenirTueur(ply, c);
 }
 
 double chercheur::valeur(const position& p, int prof, bool maxi) {
     prof = std::max(prof, 0);  // as ValeurMinMax takes it
-    preparer(prof);
+    etat& e = *etat_;
+    e.preparer(prof);
     // Shallower searches first, two half-moves apart: each leaves in the table, for
     // the boards near the top, the move that was best a little less deep, tried
     // first one level deeper. Boards of the same parity end on the same side's
     // move, whose best moves agree most often. A quarter fewer boards at depths 6
     // and 7, the shallow searches included.
-    if (table_ != nullptr)
-        for (int q = prof % 2 == 0 ? 2 : 3; q < prof; q += 2) (void)noeud(p, q, maxi, -infini, infini, 0);
-    return noeud(p, prof, maxi, -infini, infini, 0);
+    if (e.table_ != nullptr)
+        for (int q = prof % 2 == 0 ? 2 : 3; q < prof; q += 2) (void)e.noeud(p, q, maxi, -infini, infini, 0);
+    return e.noeud(p, prof, maxi, -infini, infini, 0);
 }
 
-double chercheur::feuille(const position& p) {
-    ++stats_.noeuds;
-    if (gagneRapide(p) == 2) return valeurVictoireBleu;
-    ++stats_.evaluations;
-    // A red win is worth 1e22 to the evaluation as to the search at depth 0.
-    return evalueRapide(p, tables_);
-}
-
-void chercheur::generer(const position& p, int joueur, int ply, std::vector<coupNote>& coups, masque sansButs) {
+void chercheur::etat::generer(const position& p, int joueur, int ply, std::vector<coupNote>& coups, masque sansButs) {
     coups.clear();
     const masque occupes = p.occupes();
     const bool estRouge = joueur == rouge;
@@ -114,15 +101,7 @@ void chercheur::generer(const position& p, int joueur, int ply, std::vector<coup
     }
 }
 
-void chercheur::retenirTueur(int ply, coupRapide c) {
-    tueurs& t = tueurs_[static_cast<std::size_t>(ply)];
-    if (t.nombre > 0 && memeCoup(t.coups[0], c)) return;
-    t.coups[1] = t.coups[0];
-    t.coups[0] = c;
-    t.nombre = std::min(t.nombre + 1, 2);
-}
-
-masque chercheur::arrivees(int ply, masque occupes, int depart) {
+masque chercheur::etat::arrivees(int ply, masque occupes, int depart) {
     cacheArrivees& c = caches_[static_cast<std::size_t>(ply)];
     const auto d = static_cast<std::size_t>(depart);
     auto& ici = c.reponses[d];
@@ -159,7 +138,7 @@ masque chercheur::arrivees(int ply, masque occupes, int depart) {
     return retenir({occupes, lus, arr});
 }
 
-bool chercheur::estCoup(int ply, const position& p, int joueur, coupRapide c) {
+bool chercheur::etat::estCoup(int ply, const position& p, int joueur, coupRapide c) {
     if ((p.billes(joueur) & bitTrou(c.depart)) == 0) return false;
     // A step, or a single jump, is a move whenever the holes it rests on are as it
     // wants them: no limit of the jump search ever hides the first landing of a
@@ -169,7 +148,7 @@ bool chercheur::estCoup(int ply, const position& p, int joueur, coupRapide c) {
     return (arrivees(ply, p.occupes(), c.depart) & bitTrou(c.arrivee)) != 0;
 }
 
-double chercheur::frontiere(const position& p, bool maxi, double alpha, double beta, int ply) {
+double chercheur::etat::frontiere(const position& p, bool maxi, double alpha, double beta, int ply) {
     ++stats_.frontieres;
     const int joueur = maxi ? rouge : bleu;
     double meilleur = maxi ? -infini : infini;
@@ -298,7 +277,7 @@ double chercheur::frontiere(const position& p, bool maxi, double alpha, double b
     return maxi ? std::max(meilleur, borneEcartee) : std::min(meilleur, borneEcartee);
 }
 
-int chercheur::preparerReponses(const position& p, bool maxi, int ply, const estimateurFeuilles& ici,
+int chercheur::etat::preparerReponses(const position& p, bool maxi, int ply, const estimateurFeuilles& ici,
                                 reponse (&reponses)[2]) {
     const int autre = maxi ? bleu : rouge;
     const tueurs& t = tueurs_[static_cast<std::size_t>(ply) + 1];
@@ -317,7 +296,7 @@ int chercheur::preparerReponses(const position& p, bool maxi, int ply, const est
     return nombre;
 }
 
-bool chercheur::refute(const position& p, bool maxi, coupRapide coup, const reponse* reponses, int nbReponses,
+bool chercheur::etat::refute(const position& p, bool maxi, coupRapide coup, const reponse* reponses, int nbReponses,
                        const estimateurFeuilles& estimateurIci, double alpha, double beta, double& borne) {
     const position enfant = apresCoup(p, maxi ? rouge : bleu, coup.depart, coup.arrivee);
     if (gagneRapide(enfant) != 0) return false;
@@ -347,7 +326,7 @@ bool chercheur::refute(const position& p, bool maxi, coupRapide coup, const repo
     return false;
 }
 
-masque chercheur::refuterParBille(const position& p, bool maxi, int ply, const reponse* reponses, int nbReponses,
+masque chercheur::etat::refuterParBille(const position& p, bool maxi, int ply, const reponse* reponses, int nbReponses,
                                   double alpha, double beta, double& meilleur, coupRapide& meilleurCoup) {
     const int joueur = maxi ? rouge : bleu;
     const masque buts = masqueRougeBut | masqueBleuBut;
@@ -386,7 +365,7 @@ masque chercheur::refuterParBille(const position& p, bool maxi, int ply, const r
     return refutees;
 }
 
-double chercheur::noeud(const position& p, int prof, bool maxi, double alpha, double beta, int ply) {
+double chercheur::etat::noeud(const position& p, int prof, bool maxi, double alpha, double beta, int ply) {
     // Step 1. A won board, whoever is to move and however deep.
     const int g = gagneRapide(p);
     if (g == 1) {
