@@ -1,0 +1,99 @@
+// A board two half-moves from the leaves: its moves answered, without a visit, by
+// the other side's recent cut-off moves.
+#include <optional>
+
+#include "interne.h"
+
+namespace dames {
+
+int chercheur::etat::preparerReponses(const position& p, bool maxi, int ply, const estimateurFeuilles& ici,
+                                      reponse (&reponses)[2]) {
+    const int autre = maxi ? bleu : rouge;
+    const tueurs& t = tueurs_[static_cast<std::size_t>(ply) + 1];
+    const cacheArrivees& cache = caches_[static_cast<std::size_t>(ply) + 1];
+    int nombre = 0;
+    for (int k = 0; k < t.nombre; ++k) {
+        const coupRapide r = t.coups[k];
+        if (!estCoup(ply + 1, p, autre, r)) continue;
+        // The marble's move set just found or confirmed is the cache's most recent.
+        // A step or a single jump rests on its own holes only; a longer move on every
+        // hole its marble's move search looked at.
+        const masque appuis = appuisSimples(r);
+        reponses[nombre++] = {r, appuis != 0 ? appuis : cache.reponses[r.depart][cache.recent[r.depart]].lus,
+                              reponseEstimee(ici, r)};
+    }
+    return nombre;
+}
+
+bool chercheur::etat::refute(const position& p, bool maxi, coupRapide coup, const reponse* reponses,
+                             int nbReponses, const estimateurFeuilles& estimateurIci, double alpha, double beta,
+                             double& borne) {
+    const position enfant = apresCoup(p, maxi ? rouge : bleu, coup.depart, coup.arrivee);
+    if (gagneRapide(enfant) != 0) return false;
+    const masque touches = bitTrou(coup.depart) | bitTrou(coup.arrivee);
+    std::optional<estimateurFeuilles> estimateur;
+    for (int k = 0; k < nbReponses; ++k) {
+        const reponse& r = reponses[k];
+        // A move that touches none of the holes the answer rests on leaves it a move.
+        if ((touches & r.lus) != 0) continue;
+        ++stats_.feuilles;
+        estimation e;
+        if ((touches & (masqueRougeBut | masqueBleuBut)) == 0) {
+            e = r.estimee.apres(coup);
+        } else {
+            if (!estimateur) estimateur.emplace(estimateurIci.enfant(enfant, coup));
+            e = estimateur->apres(r.coup.depart, r.coup.arrivee);
+        }
+        const double v = maxi ? e.majorant() : e.minorant();
+        if (maxi ? v <= alpha : v >= beta) {
+            ++stats_.noeuds;
+            ++stats_.frontieres;
+            ++stats_.coupuresTueur;
+            borne = v;
+            return true;
+        }
+    }
+    return false;
+}
+
+masque chercheur::etat::refuterParBille(const position& p, bool maxi, int ply, const reponse* reponses,
+                                        int nbReponses, double alpha, double beta, double& meilleur,
+                                        coupRapide& meilleurCoup) {
+    const int joueur = maxi ? rouge : bleu;
+    const masque buts = masqueRougeBut | masqueBleuBut;
+    const masque occupes = p.occupes();
+    masque refutees = 0;
+    for (masque billes = p.billes(joueur) & ~buts; billes != 0; billes &= billes - 1) {
+        const int d = premierTrou(billes);
+        const masque arr = arrivees(ply, occupes, d) & ~buts;
+        if (arr == 0) continue;
+        for (int k = 0; k < nbReponses; ++k) {
+            const reponse& r = reponses[k];
+            // The answer stays a move after any of these moves: none touches a hole
+            // its legality rests on.
+            if (((bitTrou(d) | arr) & r.lus) != 0) continue;
+            // After a move that leaves the goals alone and this answer, a leaf differs
+            // from the marble's other landings by the mover's term alone, taken for
+            // the target the answer leaves, which need not be the target now: the
+            // least such term bounds them all, the margin covering the roundings.
+            int meilleure = premierTrou(arr);
+            for (masque a = arr & (arr - 1); a != 0; a &= a - 1)
+                if (r.estimee.termeMien(premierTrou(a)) < r.estimee.termeMien(meilleure)) meilleure = premierTrou(a);
+            const coupRapide c{static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(meilleure)};
+            ++stats_.feuilles;
+            const estimation e = r.estimee.apres(c);
+            const double v = maxi ? e.majorant() : e.minorant();
+            if (maxi ? v > alpha : v < beta) continue;
+            refutees |= bitTrou(d);
+            ++stats_.coupuresTueur;
+            if (maxi ? v > meilleur : v < meilleur) {
+                meilleur = v;
+                meilleurCoup = c;
+            }
+            break;
+        }
+    }
+    return refutees;
+}
+
+}  // namespace dames
