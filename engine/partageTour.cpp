@@ -40,6 +40,10 @@ std::unique_ptr<tableTransposition> tableDuTour(int prof) {
 // that join it once the work has lasted a little (at once when `desLeDebut`).
 // `chercher(c, i)` searches board i with the thread's searcher; a stop ends every
 // thread. Each thread's counts are added to `stats`.
+// Sound: each board has one exact value, which the search returns whatever the
+// table and remembered moves it starts from, so which thread takes which board,
+// in which order, and what the others left in the shared table, changes only the
+// work.
 template <typename Chercher>
 void repartir(const std::vector<std::size_t>& ordre, int nbFils, bool desLeDebut, tableTransposition* table,
               const suiviTour& suivi, statistiquesRecherche& stats, Chercher&& chercher) {

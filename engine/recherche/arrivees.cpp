@@ -4,6 +4,9 @@
 
 namespace dames {
 
+// Sound: a marble's landings depend on no hole but those the generator looked at
+// (`lus`), so those found on one board hold on any board that agrees with it on
+// every one of them.
 masque chercheur::etat::arrivees(int ply, masque occupes, int depart) {
     cacheArrivees& c = caches_[static_cast<std::size_t>(ply)];
     const auto d = static_cast<std::size_t>(depart);

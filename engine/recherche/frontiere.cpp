@@ -26,6 +26,11 @@ double chercheur::etat::frontiere(const position& p, bool maxi, double alpha, do
     if (contexte.parent == nullptr) propres.emplace(p, tables_);
     const estimateurFeuilles estimateur = contexte.parent ? contexte.parent->enfant(p, contexte.coup)
                                                           : estimateurFeuilles(p, joueur, *propres, nullptr, tables_);
+    // Sound: an estimate is within its margin of evalue's value for the leaf, the
+    // margin (margeArrondi) being hundreds of times the bound on the roundings; a
+    // won board or a shape gives the value itself, margin 0. Below, an estimate
+    // settles nothing by itself: only its far end, when past the window, is taken,
+    // as a fail-soft bound; otherwise the leaf is evaluated.
     auto estimer = [&](coupRapide c) {
         ++stats_.feuilles;
         return estimateur.apres(c.depart, c.arrivee);
@@ -46,6 +51,8 @@ double chercheur::etat::frontiere(const position& p, bool maxi, double alpha, do
     // here and are moves here: one marble's moves are enough to know. One whose
     // estimate, margin included, is inside the window waits for step 3 like any
     // other, its legality unasked.
+    // Sound: one is taken only once estCoup has found it a move of this board, and
+    // step 3 skips it, so it changes the order of the moves and nothing else.
     const tueurs& t = tueurs_[static_cast<std::size_t>(ply)];
     const masque occupes = p.occupes();
     coupRapide essayes[2];
@@ -75,6 +82,11 @@ double chercheur::etat::frontiere(const position& p, bool maxi, double alpha, do
     bool aucunCoup = nbEssayes == 0;
     for (masque billes = p.billes(joueur); billes != 0; billes &= billes - 1) {
         const int d = premierTrou(billes);
+        // Sound: the bound holds for any landing of a marble outside both goals,
+        // onto either side's target too (which moves that target on); there is
+        // none where a single move could win or a shape of red's goal could form.
+        // The marble's bound past the window goes into the result, which stays a
+        // fail-soft bound on that side.
         if (bornes && (bitTrou(d) & (masqueRougeBut | masqueBleuBut)) == 0) {
             const double b = (*bornes)(d);
             if (maxi ? b <= alpha : b >= beta) {
@@ -111,6 +123,10 @@ double chercheur::etat::frontiere(const position& p, bool maxi, double alpha, do
     // Step 4. The most promising estimate first; then only the moves whose
     // estimate, give or take the margin, could still beat the best value so far or
     // come inside the window.
+    // Sound: a move left out has a value no better than max(best, alpha) (min(best,
+    // beta) for blue), its estimate's far end included; that end is kept, so the
+    // result is the value when the best is inside the window, else a fail-soft
+    // bound on the same side.
     auto parEstime = [](const coupEstime& x, const coupEstime& y) { return x.e.valeur < y.e.valeur; };
     const auto premier = maxi ? std::max_element(estimes.begin(), estimes.end(), parEstime)
                               : std::min_element(estimes.begin(), estimes.end(), parEstime);

@@ -70,6 +70,9 @@ double chercheur::valeur(const position& p, int prof, bool maxi) {
     // first one level deeper. Boards of the same parity end on the same side's
     // move, whose best moves agree most often. A quarter fewer boards at depths 6
     // and 7, the shallow searches included.
+    // Sound: their values are dropped. What they store is keyed by board, side
+    // and depth left like any entry, so it holds wherever it is read, and their
+    // best moves only order; the value is the full-depth search's.
     if (e.table_ != nullptr)
         for (int q = prof % 2 == 0 ? 2 : 3; q < prof; q += 2) (void)e.noeud(p, q, maxi, -infini, infini, 0);
     return e.noeud(p, prof, maxi, -infini, infini, 0);
@@ -97,6 +100,10 @@ double chercheur::etat::noeud(const position& p, int prof, bool maxi, double alp
     if (arret_.stop_requested()) throw rechercheArretee{};
 
     // Step 2. A value or a bound found before for this very board, depth and side.
+    // Sound: an entry is keyed by the exact board, the side and the depth left,
+    // which fix the value. It was stored exact when inside its window, else as a
+    // fail-soft bound: a lower bound >= beta or an upper bound <= alpha settles
+    // this board as a cut-off would. The best move stored only orders the moves.
     entreeTrouvee trouvee;
     bool coupTable = false;
     const std::size_t place = table_ != nullptr ? table_->place(p, maxi) : 0;
@@ -133,6 +140,10 @@ double chercheur::etat::noeud(const position& p, int prof, bool maxi, double alp
         if (nbReponses == 0 || !refute(p, maxi, c, reponses, nbReponses, *estimateurIci, alpha, beta, v)) {
             contexte.coup = c;
             const position enfant = apresCoup(p, joueur, c.depart, c.arrivee);
+            // Sound: no double lies strictly inside a null window, so its result is
+            // a fail-soft bound. Not past alpha (beta for blue), the move cannot
+            // beat the best; at or past beta (alpha), the bound cuts off; in
+            // between, the move is searched again in the whole window.
             if (cherches == 0 || !(auDessus(alpha) < beta)) {
                 v = noeud(enfant, prof - 1, !maxi, alpha, beta, ply + 1);
             } else if (maxi) {
@@ -162,6 +173,8 @@ double chercheur::etat::noeud(const position& p, int prof, bool maxi, double alp
 
     // Step 4. The moves that cut off before, tried before any list is made: the
     // table's best move, then this ply's recent cut-off moves.
+    // Sound: each is tried only once estCoup has found it a move of this board,
+    // and never twice, so they change the order of the moves and nothing else.
     coupRapide essayes[3];
     int nbEssayes = 0;
     bool coupe = false;
@@ -223,7 +236,8 @@ double chercheur::etat::noeud(const position& p, int prof, bool maxi, double alp
     }
     contexte = {};
 
-    // Step 6. Store what the value says: exact inside the window, a bound outside.
+    // Step 6. Store what the value says: exact inside the window, a fail-soft bound
+    // outside, under this board, side and depth.
     if (table_ != nullptr) {
         const borne type = meilleur <= alpha0 ? borne::majorant : meilleur >= beta0 ? borne::minorant : borne::exacte;
         table_->ecrire(place, p, prof, maxi, meilleur, type, &meilleurCoup);

@@ -28,6 +28,12 @@ int chercheur::etat::preparerReponses(const position& p, bool maxi, int ply, con
 bool chercheur::etat::refute(const position& p, bool maxi, coupRapide coup, const reponse* reponses,
                              int nbReponses, const estimateurFeuilles& estimateurIci, double alpha, double beta,
                              double& borne) {
+    // Sound: the child, one half-move from the leaves, is worth no more than the
+    // leaf after any move of the other side there (no less when blue moves here).
+    // So when the answer is still a move there and that leaf, margin included, is
+    // past the window, so is the child's value, and the leaf's far end is a
+    // fail-soft bound of it. A won child is worth the win, not its leaves: it is
+    // never refuted.
     const position enfant = apresCoup(p, maxi ? rouge : bleu, coup.depart, coup.arrivee);
     if (gagneRapide(enfant) != 0) return false;
     const masque touches = bitTrou(coup.depart) | bitTrou(coup.arrivee);
@@ -38,6 +44,9 @@ bool chercheur::etat::refute(const position& p, bool maxi, coupRapide coup, cons
         if ((touches & r.lus) != 0) continue;
         ++stats_.feuilles;
         estimation e;
+        // A move in or out of a goal may change targets, depths or shapes, which the
+        // answer's ready estimate takes as they are here: the child's own estimator
+        // is asked instead.
         if ((touches & (masqueRougeBut | masqueBleuBut)) == 0) {
             e = r.estimee.apres(coup);
         } else {
@@ -72,10 +81,13 @@ masque chercheur::etat::refuterParBille(const position& p, bool maxi, int ply, c
             // The answer stays a move after any of these moves: none touches a hole
             // its legality rests on.
             if (((bitTrou(d) | arr) & r.lus) != 0) continue;
-            // After a move that leaves the goals alone and this answer, a leaf differs
-            // from the marble's other landings by the mover's term alone, taken for
-            // the target the answer leaves, which need not be the target now: the
-            // least such term bounds them all, the margin covering the roundings.
+            // Sound: after a move that leaves the goals alone and this answer, a leaf
+            // differs from the marble's other landings by the mover's term alone
+            // (reponseEstimee::termeMien), taken for the target the answer leaves,
+            // which need not be the target now: the landing of least term bounds
+            // them all, the margin covering the roundings. Past the window, each of
+            // the marble's moves is refuted as refute would, and the bound is
+            // fail-soft.
             int meilleure = premierTrou(arr);
             for (masque a = arr & (arr - 1); a != 0; a &= a - 1)
                 if (r.estimee.termeMien(premierTrou(a)) < r.estimee.termeMien(meilleure)) meilleure = premierTrou(a);
