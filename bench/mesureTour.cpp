@@ -26,7 +26,7 @@ mesureTour mesurerTour(const ttab& tableau, int prof, int repetitions, const eva
         std::vector<std::optional<double>> valeurs;
         statistiquesRecherche stats;
         const evaluateurCandidats noter = [&](const std::vector<ttab>& apres, int p, const suiviTour& suivi) {
-            valeurs = evaluer ? (*evaluer)(apres, p, suivi) : valeursRapides(apres, p, &stats);
+            valeurs = evaluer ? (*evaluer)(apres, p, suivi) : valeursParForme(apres, p, &stats);
             return valeurs;
         };
         hasard h(1);

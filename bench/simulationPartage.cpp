@@ -27,8 +27,8 @@ mesurePartage mesurerPartage(const ttab& tableau, int prof) {
     for (const tcoup& c : coupsPossibles(tableau, rouge).coups)
         if (const std::optional<position> p = positionDe(c.tableauApres)) apres.push_back(*p);
     mesurePartage m;
-    m.unFil = secondesDe([&] { (void)valeursTour(apres, prof, {}, nullptr, partage{1}, &m.travaux); });
-    m.deuxFils = secondesDe([&] { (void)valeursTour(apres, prof, {}, nullptr, partage{2}); });
+    m.unFil = secondesDe([&] { (void)valeursPartagees(apres, prof, {}, nullptr, partage{1}, &m.travaux); });
+    m.deuxFils = secondesDe([&] { (void)valeursPartagees(apres, prof, {}, nullptr, partage{2}); });
     return m;
 }
 

@@ -26,9 +26,9 @@ std::vector<tcoup> groupe(const std::vector<TCoupCPU>& candidats, double valeur)
 
 }  // namespace
 
-std::vector<std::optional<double>> valeursRapides(const std::vector<ttab>& apres, int prof,
-                                                  statistiquesRecherche* stats, const partage& comment,
-                                                  const suiviTour& suivi) {
+std::vector<std::optional<double>> valeursParForme(const std::vector<ttab>& apres, int prof,
+                                                   statistiquesRecherche* stats, const partage& comment,
+                                                   const suiviTour& suivi) {
     std::vector<position> compactes;
     std::vector<std::size_t> indices;    // of the compact boards in `apres`
     std::vector<std::size_t> autres;     // the boards only ValeurMinMax can judge
@@ -53,7 +53,8 @@ std::vector<std::optional<double>> valeursRapides(const std::vector<ttab>& apres
     if (compactes.empty()) {
         suivi.signale(0, total);
     } else {
-        const std::vector<std::optional<double>> rapides = valeursTour(compactes, prof, suiviRapide, stats, comment);
+        const std::vector<std::optional<double>> rapides =
+            valeursPartagees(compactes, prof, suiviRapide, stats, comment);
         for (std::size_t k = 0; k < indices.size(); ++k) valeurs[indices[k]] = rapides[k];
     }
     for (const std::size_t i : autres) {
@@ -68,10 +69,9 @@ std::vector<std::optional<double>> valeursRapides(const std::vector<ttab>& apres
     return valeurs;
 }
 
-std::vector<std::optional<double>> valeursMinimax(const std::vector<ttab>& apres, int prof,
-                                                  const suiviTour& suivi) {
+std::vector<std::optional<double>> valeursDuJeu(const std::vector<ttab>& apres, int prof, const suiviTour& suivi) {
     try {
-        return valeursRapides(apres, prof, nullptr, {}, suivi);
+        return valeursParForme(apres, prof, nullptr, {}, suivi);
     } catch (...) {
         // Not even the turn's working memory: one board at a time, each guarded.
         std::vector<std::optional<double>> valeurs(apres.size());

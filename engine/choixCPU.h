@@ -35,19 +35,19 @@ struct TCoupCPU {
 using evaluateurCandidats = std::function<std::vector<std::optional<double>>(
     const std::vector<ttab>& apres, int prof, const suiviTour& suivi)>;
 
-// ValeurMinMax of each board, blue to move: the boards in compact form go to the
-// fast search of the turn, shared out between threads as `comment` says (by
-// default one per core), the others one by one to ValeurMinMax itself. Each board
-// under its own guard; `stats` receives the fast search's counts.
-[[nodiscard]] std::vector<std::optional<double>> valeursRapides(const std::vector<ttab>& apres, int prof,
-                                                                statistiquesRecherche* stats = nullptr,
-                                                                const partage& comment = {},
-                                                                const suiviTour& suivi = {});
+// ValeurMinMax of each board, blue to move, each by its form: the boards in
+// compact form to valeursPartagees, shared out between threads as `comment` says
+// (by default one per core), the others one by one to ValeurMinMax itself. Each
+// board under its own guard; `stats` receives the fast search's counts.
+[[nodiscard]] std::vector<std::optional<double>> valeursParForme(const std::vector<ttab>& apres, int prof,
+                                                                 statistiquesRecherche* stats = nullptr,
+                                                                 const partage& comment = {},
+                                                                 const suiviTour& suivi = {});
 
-// The game's scorer: valeursRapides on every core; without even the memory that
+// The game's scorer: valeursParForme on every core; without even the memory that
 // takes, one board at a time, each guarded.
-[[nodiscard]] std::vector<std::optional<double>> valeursMinimax(const std::vector<ttab>& apres, int prof,
-                                                                const suiviTour& suivi = {});
+[[nodiscard]] std::vector<std::optional<double>> valeursDuJeu(const std::vector<ttab>& apres, int prof,
+                                                              const suiviTour& suivi = {});
 
 // Chances in 100 that the difficulty draw takes the best group: the number of
 // draws r in 0..99 below sqrt(difficulte / 100) x 100, in extended precision.
@@ -84,7 +84,7 @@ struct tourCPU : notesTour {
 // `profmax`, the log and the two groups. Draws nothing, so it may run on any
 // thread. Nothing when `suivi` asked for a stop before the end.
 [[nodiscard]] std::optional<notesTour> noterCandidats(const ttab& tableau, int profmax,
-                                                      const evaluateurCandidats& evaluer = valeursMinimax,
+                                                      const evaluateurCandidats& evaluer = valeursDuJeu,
                                                       const suiviTour& suivi = {});
 
 // The second half: two draws from `hasard` (the difficulty draw, then the pick
@@ -95,7 +95,7 @@ struct tourCPU : notesTour {
 // Red's whole turn, both halves: interrompu, with nothing drawn, when `suivi`
 // asked for a stop.
 [[nodiscard]] tourCPU choisirCoupCPU(const ttab& tableau, int profmax, int difficulte, tirage& hasard,
-                                     const evaluateurCandidats& evaluer = valeursMinimax,
+                                     const evaluateurCandidats& evaluer = valeursDuJeu,
                                      const suiviTour& suivi = {});
 
 }  // namespace dames

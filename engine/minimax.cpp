@@ -43,7 +43,7 @@ double ValeurMinMax(const ttab& tableau, int prof, bool est_max) {
     prof = std::max(prof, 0);
     const std::optional<position> p = positionDe(tableau);
     if (!p) return valeurLitterale(tableau, prof, est_max);
-    return valeurRapide(*p, prof, est_max);
+    return valeurUnPlateau(*p, prof, est_max);
 }
 
 }  // namespace dames

@@ -83,9 +83,9 @@ void repartir(const std::vector<std::size_t>& ordre, int nbFils, bool desLeDebut
 
 }  // namespace
 
-std::vector<std::optional<double>> valeursTour(const std::vector<position>& apres, int prof, const suiviTour& suivi,
-                                               statistiquesRecherche* stats, const partage& comment,
-                                               std::vector<travailPlateau>* travaux) {
+std::vector<std::optional<double>> valeursPartagees(const std::vector<position>& apres, int prof,
+                                                    const suiviTour& suivi, statistiquesRecherche* stats,
+                                                    const partage& comment, std::vector<travailPlateau>* travaux) {
     // Step 1. One search per distinct board: equal boards side by side, each kept once.
     std::vector<position> distinctes;
     std::vector<std::size_t> indiceDistincte(apres.size());
@@ -144,7 +144,7 @@ std::vector<std::optional<double>> valeursTour(const std::vector<position>& apre
             chronometrer(0, c, [&] {
                 const std::uint64_t avant = c.statistiques().noeuds;
                 try {
-                    (void)c.valeur(distinctes[i], prof - 2, false);
+                    (void)c.valeurExacte(distinctes[i], prof - 2, false);
                     travail[i] = c.statistiques().noeuds - avant;
                 } catch (const rechercheArretee&) {
                     throw;
@@ -167,7 +167,7 @@ std::vector<std::optional<double>> valeursTour(const std::vector<position>& apre
         chronometrer(1, c, [&] {
             try {
                 resultats[i] = parTravail ? c.valeurDansFenetre(distinctes[i], prof, false, -infini, infini)
-                                          : c.valeur(distinctes[i], prof, false);
+                                          : c.valeurExacte(distinctes[i], prof, false);
             } catch (const rechercheArretee&) {
                 throw;
             } catch (...) {

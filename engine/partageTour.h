@@ -27,17 +27,17 @@ struct travailPlateau {
     std::uint64_t noeuds = 0;
 };
 
-// The value of each board after a red candidate, blue to move, searched `prof`
-// half-moves deep: ValeurMinMax's, bit for bit. Nothing for a board whose search
-// raised an error. `suivi` hears how many boards are scored, counted in candidates
-// (equal boards are searched once); once it asks for a stop, the search ends within
-// a few milliseconds and its values are worthless. `stats`, when given, receives
-// the counts of all threads; `travaux` each board's search, in the order they
-// ended.
-[[nodiscard]] std::vector<std::optional<double>> valeursTour(const std::vector<position>& apres, int prof,
-                                                             const suiviTour& suivi = {},
-                                                             statistiquesRecherche* stats = nullptr,
-                                                             const partage& comment = {},
-                                                             std::vector<travailPlateau>* travaux = nullptr);
+// The value of each compact board after a red candidate, blue to move, searched
+// `prof` half-moves deep: ValeurMinMax's, bit for bit. Nothing for a board whose
+// search raised an error. `suivi` hears how many boards are scored, counted in
+// candidates (equal boards are searched once); once it asks for a stop, the search
+// ends within a few milliseconds and its values are worthless. `stats`, when
+// given, receives the counts of all threads; `travaux` each board's search, in the
+// order they ended.
+[[nodiscard]] std::vector<std::optional<double>> valeursPartagees(const std::vector<position>& apres, int prof,
+                                                                  const suiviTour& suivi = {},
+                                                                  statistiquesRecherche* stats = nullptr,
+                                                                  const partage& comment = {},
+                                                                  std::vector<travailPlateau>* travaux = nullptr);
 
 }  // namespace dames

@@ -28,8 +28,10 @@ public:
     chercheur(chercheur&&) noexcept;
     chercheur& operator=(chercheur&&) noexcept;
 
-    // The exact value of `p` with `prof` half-moves left, red to move when `maxi`.
-    [[nodiscard]] double valeur(const position& p, int prof, bool maxi);
+    // The exact value of `p` with `prof` half-moves left, red to move when `maxi`:
+    // searched in the whole window, after shallower searches that only prepare
+    // the table.
+    [[nodiscard]] double valeurExacte(const position& p, int prof, bool maxi);
 
     // The same searched in the window (alpha, beta), alpha < beta, as every board
     // below the first is: a result r strictly inside is the value v; r <= alpha
@@ -48,7 +50,8 @@ private:
     std::unique_ptr<etat> etat_;
 };
 
-// ValeurMinMax of a compact board, on the calling thread.
-[[nodiscard]] double valeurRapide(const position& p, int prof, bool est_max);
+// ValeurMinMax of one compact board, on the calling thread, with a table of its
+// own from the depth where one pays.
+[[nodiscard]] double valeurUnPlateau(const position& p, int prof, bool est_max);
 
 }  // namespace dames

@@ -112,9 +112,9 @@ std::string valeur17(double v) {
 
 // The game's scorer, or the same search on `fils` threads when given.
 evaluateurCandidats scoreur(std::optional<int> fils) {
-    if (!fils) return valeursMinimax;
+    if (!fils) return valeursDuJeu;
     return [n = *fils](const std::vector<ttab>& apres, int p, const suiviTour& suivi) {
-        return valeursRapides(apres, p, nullptr, partage{n}, suivi);
+        return valeursParForme(apres, p, nullptr, partage{n}, suivi);
     };
 }
 

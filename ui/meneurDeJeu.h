@@ -104,7 +104,7 @@ private:
     partie partie_;
     etatPartie etat_ = etatPartie::finie;
     int numeroPartie_ = 0;  // changes whenever a game is set up or left
-    evaluateurCandidats evaluer_ = valeursMinimax;
+    evaluateurCandidats evaluer_ = valeursDuJeu;
     reflexionOrdinateur reflexion_;
     // Hints are searched for red: a hint for blue on the board seen from the other side.
     reflexionOrdinateur conseil_;

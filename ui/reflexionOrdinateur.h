@@ -24,7 +24,7 @@ public:
 
     // Scores red's candidates on `tableau` at depth `profmax` with `evaluer`; a
     // scoring under way is abandoned first.
-    void lance(const ttab& tableau, int profmax, const evaluateurCandidats& evaluer = valeursMinimax);
+    void lance(const ttab& tableau, int profmax, const evaluateurCandidats& evaluer = valeursDuJeu);
 
     // Stops the scoring under way; nothing more is heard of it.
     void abandonne();

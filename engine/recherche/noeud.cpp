@@ -61,7 +61,7 @@ void chercheur::retenirCoupure(int ply, coupRapide c) {
     etat_->retenirTueur(ply, c);
 }
 
-double chercheur::valeur(const position& p, int prof, bool maxi) {
+double chercheur::valeurExacte(const position& p, int prof, bool maxi) {
     prof = std::max(prof, 0);  // as ValeurMinMax takes it
     etat& e = *etat_;
     e.preparer(prof);
@@ -245,11 +245,11 @@ double chercheur::etat::noeud(const position& p, int prof, bool maxi, double alp
     return meilleur;
 }
 
-double valeurRapide(const position& p, int prof, bool est_max) {
+double valeurUnPlateau(const position& p, int prof, bool est_max) {
     std::unique_ptr<tableTransposition> table;
     if (prof >= profondeurMinTable) table = std::make_unique<tableTransposition>(bitsTablePourProfondeur(prof));
     chercheur c(table.get());
-    return c.valeur(p, prof, est_max);
+    return c.valeurExacte(p, prof, est_max);
 }
 
 }  // namespace dames

@@ -153,7 +153,7 @@ inline std::string verifierContrat(const position& p, int prof, bool maxi, std::
         noter(a, b, c.valeurDansFenetre(p, prof, maxi, a, b));
     }
     constexpr double infini = std::numeric_limits<double>::infinity();
-    noter(-infini, infini, c.valeur(p, prof, maxi));
+    noter(-infini, infini, c.valeurExacte(p, prof, maxi));
     return ecarts.str();
 }
 

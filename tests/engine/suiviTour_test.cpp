@@ -40,7 +40,7 @@ TEST(SuiviTour, ProgressCountsTheCandidatesUpToAll) {
     for (const ttab& t : {tableauDepart(), milieu}) {
         rapports r;
         tirageCompte h;
-        const tourCPU tour = choisirCoupCPU(t, 3, 100, h, valeursMinimax, r.suivi());
+        const tourCPU tour = choisirCoupCPU(t, 3, 100, h, valeursDuJeu, r.suivi());
         ASSERT_EQ(tour.issue, issueTourCPU::joue);
         const int n = static_cast<int>(tour.candidats.size());
         ASSERT_FALSE(r.recus.empty());
@@ -77,7 +77,7 @@ TEST(SuiviTour, AStopEndsEvenTheDeepestTurnAndNothingIsDrawn) {
             source.request_stop();
         });
         tirageCompte h;
-        const tourCPU tour = choisirCoupCPU(milieu, 10, 100, h, valeursMinimax, suivi);
+        const tourCPU tour = choisirCoupCPU(milieu, 10, 100, h, valeursDuJeu, suivi);
         EXPECT_EQ(tour.issue, issueTourCPU::interrompu);
         EXPECT_EQ(h.tirages, 0);
         EXPECT_TRUE(tour.journal.empty());

@@ -29,7 +29,7 @@ TEST(TourPartage, TheSameTurnHoweverTheBoardsAreDealt) {
         for (const partage& comment : facons) {
             const evaluateurCandidats evaluer = [comment](const std::vector<ttab>& apres, int prof,
                                                           const suiviTour& suivi) {
-                return valeursRapides(apres, prof, nullptr, comment, suivi);
+                return valeursParForme(apres, prof, nullptr, comment, suivi);
             };
             hasard h(graine);
             const tourCPU tour = choisirCoupCPU(t, 5, 50, h, evaluer);

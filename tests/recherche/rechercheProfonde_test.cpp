@@ -47,7 +47,7 @@ TEST(RechercheProfonde, EveryCandidateEqualsTheSecondExactSearch) {
         lot.push_back({"end game " + std::to_string(i), test::finDePartie(static_cast<std::uint64_t>(90 + i)), 5});
     for (const cas& c : lot) {
         const std::vector<ttab> apres = apresCandidats(c.tableau);
-        const std::vector<std::optional<double>> rapides = valeursRapides(apres, c.prof);
+        const std::vector<std::optional<double>> rapides = valeursParForme(apres, c.prof);
         ASSERT_EQ(rapides.size(), apres.size()) << c.nom;
         for (std::size_t i = 0; i < apres.size(); ++i) {
             const double attendu = reference::valeurAlphaBeta(*positionDe(apres[i]), c.prof, false);
@@ -70,7 +70,7 @@ TEST(RechercheProfonde, TheScorerTakesBoardsOfBothKinds) {
                               const std::lock_guard v(verrou);
                               recus.emplace_back(faits, total);
                           }};
-    const std::vector<std::optional<double>> valeurs = valeursRapides(apres, 3, nullptr, {}, suivi);
+    const std::vector<std::optional<double>> valeurs = valeursParForme(apres, 3, nullptr, {}, suivi);
     for (std::size_t i = 0; i < apres.size(); ++i) {
         ASSERT_TRUE(valeurs[i]) << i;
         EXPECT_EQ(bits(*valeurs[i]), bits(ValeurMinMax(apres[i], 3, false))) << "candidate " << i;

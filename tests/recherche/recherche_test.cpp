@@ -36,7 +36,7 @@ std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 std::uint64_t memesValeurs(const ttab& t, int prof, const std::string& nom) {
     const std::vector<ttab> apres = apresCandidats(t);
     statistiquesRecherche stats;
-    const std::vector<std::optional<double>> rapides = valeursRapides(apres, prof, &stats);
+    const std::vector<std::optional<double>> rapides = valeursParForme(apres, prof, &stats);
     EXPECT_EQ(rapides.size(), apres.size()) << nom;
     if (rapides.size() != apres.size()) return 0;
     for (std::size_t i = 0; i < apres.size(); ++i) {
@@ -211,20 +211,20 @@ TEST(ValeurMinMaxRapide, ANegativeDepthIsALeaf) {
         EXPECT_EQ(bits(ValeurMinMax(t, -2, maxi)), bits(reference::ValeurMinMax(t, 0, maxi)));
 }
 
-TEST(ValeursRapides, DoNotDependOnTheNumberOfThreads) {
+TEST(ValeursParForme, DoNotDependOnTheNumberOfThreads) {
     const ttab t = test::positionsAleatoires(505, 1, 60, 60)[0].tableau;
     const std::vector<ttab> apres = apresCandidats(t);
-    const auto seul = valeursRapides(apres, 3, nullptr, {1});
-    for (const int fils : {2, 3, 8}) EXPECT_EQ(valeursRapides(apres, 3, nullptr, {fils}), seul) << fils << " threads";
+    const auto seul = valeursParForme(apres, 3, nullptr, {1});
+    for (const int fils : {2, 3, 8}) EXPECT_EQ(valeursParForme(apres, 3, nullptr, {fils}), seul) << fils << " threads";
 }
 
 // The deepest setting starts at once and needs no more memory than any other when
 // the tree is small: here blue can never move.
-TEST(ValeursRapides, TheDeepestTurnStartsAtOnce) {
+TEST(ValeursParForme, TheDeepestTurnStartsAtOnce) {
     const ttab t = test::seulement({{8, 8, rouge}, {9, 8, rouge}});
     const std::vector<ttab> apres = apresCandidats(t);
     statistiquesRecherche stats;
-    const auto valeurs = valeursRapides(apres, 10, &stats);
+    const auto valeurs = valeursParForme(apres, 10, &stats);
     for (std::size_t i = 0; i < apres.size(); ++i) {
         ASSERT_TRUE(valeurs[i]);
         EXPECT_EQ(bits(*valeurs[i]), bits(reference::ValeurMinMax(apres[i], 10, false)));

@@ -143,7 +143,7 @@ public:
                 std::stop_token arret = suivi.arret;
                 libere_.wait(verrou, arret, [this] { return lache_; });
             }
-            return valeursMinimax(apres, prof, suivi);
+            return valeursDuJeu(apres, prof, suivi);
         };
     }
     void lache() {

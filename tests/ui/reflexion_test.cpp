@@ -110,7 +110,7 @@ TEST(Reflexion, ProgressReachesEveryMoveThenGoesAway) {
     // A quick turn never shows it.
     compteur apparitions(affichage(f), QEvent::Show);
     cliqueChemin(f, {{13, 4}, {12, 4}});
-    f.Form2.meneur().utiliseEvaluateur(valeursMinimax);
+    f.Form2.meneur().utiliseEvaluateur(valeursDuJeu);
     coupTermine(f);
     ASSERT_TRUE(attendOrdinateur(f));
     EXPECT_EQ(f.Form2.jeu().joueur(), bleu);

@@ -60,6 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     for (const auto& [ply, coup] : plantees) c.retenirCoupure(ply, coup);
     fuzz::exiger(test::tientContrat(v, alpha, beta, c.valeurDansFenetre(p, prof, maxi, alpha, beta)),
                  "a search in a window broke its contract");
-    fuzz::exiger(c.valeur(p, prof, maxi) == v, "the search's value is not the exact value");
+    fuzz::exiger(c.valeurExacte(p, prof, maxi) == v, "the search's value is not the exact value");
     return 0;
 }
