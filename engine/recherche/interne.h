@@ -114,7 +114,15 @@ struct chercheur::etat {
         bool octetsPrets = false;
     };
     masque arrivees(int ply, masque occupes, int depart);
-    [[nodiscard]] bool estCoup(int ply, const position& p, int joueur, coupRapide c);
+    [[nodiscard]] bool estCoup(int ply, const position& p, int joueur, coupRapide c) {
+        if ((p.billes(joueur) & bitTrou(c.depart)) == 0) return false;
+        // A step, or a single jump, is a move whenever the holes it rests on are as
+        // it wants them: no limit of the jump search ever hides the first landing of
+        // a first direction.
+        if (const masque appuis = appuisSimples(c); appuis != 0)
+            return (p.occupes() & appuis) == (appuis & ~bitTrou(c.arrivee));
+        return (arrivees(ply, p.occupes(), c.depart) & bitTrou(c.arrivee)) != 0;
+    }
 
     // Move ordering and remembered cut-off moves (ordreCoups.cpp).
     struct coupNote {
