@@ -45,10 +45,12 @@ std::vector<std::optional<double>> valeursParForme(const std::vector<ttab>& apre
     // passed on with the whole count, then each other board adds one.
     const int total = static_cast<int>(apres.size());
     int faits = 0;
-    suiviTour suiviRapide{suivi.arret, [&](int f, int) {
+    suiviTour suiviRapide{suivi.arret,
+                          [&](int f, int) {
                               faits = f;
                               suivi.signale(f, total);
-                          }};
+                          },
+                          suivi.travail};
     std::vector<std::optional<double>> valeurs(apres.size());
     if (compactes.empty()) {
         suivi.signale(0, total);

@@ -4,6 +4,8 @@
 // differs. How it gets there is the search's own (engine/recherche/).
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <stop_token>
 
@@ -41,6 +43,10 @@ public:
     // Remembers `c` as a move that cut off lately `ply` half-moves below the
     // board searched, as the search itself does: it will be tried first there.
     void retenirCoupure(int ply, coupRapide c);
+
+    // `f` hears the boards visited so far, on the searching thread, every few
+    // thousand of them; nothing when empty.
+    void surAvance(std::function<void(std::uint64_t noeuds)> f);
 
     [[nodiscard]] const statistiquesRecherche& statistiques() const;
 

@@ -13,10 +13,18 @@ struct suiviTour {
     // Candidates scored so far, out of all of them. Called from the searching
     // threads, one call at a time, the count never going down.
     std::function<void(int faits, int total)> progres;
+    // The share of the turn's work done, from 0 to 1, never going down: on a deep
+    // turn, the boards visited against those the shallower round foretells, so
+    // that it moves on while a long board is searched. Called from the searching
+    // threads, one call at a time; not at all on a quick turn.
+    std::function<void(double part)> travail;
 
     [[nodiscard]] bool arrete() const { return arret.stop_requested(); }
     void signale(int faits, int total) const {
         if (progres) progres(faits, total);
+    }
+    void signaleTravail(double part) const {
+        if (travail) travail(part);
     }
 };
 

@@ -75,6 +75,7 @@ TForm2::TForm2(treglages& reglages, tirage& hasard, TForm1& Form1, QWidget* pare
     connect(&meneur_, &meneurDeJeu::gagnee, this, &TForm2::finDePartie);
     connect(&meneur_, &meneurDeJeu::reflexionCommencee, this, &TForm2::reflexionCommencee);
     connect(&meneur_, &meneurDeJeu::progression, ui_->Reflexion, &affichageReflexion::avance);
+    connect(&meneur_, &meneurDeJeu::partFaite, ui_->Reflexion, &affichageReflexion::avanceTravail);
     connect(&meneur_, &meneurDeJeu::reflexionTerminee, this, &TForm2::reflexionTerminee);
     connect(&meneur_, &meneurDeJeu::commandesChangees, this, &TForm2::majCommandes);
     majCommandes();

@@ -1,5 +1,8 @@
 #include "affichageReflexion.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -27,6 +30,9 @@ affichageReflexion::affichageReflexion(QWidget* parent) : QWidget(parent) {
 }
 
 void affichageReflexion::commence() {
+    faits_ = 0;
+    total_ = 0;
+    part_ = 0;
     barre_->setRange(0, 0);
     barre_->setValue(0);
     duree_.start();
@@ -34,9 +40,25 @@ void affichageReflexion::commence() {
 }
 
 void affichageReflexion::avance(int faits, int total) {
-    barre_->setRange(0, total);
-    barre_->setValue(faits);
-    barre_->setFormat(faits <= 1 ? QStringLiteral("%v coup sur %m") : QStringLiteral("%v coups sur %m"));
+    faits_ = faits;
+    total_ = total;
+    majBarre();
+}
+
+void affichageReflexion::avanceTravail(double part) {
+    part_ = part;
+    if (total_ > 0) majBarre();
+}
+
+void affichageReflexion::majBarre() {
+    // Thousandths: steady steps even on a turn of a few long boards.
+    constexpr int pas = 1000;
+    const double part = std::max(part_, total_ > 0 ? static_cast<double>(faits_) / total_ : 0.0);
+    barre_->setRange(0, pas);
+    barre_->setValue(static_cast<int>(std::lround(std::min(part, 1.0) * pas)));
+    barre_->setFormat((faits_ <= 1 ? QStringLiteral("%1 coup sur %2") : QStringLiteral("%1 coups sur %2"))
+                          .arg(faits_)
+                          .arg(total_));
 }
 
 void affichageReflexion::termine() {

@@ -1,5 +1,6 @@
 // What the game window shows while the computer thinks for long: how many of its
-// moves it has weighed so far, and for how long it has been at it. A turn that
+// moves it has weighed so far, how much of its work is done, and for how long it
+// has been at it. A turn that
 // ends within half a second shows nothing at all.
 #pragma once
 
@@ -29,11 +30,19 @@ public:
 
 public slots:
     void commence();
+    // The candidates weighed, which the bar's text tells; the bar moves with the
+    // share of the work done where the turn tells it, else with the candidates.
     void avance(int faits, int total);
+    void avanceTravail(double part);
     void termine();
 
 private:
     void metAJour();
+    void majBarre();
+
+    int faits_ = 0;
+    int total_ = 0;
+    double part_ = 0;
 
     QLabel* texte_;
     QProgressBar* barre_;

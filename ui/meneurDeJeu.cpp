@@ -8,8 +8,10 @@ namespace dames {
 meneurDeJeu::meneurDeJeu(const treglages& reglages, tirage& hasard, QObject* parent)
     : QObject(parent), source_(reglages), reglages_(reglages), hasard_(hasard) {
     connect(&reflexion_, &reflexionOrdinateur::progression, this, &meneurDeJeu::progression);
+    connect(&reflexion_, &reflexionOrdinateur::partFaite, this, &meneurDeJeu::partFaite);
     connect(&reflexion_, &reflexionOrdinateur::notee, this, &meneurDeJeu::recoitNotes);
     connect(&conseil_, &reflexionOrdinateur::progression, this, &meneurDeJeu::progression);
+    connect(&conseil_, &reflexionOrdinateur::partFaite, this, &meneurDeJeu::partFaite);
     connect(&conseil_, &reflexionOrdinateur::notee, this, &meneurDeJeu::recoitConseil);
 }
 

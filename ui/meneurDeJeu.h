@@ -85,6 +85,7 @@ signals:
     // The computer thinks, on its turn or for a hint, and has stopped.
     void reflexionCommencee();
     void progression(int faits, int total);
+    void partFaite(double part);
     void reflexionTerminee();
     // What can be taken back or asked for may have changed.
     void commandesChangees();

@@ -20,11 +20,20 @@ void reflexionOrdinateur::lance(const ttab& tableau, int profmax, const evaluate
     // The thread's only link back is through posted calls to this object: the
     // board, the depth and the scorer are its own copies.
     auto travail = [this, numero, tableau, profmax, evaluer](std::stop_token arret) {
-        const suiviTour suivi{arret, [this, numero](int faits, int total) {
+        const suiviTour suivi{arret,
+                              [this, numero](int faits, int total) {
                                   QMetaObject::invokeMethod(
                                       this,
                                       [this, numero, faits, total] {
                                           if (numero == numero_ && enCours_) emit progression(faits, total);
+                                      },
+                                      Qt::QueuedConnection);
+                              },
+                              [this, numero](double part) {
+                                  QMetaObject::invokeMethod(
+                                      this,
+                                      [this, numero, part] {
+                                          if (numero == numero_ && enCours_) emit partFaite(part);
                                       },
                                       Qt::QueuedConnection);
                               }};

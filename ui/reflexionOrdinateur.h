@@ -36,6 +36,8 @@ public:
 signals:
     // Candidates scored so far, out of all of them.
     void progression(int faits, int total);
+    // The share of the turn's work done, on a deep turn.
+    void partFaite(double part);
     // Every candidate is scored; the draws are left to the receiver.
     void notee(const dames::notesTour& notes);
 

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <stop_token>
@@ -151,6 +152,9 @@ struct chercheur::etat {
     std::unique_ptr<cacheArrivees[]> caches_;    // per ply
     std::vector<contexteFrontiere> contextes_;   // per ply, for frontier boards
     statistiquesRecherche stats_;
+    // Who hears the boards visited, and at what count next.
+    std::function<void(std::uint64_t)> surAvance_;
+    std::uint64_t prochainSignal_ = 0;
 };
 
 }  // namespace dames

@@ -38,6 +38,11 @@ chercheur& chercheur::operator=(chercheur&&) noexcept = default;
 
 const statistiquesRecherche& chercheur::statistiques() const { return etat_->stats_; }
 
+void chercheur::surAvance(std::function<void(std::uint64_t noeuds)> f) {
+    etat_->surAvance_ = std::move(f);
+    etat_->prochainSignal_ = etat_->stats_.noeuds;
+}
+
 void chercheur::etat::preparer(int prof) {
     if (listes_.size() < static_cast<std::size_t>(prof) + 1) {
         listes_.resize(static_cast<std::size_t>(prof) + 1);
@@ -98,6 +103,10 @@ double chercheur::etat::noeud(const position& p, int prof, bool maxi, double alp
     // A board with children is never more than a frontier's work away: the stop
     // is heard within milliseconds at any depth.
     if (arret_.stop_requested()) throw rechercheArretee{};
+    if (surAvance_ && stats_.noeuds >= prochainSignal_) {
+        prochainSignal_ = stats_.noeuds + (std::uint64_t{1} << 14);
+        surAvance_(stats_.noeuds);
+    }
 
     // Step 2. A value or a bound found before for this very board, depth and side.
     // Sound: an entry is keyed by the exact board, the side and the depth left,

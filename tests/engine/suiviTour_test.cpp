@@ -1,6 +1,8 @@
 // A computer turn followed while it scores, and stopped in the middle of it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -27,10 +29,16 @@ public:
 struct rapports {
     std::mutex verrou;
     std::vector<std::pair<int, int>> recus;
+    std::vector<double> parts;
     suiviTour suivi(std::stop_token arret = {}) {
-        return {std::move(arret), [this](int faits, int total) {
+        return {std::move(arret),
+                [this](int faits, int total) {
                     const std::lock_guard v(verrou);
                     recus.emplace_back(faits, total);
+                },
+                [this](double part) {
+                    const std::lock_guard v(verrou);
+                    parts.push_back(part);
                 }};
     }
 };
@@ -53,6 +61,25 @@ TEST(SuiviTour, ProgressCountsTheCandidatesUpToAll) {
         tirageCompte h2;
         EXPECT_EQ(choisirCoupCPU(t, 3, 100, h2).journal, tour.journal) << "followed or not, the same turn";
     }
+}
+
+// On a deep turn the work share moves on while boards are searched, not only as
+// they end: more reports than boards, never going down, from below a half up to
+// the whole. A quick turn tells the candidates only.
+TEST(SuiviTour, TheWorkShareGrowsWithinTheBoards) {
+    const ttab milieu = test::positionsAleatoires(79, 1, 40, 40)[0].tableau;
+    rapports r;
+    tirageCompte h;
+    ASSERT_EQ(choisirCoupCPU(milieu, 6, 100, h, valeursDuJeu, r.suivi()).issue, issueTourCPU::joue);
+    ASSERT_FALSE(r.parts.empty());
+    EXPECT_GT(r.parts.size(), r.recus.size()) << "reports come from within the boards' searches";
+    EXPECT_TRUE(std::is_sorted(r.parts.begin(), r.parts.end()));
+    EXPECT_LT(r.parts.front(), 0.5);
+    EXPECT_EQ(r.parts.back(), 1.0);
+
+    rapports rapide;
+    ASSERT_EQ(choisirCoupCPU(milieu, 3, 100, h, valeursDuJeu, rapide.suivi()).issue, issueTourCPU::joue);
+    EXPECT_TRUE(rapide.parts.empty());
 }
 
 // Depth 10 in mid-game does not end in a sitting: only the stop can end it, from

@@ -58,7 +58,7 @@ TEST(Reflexion, ADeepTurnLeavesTheWindowsAliveAndClosingEndsIt) {
 
     // After half a second the progress shows, out of red's 14 moves.
     ASSERT_TRUE(QTest::qWaitFor([&] { return affichage(f)->isVisible(); }, 10000));
-    EXPECT_EQ(affichage(f)->findChild<QProgressBar*>()->maximum(), 14);
+    EXPECT_TRUE(affichage(f)->findChild<QProgressBar*>()->text().endsWith(QStringLiteral(" sur 14")));
     EXPECT_TRUE(affichage(f)->findChild<QLabel*>()->text().startsWith(QStringLiteral("L'ordinateur réfléchit depuis ")));
     EXPECT_EQ(f.legende(), QStringLiteral("C'est à rouge  de jouer !")) << "the caption stays red throughout";
 
@@ -192,6 +192,31 @@ TEST(Reflexion, AResultArrivingForATurnNoLongerWantedIsDropped) {
         EXPECT_EQ(notees, c.secondTour ? std::vector<std::size_t>{coupsAutre} : std::vector<std::size_t>{});
         EXPECT_EQ(progressions, c.secondTour ? 1 : 0);
         EXPECT_FALSE(r.enCours());
+    }
+}
+
+// The bar moves with the share of the work where the turn tells it, never back,
+// while its text counts the candidates weighed.
+TEST(Reflexion, TheBarFollowsTheWorkAndCountsTheCandidates) {
+    affichageReflexion a;
+    auto* barre = a.findChild<QProgressBar*>();
+    a.commence();
+    const struct {
+        int faits;      // -1: a work share
+        double part;
+        int valeur;     // thousandths
+        const char* texte;
+    } pas[] = {
+        {0, 0, 0, "0 coup sur 14"},     {-1, 0.25, 250, "0 coup sur 14"}, {1, 0, 250, "1 coup sur 14"},
+        {-1, 0.5, 500, "1 coup sur 14"}, {9, 0, 643, "9 coups sur 14"}, {14, 0, 1000, "14 coups sur 14"},
+    };
+    for (const auto& p : pas) {
+        if (p.faits >= 0)
+            a.avance(p.faits, 14);
+        else
+            a.avanceTravail(p.part);
+        EXPECT_EQ(barre->value() * 1000 / barre->maximum(), p.valeur) << p.texte;
+        EXPECT_EQ(barre->text(), QString::fromUtf8(p.texte));
     }
 }
 
