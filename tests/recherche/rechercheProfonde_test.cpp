@@ -3,6 +3,7 @@
 // the compact form holds and boards only ValeurMinMax can judge.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <mutex>
@@ -12,6 +13,7 @@
 
 #include "alphaBetaSimple.h"
 #include "choixCPU.h"
+#include "fichiersBanc.h"
 #include "generateur.h"
 #include "minimax.h"
 #include "notation.h"
@@ -57,6 +59,38 @@ TEST(RechercheProfonde, EveryCandidateEqualsTheSecondExactSearch) {
     }
 }
 
+// The benchmark's stored values on positions games reach and where the goals are
+// contested, a sample: every contested line up to depth 5, every sixth game line.
+TEST(RechercheProfonde, AgreesWithTheBenchmarksStoredValues) {
+    const struct {
+        const char* positions;
+        const char* reference;
+        int pas;
+    } fichiers[] = {{"contestees.txt", "reference-contestees.txt", 1},
+                    {"parties-reglage.txt", "reference-parties-reglage.txt", 6},
+                    {"parties-temoin.txt", "reference-parties-temoin.txt", 6}};
+    for (const auto& f : fichiers) {
+        const std::string dossier = DAMES_BANC_DIR "/";
+        const std::vector<positionBanc> positions = lireFichierPositions(dossier + f.positions);
+        const std::vector<referenceStockee> stockees = lireFichierReferences(dossier + f.reference);
+        int verifiees = 0;
+        for (std::size_t k = 0; k < stockees.size(); k += static_cast<std::size_t>(f.pas)) {
+            const referenceStockee& r = stockees[k];
+            if (r.prof > 5) continue;
+            const auto p = std::find_if(positions.begin(), positions.end(),
+                                        [&](const positionBanc& q) { return q.nom == r.nom; });
+            ASSERT_NE(p, positions.end()) << f.reference << ": " << r.nom;
+            const std::vector<std::optional<double>> valeurs = valeursParForme(apresCandidats(p->tableau), r.prof);
+            ASSERT_EQ(valeurs.size(), r.valeurs.size()) << r.nom;
+            for (std::size_t i = 0; i < valeurs.size(); ++i)
+                EXPECT_EQ(bits(valeurs[i].value_or(0)), bits(r.valeurs[i]))
+                    << f.positions << ' ' << r.nom << " depth " << r.prof << " candidate " << i;
+            ++verifiees;
+        }
+        EXPECT_GE(verifiees, 10) << f.reference;
+    }
+}
+
 // Boards of both kinds in one turn: each gets ValeurMinMax's value, and the
 // progress counts every candidate once, up to all of them.
 TEST(RechercheProfonde, TheScorerTakesBoardsOfBothKinds) {
@@ -66,10 +100,12 @@ TEST(RechercheProfonde, TheScorerTakesBoardsOfBothKinds) {
     apres[3](0, 0) = rouge;    // a marble off the star
     std::mutex verrou;
     std::vector<std::pair<int, int>> recus;
-    const suiviTour suivi{{}, [&](int faits, int total) {
+    const suiviTour suivi{{},
+                          [&](int faits, int total) {
                               const std::lock_guard v(verrou);
                               recus.emplace_back(faits, total);
-                          }};
+                          },
+                          {}};
     const std::vector<std::optional<double>> valeurs = valeursParForme(apres, 3, nullptr, {}, suivi);
     for (std::size_t i = 0; i < apres.size(); ++i) {
         ASSERT_TRUE(valeurs[i]) << i;
