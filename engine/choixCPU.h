@@ -11,9 +11,8 @@
 //       valeursDuJeu             the game's scorer, or any other evaluateurCandidats
 //         valeursParForme        compact boards below, the others to ValeurMinMax
 //           valeursPartagees     each distinct board once, threads sharing a table;
-//                                from depth 5 dealt the largest work first
+//                                from depth 7 dealt the largest work first
 //             chercheur::valeurExacte    one board, shallower searches first
-//                                (from depth 5 the last in valeurDansFenetre)
 //               noeud            table, moves in order, null windows (recherche/)
 //                 refute, refuterParBille    two half-moves from the leaves
 //                 frontiere      one half-move from the leaves: estimates first

@@ -118,9 +118,9 @@ private:
     static double poids(std::uint64_t t) {
         return t == std::numeric_limits<std::uint64_t>::max() ? 1 : static_cast<double>(std::max<std::uint64_t>(t, 1));
     }
-    // Two half-moves deeper, a board's search visits about this many times more
+    // Four half-moves deeper, a board's search visits some tens of times more
     // boards; the finished ones say how many on this turn.
-    [[nodiscard]] double croissance() const { return travailFini_ > 0 ? noeudsFinis_ / travailFini_ : 8.0; }
+    [[nodiscard]] double croissance() const { return travailFini_ > 0 ? noeudsFinis_ / travailFini_ : 40.0; }
     void signaler() {
         dernier_ = std::max(dernier_, std::min((faits_ + enCours_) / total_, 1.0));
         suivi_.signaleTravail(dernier_);
@@ -184,10 +184,12 @@ std::vector<std::optional<double>> valeursPartagees(const std::vector<position>&
     const std::unique_ptr<tableTransposition> table = tableDuTour(prof);
 
     // Step 3. The order of dealing: the boards' own order, or one drawn from
-    // `melange`; deep, the largest work first, as the search two half-moves less
-    // deep counted it. That search is the first of the deepening each board's
-    // search makes anyway, its best moves kept in the table; only the last step of
-    // the deepening is left for the second round.
+    // `melange`; deep, the largest work first, as a search four half-moves less
+    // deep counted it. That round costs a few hundredths of the turn. Two
+    // half-moves less deep would count better but cost more: its entries, made for
+    // every board before any is searched in full, crowd out of the table the ones
+    // each board's own deepening leaves for its last step (a third more boards
+    // visited at depth 7).
     std::vector<std::size_t> ordre(distinctes.size());
     std::iota(ordre.begin(), ordre.end(), std::size_t{0});
     std::mt19937_64 des(comment.melange);
@@ -201,7 +203,7 @@ std::vector<std::optional<double>> valeursPartagees(const std::vector<position>&
             chronometrer(0, c, [&] {
                 const std::uint64_t avant = c.statistiques().noeuds;
                 try {
-                    (void)c.valeurExacte(distinctes[i], prof - 2, false);
+                    (void)c.valeurExacte(distinctes[i], prof - 4, false);
                     travail[i] = c.statistiques().noeuds - avant;
                 } catch (const rechercheArretee&) {
                     throw;
@@ -222,14 +224,12 @@ std::vector<std::optional<double>> valeursPartagees(const std::vector<position>&
     // Step 4. The boards are taken one at a time, each under its own guard. On a
     // deep turn the work share is told as boards are visited.
     std::vector<std::optional<double>> resultats(distinctes.size());
-    constexpr double infini = std::numeric_limits<double>::infinity();
     repartir(ordre, comment.nbFils, desLeDebut, table.get(), suivi, compte, [&](chercheur& c, std::size_t i) {
         const std::uint64_t debut = c.statistiques().noeuds;
         if (parTravail) c.surAvance([&, i, debut](std::uint64_t noeuds) { part.enCours(i, noeuds - debut); });
         chronometrer(1, c, [&] {
             try {
-                resultats[i] = parTravail ? c.valeurDansFenetre(distinctes[i], prof, false, -infini, infini)
-                                          : c.valeurExacte(distinctes[i], prof, false);
+                resultats[i] = c.valeurExacte(distinctes[i], prof, false);
             } catch (const rechercheArretee&) {
                 throw;
             } catch (...) {

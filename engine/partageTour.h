@@ -13,10 +13,10 @@
 
 namespace dames {
 
-// The depth from which the boards are first searched two half-moves less deep, all
-// of them, and then dealt out the largest expected work first: the last board
+// The depth from which the boards are first searched four half-moves less deep,
+// all of them, and then dealt out the largest expected work first: the last board
 // dealt is then a small one, and no core waits long on another at the end.
-constexpr int profondeurDonneParTravail = 5;
+constexpr int profondeurDonneParTravail = 7;
 
 // One board's search as a turn dealt it, for a picture of how the turn would share
 // out on more cores: which round (0 the shallower one that orders the boards, 1

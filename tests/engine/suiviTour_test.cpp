@@ -70,7 +70,7 @@ TEST(SuiviTour, TheWorkShareGrowsWithinTheBoards) {
     const ttab milieu = test::positionsAleatoires(79, 1, 40, 40)[0].tableau;
     rapports r;
     tirageCompte h;
-    ASSERT_EQ(choisirCoupCPU(milieu, 6, 100, h, valeursDuJeu, r.suivi()).issue, issueTourCPU::joue);
+    ASSERT_EQ(choisirCoupCPU(milieu, 7, 100, h, valeursDuJeu, r.suivi()).issue, issueTourCPU::joue);
     ASSERT_FALSE(r.parts.empty());
     EXPECT_GT(r.parts.size(), r.recus.size()) << "reports come from within the boards' searches";
     EXPECT_TRUE(std::is_sorted(r.parts.begin(), r.parts.end()));
@@ -78,7 +78,7 @@ TEST(SuiviTour, TheWorkShareGrowsWithinTheBoards) {
     EXPECT_EQ(r.parts.back(), 1.0);
 
     rapports rapide;
-    ASSERT_EQ(choisirCoupCPU(milieu, 3, 100, h, valeursDuJeu, rapide.suivi()).issue, issueTourCPU::joue);
+    ASSERT_EQ(choisirCoupCPU(milieu, 4, 100, h, valeursDuJeu, rapide.suivi()).issue, issueTourCPU::joue);
     EXPECT_TRUE(rapide.parts.empty());
 }
 
