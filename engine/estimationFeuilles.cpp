@@ -2,12 +2,6 @@
 
 namespace dames {
 
-namespace {
-
-constexpr masque masqueButs = masqueRougeBut | masqueBleuBut;
-
-}  // namespace
-
 estimateurFeuilles::estimateurFeuilles(const position& p, int joueur, sommesPlateau& sommes,
                                        const coupRapide* coupAvant, const tablesEvaluation& t)
     : p_(p),
@@ -80,9 +74,10 @@ estimateurFeuilles estimateurFeuilles::enfant(const position& enfant, const coup
     return estimateurFeuilles(*this, enfant, coup);
 }
 
-reponseEstimee::reponseEstimee(const estimateurFeuilles& ici, coupRapide reponse)
+reponseEstimee::reponseEstimee(const estimateurFeuilles& ici, coupRapide reponse, int levee)
     : rougeJoue_(ici.rougeJoue_), t_(&ici.t_) {
-    const position apres = apresCoup(ici.p_, rougeJoue_ ? bleu : rouge, reponse.depart, reponse.arrivee);
+    position apres = apresCoup(ici.p_, rougeJoue_ ? bleu : rouge, reponse.depart, reponse.arrivee);
+    if (levee != pasDeTrou) (rougeJoue_ ? apres.rouges : apres.bleus) &= ~bitTrou(levee);
     const int gagnant = gagneRapide(apres);
     if (gagnant != 0 || motifPerdant(apres)) {
         exacte_ = true;
@@ -93,16 +88,11 @@ reponseEstimee::reponseEstimee(const estimateurFeuilles& ici, coupRapide reponse
     const int cb = cibleBleu(apres, ici.t_);
     profondeurs_ = profondeursDe(ici.t_.n1SelonBut[dixBitsRougeBut(apres.rouges)],
                                  ici.t_.n2SelonBut[dixBitsBleuBut(apres.bleus)]);
-    auto somme = [&](bool deRouge, int cible) {
-        const int actuelle = deRouge ? ici.cibleRouge_ : ici.cibleBleu_;
-        if (cible == actuelle) return deRouge ? ici.rouge_ : ici.bleu_;
-        return ici.somme(deRouge, cible);
-    };
     const int cibleMienne = rougeJoue_ ? cr : cb;
     const int cibleSienne = rougeJoue_ ? cb : cr;
-    mienne_ = somme(rougeJoue_, cibleMienne);
+    mienne_ = ici.sommePour(rougeJoue_, cibleMienne);
     const auto& siens = (rougeJoue_ ? ici.t_.termeBleu : ici.t_.termeRouge)[static_cast<std::size_t>(cibleSienne)];
-    sienne_ = somme(!rougeJoue_, cibleSienne) + (siens[reponse.arrivee] - siens[reponse.depart]);
+    sienne_ = ici.sommePour(!rougeJoue_, cibleSienne) + (siens[reponse.arrivee] - siens[reponse.depart]);
     termesMiens_ = &(rougeJoue_ ? ici.t_.termeRouge : ici.t_.termeBleu)[static_cast<std::size_t>(cibleMienne)];
 }
 
@@ -156,6 +146,47 @@ estimation estimateurFeuilles::apresDansUnBut(int depart, int arrivee) const {
     return {profondeurs + totalBleu - totalRouge, margeArrondi(profondeurs, totalRouge, totalBleu, t_)};
 }
 
+estimateurBille estimateurFeuilles::bille(int depart) const {
+    estimateurBille b;
+    b.rougeJoue_ = rougeJoue_;
+    b.t_ = &t_;
+    const masque quitte = bitTrou(depart);
+    if ((quitte & masqueButs) == 0) {
+        // Targets, depths and shapes as on this board.
+        if (motif_) {
+            b.exacte_ = true;
+            b.valeur_ = valeurGainHumain;
+            return b;
+        }
+        b.profondeurs_ = profondeurs_;
+        b.mienneSansBille_ = (rougeJoue_ ? rouge_ : bleu_) - (*termesJoueur_)[static_cast<std::size_t>(depart)];
+        b.sienne_ = rougeJoue_ ? bleu_ : rouge_;
+        b.termesMiens_ = termesJoueur_;
+        return b;
+    }
+    // Leaving a goal: nobody wins by it (the other side has not moved), and the
+    // board with the marble lifted has the leaf's targets, depths and shapes, as the
+    // landing is outside both goals.
+    position sans = p_;
+    (rougeJoue_ ? sans.rouges : sans.bleus) &= ~quitte;
+    if (motifPerdant(sans)) {
+        b.exacte_ = true;
+        b.valeur_ = valeurGainHumain;
+        return b;
+    }
+    const int cr = cibleRouge(sans, t_);
+    const int cb = cibleBleu(sans, t_);
+    b.profondeurs_ =
+        (quitte & (rougeJoue_ ? masqueRougeBut : masqueBleuBut)) == 0
+            ? profondeurs_
+            : profondeursDe(t_.n1SelonBut[dixBitsRougeBut(sans.rouges)], t_.n2SelonBut[dixBitsBleuBut(sans.bleus)]);
+    const int cibleMienne = rougeJoue_ ? cr : cb;
+    b.termesMiens_ = &(rougeJoue_ ? t_.termeRouge : t_.termeBleu)[static_cast<std::size_t>(cibleMienne)];
+    b.mienneSansBille_ = sommePour(rougeJoue_, cibleMienne) - (*b.termesMiens_)[static_cast<std::size_t>(depart)];
+    b.sienne_ = sommePour(!rougeJoue_, rougeJoue_ ? cb : cr);
+    return b;
+}
+
 std::optional<bornesBilles> estimateurFeuilles::bornes() const {
     if (motif_) return std::nullopt;
     const masque occupes = p_.occupes();
@@ -176,22 +207,40 @@ std::optional<bornesBilles> estimateurFeuilles::bornes() const {
     constexpr double profondeurMax = 16 * poidsProfondeurBut;
 
     // Whether a marble stands next to a hole, with a hole behind it to jump from.
-    auto parSaut = [&](int trou) {
-        for (int k = 0; k < 6; ++k) {
-            const int milieu = geo.sautes[trou][k];
-            if (milieu != pasDeTrou && (occupes & bitTrou(milieu)) != 0) return true;
-        }
-        return false;
-    };
+    auto parSaut = [&](int trou) { return (geo.masqueSautes[static_cast<std::size_t>(trou)] & occupes) != 0; };
+    // The empty holes of the mover's goal: where its marbles can be reached from, and
+    // the deepest of them.
+    const masque videsSonBut = (rougeJoue_ ? masqueRougeBut : masqueBleuBut) & ~occupes;
+    const auto& profondeurSienne = rougeJoue_ ? t_.profondeurRouge : t_.profondeurBleu;
+    masque atteint = 0;
+    int gain = 0;
+    pourChaqueTrou(videsSonBut, [&](int h) {
+        atteint |= geo.masqueVoisins[static_cast<std::size_t>(h)];
+        if (parSaut(h)) atteint |= geo.memeParite[static_cast<std::size_t>(h)];
+        gain = std::max(gain, profondeurSienne[static_cast<std::size_t>(h)]);
+    });
+    const double gainProfondeur = gain * poidsProfondeurBut;
 
     bornesBilles b;
+    b.source_ = this;
+    b.cibles_[0][0] = cibleRouge_;
+    b.cibles_[0][1] = apresRouge;
+    b.cibles_[1][0] = cibleBleu_;
+    b.cibles_[1][1] = apresBleu;
+    b.sommes_[0][0] = rouge_;
+    b.sommes_[0][1] = rougeApres;
+    b.sommes_[1][0] = bleu_;
+    b.sommes_[1][1] = bleuApres;
+    b.atteintSonBut_ = atteint;
+    b.ailleurs_ = profondeurs_ + bleu_ - rouge_;
     if (rougeJoue_) {
-        // Red: its own sum falls by the marble's term at most (no term is below 0),
-        // its depth rises by a tip at most; onto its target, its sum is taken for
-        // the next target; onto blue's target, blue's sum for blue's next.
+        // Red: its own sum falls by the marble's term at most (no term is below 0);
+        // into its goal, the marble's term becomes the fixed amount and its depth
+        // rises by the deepest empty hole at most; onto its target, its sum is taken
+        // for the next target; onto blue's target, blue's sum for blue's next.
         b.signe_ = 1;
-        b.ailleurs_ = profondeurs_ + profondeurMax + bleu_ - rouge_;
-        b.surSaCible_ = profondeurs_ + profondeurMax + bleu_ - rougeApres;
+        b.dansSonBut_ = profondeurs_ + gainProfondeur + bleu_ - (rouge_ + billeCpuDansBut);
+        b.surSaCible_ = profondeurs_ + gainProfondeur + bleu_ - (rougeApres + billeCpuDansBut);
         b.surCibleAutre_ = profondeurs_ + bleuApres - rouge_;
         b.cibleSienne_ = {trouCibleRouge, parSaut(trouCibleRouge)};
         b.cibleAutre_ = {trouCibleBleu, parSaut(trouCibleBleu)};
@@ -199,8 +248,8 @@ std::optional<bornesBilles> estimateurFeuilles::bornes() const {
         b.termesApres_ = &t_.termeRouge[static_cast<std::size_t>(apresRouge)];
     } else {
         b.signe_ = -1;
-        b.ailleurs_ = profondeurs_ - profondeurMax + bleu_ - rouge_;
-        b.surSaCible_ = profondeurs_ - profondeurMax + bleuApres - rouge_;
+        b.dansSonBut_ = profondeurs_ - gainProfondeur + (bleu_ + billeHumainDansBut) - rouge_;
+        b.surSaCible_ = profondeurs_ - gainProfondeur + (bleuApres + billeHumainDansBut) - rouge_;
         b.surCibleAutre_ = profondeurs_ + bleu_ - rougeApres;
         b.cibleSienne_ = {trouCibleBleu, parSaut(trouCibleBleu)};
         b.cibleAutre_ = {trouCibleRouge, parSaut(trouCibleRouge)};
@@ -212,6 +261,54 @@ std::optional<bornesBilles> estimateurFeuilles::bornes() const {
     b.marge_ = 2 * margeArrondi(std::fabs(profondeurs_) + profondeurMax, std::max(rouge_, rougeApres),
                                 std::max(bleu_, bleuApres), t_);
     return b;
+}
+
+double bornesBilles::somme(bool deRouge, int indiceCible) const {
+    const int c = deRouge ? 0 : 1;
+    if (indiceCible == cibles_[c][0]) return sommes_[c][0];
+    if (indiceCible == cibles_[c][1]) return sommes_[c][1];
+    return source_->somme(deRouge, indiceCible);
+}
+
+double bornesBilles::dansUnBut(int depart) const {
+    // With the marble lifted, each target is the first empty hole of its goal, or
+    // the next one when the marble lands on that hole: two targets a side at most.
+    // Nobody wins by such a move (the goal it leaves lacks it); red may make a shape,
+    // which only lowers red's value; blue cannot, having none to undo and no way
+    // into the three inner holes past seven red marbles.
+    const estimateurFeuilles& e = *source_;
+    const tablesEvaluation& t = e.t_;
+    const bool rougeJoue = signe_ > 0;
+    position sans = e.p_;
+    (rougeJoue ? sans.rouges : sans.bleus) &= ~bitTrou(depart);
+    const masque occupes = sans.occupes();
+    const int rouge0 = t.cibleRougeSelonBut[dixBitsRougeBut(occupes)];
+    const int rouge1 = t.cibleRougeSelonBut[dixBitsRougeBut(occupes | bitTrou(t.butRouge[static_cast<std::size_t>(rouge0)]))];
+    const int bleu0 = t.cibleBleuSelonBut[dixBitsBleuBut(occupes)];
+    const int bleu1 = t.cibleBleuSelonBut[dixBitsBleuBut(occupes | bitTrou(t.butBleu[static_cast<std::size_t>(bleu0)]))];
+    const double sommesRouges[2] = {somme(true, rouge0), somme(true, rouge1)};
+    const double sommesBleues[2] = {somme(false, bleu0), somme(false, bleu1)};
+    const double profondeurs =
+        profondeursDe(t.n1SelonBut[dixBitsRougeBut(sans.rouges)], t.n2SelonBut[dixBitsBleuBut(sans.bleus)]);
+    constexpr double profondeurMax = 16 * poidsProfondeurBut;
+    const auto d = static_cast<std::size_t>(depart);
+    // The mover's sum loses the marble's term and gains its term at the landing,
+    // none below 0; the other side's marbles stay, only its target may move; the
+    // mover's depth gains a tip at most once the marble is lifted.
+    double b;
+    if (rougeJoue) {
+        const double mienne = std::min(sommesRouges[0] - t.termeRouge[static_cast<std::size_t>(rouge0)][d],
+                                       sommesRouges[1] - t.termeRouge[static_cast<std::size_t>(rouge1)][d]);
+        b = profondeurs + profondeurMax + std::max(sommesBleues[0], sommesBleues[1]) - mienne;
+    } else {
+        const double mienne = std::min(sommesBleues[0] - t.termeBleu[static_cast<std::size_t>(bleu0)][d],
+                                       sommesBleues[1] - t.termeBleu[static_cast<std::size_t>(bleu1)][d]);
+        b = profondeurs - profondeurMax + mienne - std::max(sommesRouges[0], sommesRouges[1]);
+    }
+    const double marge = 2 * margeArrondi(std::fabs(profondeurs) + profondeurMax,
+                                          std::max(sommesRouges[0], sommesRouges[1]),
+                                          std::max(sommesBleues[0], sommesBleues[1]), t);
+    return b + signe_ * marge;
 }
 
 }  // namespace dames

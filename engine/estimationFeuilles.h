@@ -76,18 +76,23 @@ struct estimation {
     [[nodiscard]] double majorant() const { return valeur + marge; }
 };
 
-// What any move of a marble standing outside both goals can do at best for its
-// side, wherever it lands: a bound on the leaf's value, from below when blue
-// moves, from above when red does. It takes the marble to its target's very hole
+class estimateurFeuilles;
+
+// What any move of a marble can do at best for its side, wherever it lands: a bound
+// on the leaf's value, from below when blue moves, from above when red does.
+// For a marble outside both goals, it takes the marble to its target's very hole
 // with the most a goal's depth can give; and onto either target, which moves that
 // target on, when the marble could land there at all: by a step, or by jumps, which
 // keep a hole's row and column even or odd, over a marble next to the target.
+// For a marble inside a goal, whose leaving may move either target, see dansUnBut.
 class bornesBilles {
 public:
-    // The bound for the marble on `depart`, a hole outside both goals.
+    // The bound for the marble on `depart`.
     [[nodiscard]] double operator()(int depart) const {
+        if ((bitTrou(depart) & masqueButs) != 0) return dansUnBut(depart);
         const auto d = static_cast<std::size_t>(depart);
         double b = ailleurs_ + signe_ * (*termes_)[d];
+        if (atteintSonBut_ & bitTrou(depart)) b = plusLoin(b, dansSonBut_ + signe_ * (*termes_)[d]);
         if (peutAtteindre(cibleSienne_, depart)) b = plusLoin(b, surSaCible_ + signe_ * (*termesApres_)[d]);
         if (peutAtteindre(cibleAutre_, depart)) b = plusLoin(b, surCibleAutre_ + signe_ * (*termes_)[d]);
         return b + signe_ * marge_;
@@ -95,6 +100,13 @@ public:
 
 private:
     friend class estimateurFeuilles;
+    [[nodiscard]] double dansUnBut(int depart) const;
+    // A side's sum for a target: the two each side's targets can be from a marble
+    // outside both goals are at hand, others asked of the estimator.
+    [[nodiscard]] double somme(bool deRouge, int cible) const;
+    const estimateurFeuilles* source_ = nullptr;
+    int cibles_[2][2] = {};     // [red, blue][now, next]
+    double sommes_[2][2] = {};  // their sums
     struct cible {
         int trou = 0;
         bool parSaut = false;  // a marble stands next to it with a hole behind
@@ -107,14 +119,52 @@ private:
     [[nodiscard]] double plusLoin(double a, double b) const { return signe_ > 0 ? std::max(a, b) : std::min(a, b); }
 
     double signe_ = 1;         // +1 red moves, bounds from above; -1 blue
-    double ailleurs_ = 0;      // landing on neither target, less the marble's term
+    double ailleurs_ = 0;      // landing outside the mover's goal and off the other
+                               // side's target, less the marble's term
+    double dansSonBut_ = 0;    // into the mover's goal, less the marble's term
     double surSaCible_ = 0;    // onto the mover's target, less its term for the next one
     double surCibleAutre_ = 0; // onto the other side's target, less the marble's term
+    masque atteintSonBut_ = 0; // the holes from which an empty hole of the mover's
+                               // goal can be reached, by a step or by jumps
     cible cibleSienne_;
     cible cibleAutre_;
     const std::array<double, nbTrous>* termes_ = nullptr;
     const std::array<double, nbTrous>* termesApres_ = nullptr;
     double marge_ = 0;
+};
+
+// The leaves after the moves of one marble that land outside both goals. Where the
+// marble leaves from decides everything such a move can change but the mover's
+// term at the landing: the targets, the goal depths, the shapes. So all of that is
+// worked out once for the marble, and each landing costs one term.
+class estimateurBille {
+public:
+    // The leaf after the marble lands on `arrivee`, a hole outside both goals.
+    [[nodiscard]] estimation apres(int arrivee) const {
+        if (exacte_) return {valeur_, 0};
+        const double mienne = mienneSansBille_ + (*termesMiens_)[static_cast<std::size_t>(arrivee)];
+        const double totalRouge = rougeJoue_ ? mienne : sienne_;
+        const double totalBleu = rougeJoue_ ? sienne_ : mienne;
+        return {profondeurs_ + totalBleu - totalRouge, margeArrondi(profondeurs_, totalRouge, totalBleu, *t_)};
+    }
+
+    // The mover's term for a marble on `trou`, for the mover's target once the marble
+    // has left: the lower, the better the leaf for the mover. All landings are alike
+    // when the marble's leaving makes a shape.
+    [[nodiscard]] double terme(int trou) const {
+        return exacte_ ? 0 : (*termesMiens_)[static_cast<std::size_t>(trou)];
+    }
+
+private:
+    friend class estimateurFeuilles;
+    bool rougeJoue_ = false;
+    bool exacte_ = false;  // a shape once the marble has left, wherever it lands
+    double valeur_ = 0;
+    double profondeurs_ = 0;
+    double mienneSansBille_ = 0;  // the mover's sum without the marble's term
+    double sienne_ = 0;           // the other side's sum
+    const std::array<double, nbTrous>* termesMiens_ = nullptr;
+    const tablesEvaluation* t_ = nullptr;
 };
 
 // The leaves under a board on which nobody has won, one move of `joueur` away.
@@ -127,7 +177,7 @@ public:
 
     // The leaf after `joueur` moves its marble from `depart` to `arrivee`.
     [[nodiscard]] estimation apres(int depart, int arrivee) const {
-        if (((bitTrou(depart) | bitTrou(arrivee)) & (masqueRougeBut | masqueBleuBut)) != 0)
+        if (((bitTrou(depart) | bitTrou(arrivee)) & masqueButs) != 0)
             return apresDansUnBut(depart, arrivee);
         // Targets, depths and shapes as on this board; nobody can have won.
         if (motif_) return {valeurGainHumain, 0};
@@ -137,6 +187,10 @@ public:
         const double totalBleu = rougeJoue_ ? bleu_ : bleu_ + ecart;
         return {profondeurs_ + totalBleu - totalRouge, margeArrondi(profondeurs_, totalRouge, totalBleu, t_)};
     }
+
+    // The leaves after the moves of the marble of `joueur` on `depart` that land
+    // outside both goals.
+    [[nodiscard]] estimateurBille bille(int depart) const;
 
     // For an estimator made from its board's own sums: the estimator of `enfant`,
     // the board after `coup` of `joueur` here, on which nobody has won, for the
@@ -151,7 +205,13 @@ public:
 
 private:
     friend class reponseEstimee;
+    friend class bornesBilles;
     estimateurFeuilles(const estimateurFeuilles& parent, const position& enfant, const coupRapide& coup);
+    // A side's sum for a target, the one at hand when it is this board's target.
+    [[nodiscard]] double sommePour(bool deRouge, int cible) const {
+        if (cible == (deRouge ? cibleRouge_ : cibleBleu_)) return deRouge ? rouge_ : bleu_;
+        return somme(deRouge, cible);
+    }
     [[nodiscard]] estimation apresDansUnBut(int depart, int arrivee) const;
     [[nodiscard]] double somme(bool deRouge, int cible) const;
 
@@ -174,12 +234,16 @@ private:
 // The leaves two half-moves below a board: any move of the side to move there that
 // leaves both goals alone, then one given answer of the other side. Such a move
 // changes no target, depth or shape, nor wins: all of that is the answer's doing,
-// worked out once, and one sum a side is all the rest takes.
+// worked out once, and one sum a side is all the rest takes. Made for one marble
+// lifted, it holds for that marble's moves out of a goal too, so long as they land
+// outside both goals: leaving the goal does to targets, depths and shapes what
+// lifting the marble does, wherever it lands.
 class reponseEstimee {
 public:
     // `ici`: the board's estimator, made from its own sums, for the side to move;
-    // `reponse`, a move of the other side there.
-    reponseEstimee(const estimateurFeuilles& ici, coupRapide reponse);
+    // `reponse`, a move of the other side there; `levee`, the hole of the marble
+    // lifted, or pasDeTrou for none.
+    reponseEstimee(const estimateurFeuilles& ici, coupRapide reponse, int levee = pasDeTrou);
     reponseEstimee() = default;
 
     // The mover's term for a marble on `trou`, for its target as the answer leaves
@@ -189,7 +253,8 @@ public:
         return exacte_ ? 0 : (*termesMiens_)[static_cast<std::size_t>(trou)];
     }
 
-    // The leaf after `coup`, a move leaving both goals alone, then the answer.
+    // The leaf after `coup`, a move leaving both goals alone (or the lifted
+    // marble's, landing outside both goals), then the answer.
     [[nodiscard]] estimation apres(coupRapide coup) const {
         if (exacte_) return {valeur_, 0};
         const double mienne = mienne_ + ((*termesMiens_)[coup.arrivee] - (*termesMiens_)[coup.depart]);

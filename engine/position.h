@@ -54,6 +54,9 @@ struct geometrie {
     std::array<masque, nbTrous> masqueVoisins{};
     std::array<masque, nbTrous> masqueSautes{};
     std::array<masque, nbTrous> masqueAtterrissages{};
+    // The holes whose row and column are even or odd as this one's: all that jumps
+    // alone can reach from it.
+    std::array<masque, nbTrous> memeParite{};
 };
 
 constexpr geometrie construireGeometrie() {
@@ -85,6 +88,9 @@ constexpr geometrie construireGeometrie() {
                 g.masqueAtterrissages[t] |= static_cast<masque>(1) << g.atterrissages[t][k];
             }
         }
+        for (int u = 0; u < nbTrous; ++u)
+            if (((g.trous[u].ligne ^ l) & 1) == 0 && ((g.trous[u].colonne ^ c) & 1) == 0)
+                g.memeParite[t] |= static_cast<masque>(1) << u;
     }
     return g;
 }
@@ -107,6 +113,7 @@ inline constexpr masque masqueBleuBut = masqueDe(bleu_but);
 constexpr int premierTrouRougeBut = nbTrous - 10;
 static_assert(masqueBleuBut == 0x3FF);
 static_assert(masqueRougeBut == static_cast<masque>(0x3FF) << premierTrouRougeBut);
+inline constexpr masque masqueButs = masqueRougeBut | masqueBleuBut;
 constexpr unsigned dixBitsBleuBut(masque m) { return static_cast<unsigned>(m) & 0x3FF; }
 constexpr unsigned dixBitsRougeBut(masque m) { return static_cast<unsigned>(m >> premierTrouRougeBut) & 0x3FF; }
 

@@ -71,9 +71,9 @@ double chercheur::etat::frontiere(const position& p, bool maxi, double alpha, do
     }
 
     // Step 3. Every other move, estimated, until one is past the window. A marble
-    // outside both goals that cannot reach inside the window wherever it lands is
-    // left out without its moves being generated: the result is then a bound on
-    // the far side of the window, as a cut-off gives.
+    // that cannot reach inside the window wherever it lands is left out without its
+    // moves being generated: the result is then a bound on the far side of the
+    // window, as a cut-off gives.
     std::vector<coupEstime>& estimes = estimations_[static_cast<std::size_t>(ply)];
     estimes.clear();
     const std::optional<bornesBilles> bornes = estimateur.bornes();
@@ -82,12 +82,13 @@ double chercheur::etat::frontiere(const position& p, bool maxi, double alpha, do
     bool aucunCoup = nbEssayes == 0;
     for (masque billes = p.billes(joueur); billes != 0; billes &= billes - 1) {
         const int d = premierTrou(billes);
-        // Sound: the bound holds for any landing of a marble outside both goals,
-        // onto either side's target too (which moves that target on); there is
-        // none where a single move could win or a shape of red's goal could form.
+        // Sound: the bound holds for any landing of the marble, onto either side's
+        // target too (which moves that target on), and for a marble inside a goal
+        // whatever target its leaving makes; there is none where a single move
+        // could win, or where a shape of red's goal is on the board.
         // The marble's bound past the window goes into the result, which stays a
         // fail-soft bound on that side.
-        if (bornes && (bitTrou(d) & (masqueRougeBut | masqueBleuBut)) == 0) {
+        if (bornes) {
             const double b = (*bornes)(d);
             if (maxi ? b <= alpha : b >= beta) {
                 borneEcartee = maxi ? std::max(borneEcartee, b) : std::min(borneEcartee, b);
@@ -95,11 +96,18 @@ double chercheur::etat::frontiere(const position& p, bool maxi, double alpha, do
                 continue;
             }
         }
-        for (masque arr = arrivees(ply, occupes, d); arr != 0; arr &= arr - 1) {
-            const coupRapide c{static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(premierTrou(arr))};
+        const masque toutes = arrivees(ply, occupes, d);
+        // Landings outside both goals share one marble's estimator; the others are
+        // estimated one by one.
+        std::optional<estimateurBille> bille;
+        if ((toutes & ~masqueButs) != 0) bille.emplace(estimateur.bille(d));
+        for (masque arr = toutes; arr != 0; arr &= arr - 1) {
+            const int a = premierTrou(arr);
+            const coupRapide c{static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(a)};
             if ((nbEssayes > 0 && memeCoup(c, essayes[0])) || (nbEssayes > 1 && memeCoup(c, essayes[1]))) continue;
             aucunCoup = false;
-            const estimation e = estimer(c);
+            ++stats_.feuilles;
+            const estimation e = (bitTrou(a) & masqueButs) == 0 ? bille->apres(a) : estimateur.apres(d, a);
             // A move whose value is past the window, margin included, settles it.
             const double borne = maxi ? e.minorant() : e.majorant();
             if (maxi ? borne >= beta : borne <= alpha) {

@@ -87,7 +87,8 @@ struct chercheur::etat {
     bool refute(const position& p, bool maxi, coupRapide coup, const reponse* reponses, int nbReponses,
                 const estimateurFeuilles& estimateurIci, double alpha, double beta, double& borne);
     masque refuterParBille(const position& p, bool maxi, int ply, const reponse* reponses, int nbReponses,
-                           double alpha, double beta, double& meilleur, coupRapide& meilleurCoup);
+                           const estimateurFeuilles& ici, double alpha, double beta, double& meilleur,
+                           coupRapide& meilleurCoup);
 
     // The arrival cache (arrivees.cpp).
     // The end holes of each marble as last found at a ply, twice, with the board

@@ -204,11 +204,13 @@ double chercheur::etat::noeud(const position& p, int prof, bool maxi, double alp
     // rest matters little. Each child's table entry is asked of memory one move
     // ahead. No move at all: the scaled evaluation.
     if (!coupe) {
-        // Two half-moves from the leaves, a marble all of whose moves out of the
-        // goals one answer refutes, its best landing included, is done with at once.
+        // Two half-moves from the leaves, a marble all of whose moves landing outside
+        // the goals one answer refutes, its best landing included, is done with at
+        // once.
         masque refutees = 0;
         if (nbReponses > 0) {
-            refutees = refuterParBille(p, maxi, ply, reponses, nbReponses, alpha, beta, meilleur, meilleurCoup);
+            refutees = refuterParBille(p, maxi, ply, reponses, nbReponses, *estimateurIci, alpha, beta, meilleur,
+                                       meilleurCoup);
             if (refutees != 0) ++cherches;
         }
         std::vector<coupNote>& coups = listes_[static_cast<std::size_t>(ply)];

@@ -25,7 +25,7 @@ void chercheur::etat::generer(const position& p, int joueur, int ply, std::vecto
     for (masque billes = miennes; billes != 0; billes &= billes - 1) {
         const int d = premierTrou(billes);
         masque arr = arrivees(ply, occupes, d);
-        if (sansButs & bitTrou(d)) arr &= masqueRougeBut | masqueBleuBut;
+        if (sansButs & bitTrou(d)) arr &= masqueButs;
         for (; arr != 0; arr &= arr - 1) {
             const int a = premierTrou(arr);
             double note = termes[static_cast<std::size_t>(d)] - termes[static_cast<std::size_t>(a)] +

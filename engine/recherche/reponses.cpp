@@ -37,7 +37,6 @@ bool chercheur::etat::refute(const position& p, bool maxi, coupRapide coup, cons
     const position enfant = apresCoup(p, maxi ? rouge : bleu, coup.depart, coup.arrivee);
     if (gagneRapide(enfant) != 0) return false;
     const masque touches = bitTrou(coup.depart) | bitTrou(coup.arrivee);
-    std::optional<estimateurFeuilles> estimateur;
     for (int k = 0; k < nbReponses; ++k) {
         const reponse& r = reponses[k];
         // A move that touches none of the holes the answer rests on leaves it a move.
@@ -46,13 +45,11 @@ bool chercheur::etat::refute(const position& p, bool maxi, coupRapide coup, cons
         estimation e;
         // A move in or out of a goal may change targets, depths or shapes, which the
         // answer's ready estimate takes as they are here: the child's own estimator
-        // is asked instead.
-        if ((touches & (masqueRougeBut | masqueBleuBut)) == 0) {
+        // is asked instead (made for each answer: mostly the first settles it).
+        if ((touches & masqueButs) == 0)
             e = r.estimee.apres(coup);
-        } else {
-            if (!estimateur) estimateur.emplace(estimateurIci.enfant(enfant, coup));
-            e = estimateur->apres(r.coup.depart, r.coup.arrivee);
-        }
+        else
+            e = estimateurIci.enfant(enfant, coup).apres(r.coup.depart, r.coup.arrivee);
         const double v = maxi ? e.majorant() : e.minorant();
         if (maxi ? v <= alpha : v >= beta) {
             ++stats_.noeuds;
@@ -66,34 +63,39 @@ bool chercheur::etat::refute(const position& p, bool maxi, coupRapide coup, cons
 }
 
 masque chercheur::etat::refuterParBille(const position& p, bool maxi, int ply, const reponse* reponses,
-                                        int nbReponses, double alpha, double beta, double& meilleur,
-                                        coupRapide& meilleurCoup) {
+                                        int nbReponses, const estimateurFeuilles& ici, double alpha, double beta,
+                                        double& meilleur, coupRapide& meilleurCoup) {
     const int joueur = maxi ? rouge : bleu;
-    const masque buts = masqueRougeBut | masqueBleuBut;
     const masque occupes = p.occupes();
     masque refutees = 0;
-    for (masque billes = p.billes(joueur) & ~buts; billes != 0; billes &= billes - 1) {
+    for (masque billes = p.billes(joueur); billes != 0; billes &= billes - 1) {
         const int d = premierTrou(billes);
-        const masque arr = arrivees(ply, occupes, d) & ~buts;
+        const masque arr = arrivees(ply, occupes, d) & ~masqueButs;
         if (arr == 0) continue;
+        const bool dansUnBut = (bitTrou(d) & masqueButs) != 0;
         for (int k = 0; k < nbReponses; ++k) {
             const reponse& r = reponses[k];
             // The answer stays a move after any of these moves: none touches a hole
             // its legality rests on.
             if (((bitTrou(d) | arr) & r.lus) != 0) continue;
-            // Sound: after a move that leaves the goals alone and this answer, a leaf
-            // differs from the marble's other landings by the mover's term alone
-            // (reponseEstimee::termeMien), taken for the target the answer leaves,
-            // which need not be the target now: the landing of least term bounds
-            // them all, the margin covering the roundings. Past the window, each of
-            // the marble's moves is refuted as refute would, and the bound is
+            // Sound: after a move of this marble landing outside both goals and this
+            // answer, a leaf differs from the marble's other such landings by the
+            // mover's term alone (reponseEstimee::termeMien), taken for the target
+            // the answer and the marble's leaving make, which need not be the target
+            // now: the landing of least term bounds them all, the margin covering
+            // the roundings. A marble inside a goal has the answer's leaves worked out
+            // with the marble lifted, as its leaving leaves them. Past the window,
+            // each of these moves is refuted as refute would, and the bound is
             // fail-soft.
+            const std::optional<reponseEstimee> levee =
+                dansUnBut ? std::optional<reponseEstimee>(std::in_place, ici, r.coup, d) : std::nullopt;
+            const reponseEstimee& estimee = levee ? *levee : r.estimee;
             int meilleure = premierTrou(arr);
             for (masque a = arr & (arr - 1); a != 0; a &= a - 1)
-                if (r.estimee.termeMien(premierTrou(a)) < r.estimee.termeMien(meilleure)) meilleure = premierTrou(a);
+                if (estimee.termeMien(premierTrou(a)) < estimee.termeMien(meilleure)) meilleure = premierTrou(a);
             const coupRapide c{static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(meilleure)};
             ++stats_.feuilles;
-            const estimation e = r.estimee.apres(c);
+            const estimation e = estimee.apres(c);
             const double v = maxi ? e.majorant() : e.minorant();
             if (maxi ? v > alpha : v < beta) continue;
             refutees |= bitTrou(d);

@@ -1,7 +1,7 @@
 // The leaf estimates hold what they promise: every estimate lies within its margin
 // of the leaf's value (the value itself when the margin is 0), one half-move down
-// or two, and no move of a marble outside both goals goes past the bound
-// bornesBilles gives it. Checked on every move of every side of boards where goals
+// or two, for a marble's moves out of a goal too, and no move goes past the bound
+// bornesBilles gives its marble, inside a goal or out. Checked on every move of every side of boards where goals
 // fill, targets move and shapes of red's goal come and go, from the board's own
 // sums and from its parent's.
 #include "estimationFeuilles.h"
@@ -31,6 +31,14 @@ struct ecarts {
     int bornees = 0;  // moves whose marble had a bound
 };
 
+void attendreDansMarge(const estimation& e, double exacte, const std::string& quoi) {
+    if (e.marge == 0)
+        EXPECT_EQ(e.valeur, exacte) << quoi;
+    else
+        EXPECT_TRUE(e.minorant() <= exacte && exacte <= e.majorant())
+            << quoi << ": " << exacte << " outside " << e.valeur << " +- " << e.marge;
+}
+
 // Every move of `joueur` on `p`, its estimate and its marble's bound against the
 // leaf's value. `sommes` and `coupAvant` as estimateurFeuilles takes them.
 void verifier(const position& p, int joueur, sommesPlateau& sommes, const coupRapide* coupAvant,
@@ -46,12 +54,12 @@ void verifier(const position& p, int joueur, sommesPlateau& sommes, const coupRa
         const std::string quoi = nom + (joueur == rouge ? ", red " : ", blue ") +
                                  coup2String(tcoup{2, {geo.trous[c.depart], geo.trous[c.arrivee]}, {}}) + '\n' +
                                  ecrirePosition(tableauDe(p));
-        if (e.marge == 0)
-            EXPECT_EQ(e.valeur, exacte) << quoi;
-        else
-            EXPECT_TRUE(e.minorant() <= exacte && exacte <= e.majorant())
-                << quoi << ": " << exacte << " outside " << e.valeur << " +- " << e.marge;
-        if (!bornes || (bitTrou(c.depart) & (masqueRougeBut | masqueBleuBut)) != 0) continue;
+        attendreDansMarge(e, exacte, quoi);
+        // A marble's estimator for its landings outside both goals, worked out
+        // once for the marble wherever it stands.
+        if ((bitTrou(c.arrivee) & masqueButs) == 0)
+            attendreDansMarge(estimateur.bille(c.depart).apres(c.arrivee), exacte, quoi + " (marble's estimator)");
+        if (!bornes) continue;
         ++vus.bornees;
         const double b = (*bornes)(c.depart);
         if (joueur == rouge)
@@ -75,21 +83,20 @@ void verifierReponses(const position& p, int joueur, const std::string& nom, eca
         const coupRapide r = reponses[rng() % reponses.size()];
         const reponseEstimee estimee(ici, r);
         for (const coupRapide c : coups) {
-            if (((bitTrou(c.depart) | bitTrou(c.arrivee)) & (masqueRougeBut | masqueBleuBut)) != 0) continue;
+            // Moves landing outside both goals: from outside them with the ready
+            // estimate, from inside one with the marble lifted.
+            if ((bitTrou(c.arrivee) & masqueButs) != 0) continue;
+            const bool depuisUnBut = (bitTrou(c.depart) & masqueButs) != 0;
             const position enfant = apresCoup(p, joueur, c.depart, c.arrivee);
             if ((arriveesBille(enfant.occupes(), r.depart) & bitTrou(r.arrivee)) == 0) continue;
             ++vus.coups;
             const double exacte = valeurFeuille(apresCoup(enfant, autre, r.depart, r.arrivee));
-            const estimation e = estimee.apres(c);
+            const estimation e = depuisUnBut ? reponseEstimee(ici, r, c.depart).apres(c) : estimee.apres(c);
             const std::string quoi = nom + ", answer " +
                                      coup2String(tcoup{2, {geo.trous[r.depart], geo.trous[r.arrivee]}, {}}) +
                                      " to " + coup2String(tcoup{2, {geo.trous[c.depart], geo.trous[c.arrivee]}, {}}) +
                                      '\n' + ecrirePosition(tableauDe(p));
-            if (e.marge == 0)
-                EXPECT_EQ(e.valeur, exacte) << quoi;
-            else
-                EXPECT_TRUE(e.minorant() <= exacte && exacte <= e.majorant())
-                    << quoi << ": " << exacte << " outside " << e.valeur << " +- " << e.marge;
+            attendreDansMarge(e, exacte, quoi);
         }
     }
 }
