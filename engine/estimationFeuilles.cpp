@@ -75,9 +75,10 @@ estimateurFeuilles estimateurFeuilles::enfant(const position& enfant, const coup
 }
 
 reponseEstimee::reponseEstimee(const estimateurFeuilles& ici, coupRapide reponse, int levee)
-    : rougeJoue_(ici.rougeJoue_), t_(&ici.t_) {
+    : rougeJoue_(ici.rougeJoue_), t_(&ici.t_), ici_(&ici) {
     position apres = apresCoup(ici.p_, rougeJoue_ ? bleu : rouge, reponse.depart, reponse.arrivee);
     if (levee != pasDeTrou) (rougeJoue_ ? apres.rouges : apres.bleus) &= ~bitTrou(levee);
+    occupesApres_ = apres.occupes();
     const int gagnant = gagneRapide(apres);
     if (gagnant != 0 || motifPerdant(apres)) {
         exacte_ = true;
@@ -94,6 +95,35 @@ reponseEstimee::reponseEstimee(const estimateurFeuilles& ici, coupRapide reponse
     const auto& siens = (rougeJoue_ ? ici.t_.termeBleu : ici.t_.termeRouge)[static_cast<std::size_t>(cibleSienne)];
     sienne_ = ici.sommePour(!rougeJoue_, cibleSienne) + (siens[reponse.arrivee] - siens[reponse.depart]);
     termesMiens_ = &(rougeJoue_ ? ici.t_.termeRouge : ici.t_.termeBleu)[static_cast<std::size_t>(cibleMienne)];
+    cibleMienne_ = cibleMienne;
+}
+
+std::optional<estimation> reponseEstimee::dansSonBut(int levee, masque arrivees) const {
+    if (exacte_) return std::nullopt;
+    const tablesEvaluation& t = *t_;
+    const auto d = static_cast<std::size_t>(levee);
+    const auto& profondeur = rougeJoue_ ? t.profondeurRouge : t.profondeurBleu;
+    int gain = 0;
+    pourChaqueTrou(arrivees, [&](int a) { gain = std::max(gain, profondeur[static_cast<std::size_t>(a)]); });
+    const double fixe = rougeJoue_ ? billeCpuDansBut : billeHumainDansBut;
+    // The mover's sum: the marble's term for the target replaced by the fixed amount;
+    // the target moves on only for a landing on its very hole.
+    double mienne = mienne_ - (*termesMiens_)[d] + fixe;
+    const int trouCible = (rougeJoue_ ? t.butRouge : t.butBleu)[static_cast<std::size_t>(cibleMienne_)];
+    if ((arrivees & bitTrou(trouCible)) != 0) {
+        const masque rempli = occupesApres_ | bitTrou(trouCible);
+        const int suivante = rougeJoue_ ? t.cibleRougeSelonBut[dixBitsRougeBut(rempli)]
+                                        : t.cibleBleuSelonBut[dixBitsBleuBut(rempli)];
+        const auto& termes = (rougeJoue_ ? t.termeRouge : t.termeBleu)[static_cast<std::size_t>(suivante)];
+        mienne = std::min(mienne, ici_->sommePour(rougeJoue_, suivante) - termes[d] + fixe);
+    }
+    const double profondeurs = profondeurs_ + (rougeJoue_ ? gain : -gain) * poidsProfondeurBut;
+    const double totalRouge = rougeJoue_ ? mienne : sienne_;
+    const double totalBleu = rougeJoue_ ? sienne_ : mienne;
+    // Two operations more than an estimate has: twice its margin.
+    return estimation{profondeurs + totalBleu - totalRouge,
+                      2 * margeArrondi(std::fabs(profondeurs) + gain * poidsProfondeurBut, totalRouge + fixe,
+                                       totalBleu + fixe, t)};
 }
 
 double estimateurFeuilles::somme(bool deRouge, int cible) const {

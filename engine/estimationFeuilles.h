@@ -263,6 +263,15 @@ public:
         return {profondeurs_ + totalBleu - totalRouge, margeArrondi(profondeurs_, totalRouge, totalBleu, *t_)};
     }
 
+    // For one made with `levee` lifted: a bound on the leaves after that marble lands
+    // on any hole of `arrivees`, holes of the mover's goal none of which fills it,
+    // then the answer: from above when red moves, from below when blue does, as the
+    // far end of the estimate returned. Nothing when the answer wins or a shape is
+    // on the board. In the goal every marble counts the same fixed amount: the
+    // landings differ by their depth and by whether they move the mover's target
+    // on.
+    [[nodiscard]] std::optional<estimation> dansSonBut(int levee, masque arrivees) const;
+
 private:
     bool rougeJoue_ = false;
     bool exacte_ = false;  // a win or a shape after the answer, whatever the move
@@ -272,6 +281,9 @@ private:
     double sienne_ = 0;  // the other side's, after its answer
     const std::array<double, nbTrous>* termesMiens_ = nullptr;
     const tablesEvaluation* t_ = nullptr;
+    const estimateurFeuilles* ici_ = nullptr;
+    int cibleMienne_ = 0;
+    masque occupesApres_ = 0;  // the board after the answer, the lifted marble left out
 };
 
 }  // namespace dames

@@ -86,9 +86,15 @@ struct chercheur::etat {
                          reponse (&reponses)[2]);
     bool refute(const position& p, bool maxi, coupRapide coup, const reponse* reponses, int nbReponses,
                 const estimateurFeuilles& estimateurIci, double alpha, double beta, double& borne);
-    masque refuterParBille(const position& p, bool maxi, int ply, const reponse* reponses, int nbReponses,
-                           const estimateurFeuilles& ici, double alpha, double beta, double& meilleur,
-                           coupRapide& meilleurCoup);
+    // The marbles all of whose moves of a kind an answer refutes: those landing
+    // outside both goals, those landing in the mover's goal.
+    struct billesRefutees {
+        masque horsButs = 0;
+        masque dansSonBut = 0;
+    };
+    billesRefutees refuterParBille(const position& p, bool maxi, int ply, const reponse* reponses, int nbReponses,
+                                   const estimateurFeuilles& ici, double alpha, double beta, double& meilleur,
+                                   coupRapide& meilleurCoup);
 
     // The arrival cache (arrivees.cpp).
     // The end holes of each marble as last found at a ply, twice, with the board
@@ -135,7 +141,8 @@ struct chercheur::etat {
         coupRapide coups[2] = {{0, 0}, {0, 0}};
         int nombre = 0;
     };
-    void generer(const position& p, int joueur, int ply, std::vector<coupNote>& coups, masque sansButs = 0);
+    void generer(const position& p, int joueur, int ply, std::vector<coupNote>& coups,
+                 const billesRefutees& sans);
     void retenirTueur(int ply, coupRapide c) {
         tueurs& t = tueurs_[static_cast<std::size_t>(ply)];
         if (t.nombre > 0 && memeCoup(t.coups[0], c)) return;

@@ -205,17 +205,17 @@ double chercheur::etat::noeud(const position& p, int prof, bool maxi, double alp
     // ahead. No move at all: the scaled evaluation.
     if (!coupe) {
         // Two half-moves from the leaves, a marble all of whose moves landing outside
-        // the goals one answer refutes, its best landing included, is done with at
-        // once.
-        masque refutees = 0;
+        // the goals, or all of whose moves into its own goal, one answer refutes is
+        // done with at once for those moves.
+        billesRefutees refutees;
         if (nbReponses > 0) {
             refutees = refuterParBille(p, maxi, ply, reponses, nbReponses, *estimateurIci, alpha, beta, meilleur,
                                        meilleurCoup);
-            if (refutees != 0) ++cherches;
+            if ((refutees.horsButs | refutees.dansSonBut) != 0) ++cherches;
         }
         std::vector<coupNote>& coups = listes_[static_cast<std::size_t>(ply)];
         generer(p, joueur, ply, coups, refutees);
-        if (coups.empty() && refutees == 0) {
+        if (coups.empty() && (refutees.horsButs | refutees.dansSonBut) == 0) {
             contexte = {};
             ++stats_.evaluations;
             return evalueRapide(p, tables_) * (prof + 1);

@@ -11,7 +11,8 @@ constexpr double noteGain = 1e30;  // a move that wins at once is tried first
 
 }  // namespace
 
-void chercheur::etat::generer(const position& p, int joueur, int ply, std::vector<coupNote>& coups, masque sansButs) {
+void chercheur::etat::generer(const position& p, int joueur, int ply, std::vector<coupNote>& coups,
+                              const billesRefutees& sans) {
     coups.clear();
     const masque occupes = p.occupes();
     const bool estRouge = joueur == rouge;
@@ -25,7 +26,8 @@ void chercheur::etat::generer(const position& p, int joueur, int ply, std::vecto
     for (masque billes = miennes; billes != 0; billes &= billes - 1) {
         const int d = premierTrou(billes);
         masque arr = arrivees(ply, occupes, d);
-        if (sansButs & bitTrou(d)) arr &= masqueButs;
+        if (sans.horsButs & bitTrou(d)) arr &= masqueButs;
+        if (sans.dansSonBut & bitTrou(d)) arr &= ~but;
         for (; arr != 0; arr &= arr - 1) {
             const int a = premierTrou(arr);
             double note = termes[static_cast<std::size_t>(d)] - termes[static_cast<std::size_t>(a)] +

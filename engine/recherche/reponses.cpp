@@ -62,17 +62,50 @@ bool chercheur::etat::refute(const position& p, bool maxi, coupRapide coup, cons
     return false;
 }
 
-masque chercheur::etat::refuterParBille(const position& p, bool maxi, int ply, const reponse* reponses,
-                                        int nbReponses, const estimateurFeuilles& ici, double alpha, double beta,
-                                        double& meilleur, coupRapide& meilleurCoup) {
+chercheur::etat::billesRefutees chercheur::etat::refuterParBille(const position& p, bool maxi, int ply,
+                                                                 const reponse* reponses, int nbReponses,
+                                                                 const estimateurFeuilles& ici, double alpha,
+                                                                 double beta, double& meilleur,
+                                                                 coupRapide& meilleurCoup) {
     const int joueur = maxi ? rouge : bleu;
     const masque occupes = p.occupes();
-    masque refutees = 0;
+    const masque sonBut = maxi ? masqueRougeBut : masqueBleuBut;
+    const masque manquent = sonBut & ~p.billes(joueur);
+    billesRefutees refutees;
+    // Takes a bound past the window for some of the marble's moves; true when it is.
+    auto refuter = [&](const estimation& e, coupRapide c) {
+        const double v = maxi ? e.majorant() : e.minorant();
+        if (maxi ? v > alpha : v < beta) return false;
+        ++stats_.coupuresTueur;
+        if (maxi ? v > meilleur : v < meilleur) {
+            meilleur = v;
+            meilleurCoup = c;
+        }
+        return true;
+    };
     for (masque billes = p.billes(joueur); billes != 0; billes &= billes - 1) {
         const int d = premierTrou(billes);
-        const masque arr = arrivees(ply, occupes, d) & ~masqueButs;
-        if (arr == 0) continue;
+        const masque toutes = arrivees(ply, occupes, d);
         const bool dansUnBut = (bitTrou(d) & masqueButs) != 0;
+        // Landings in the mover's goal, unless one of them fills it: a won child is
+        // never refuted.
+        const masque chezSoi = toutes & sonBut;
+        if (chezSoi != 0 && !((bitTrou(d) & sonBut) == 0 && (manquent & (manquent - 1)) == 0 && (chezSoi & manquent) != 0)) {
+            for (int k = 0; k < nbReponses; ++k) {
+                const reponse& r = reponses[k];
+                if (((bitTrou(d) | chezSoi) & r.lus) != 0) continue;
+                // Sound: as below, for landings in the mover's goal; dansSonBut bounds
+                // them all, a shape made by red only lowering red's value.
+                ++stats_.feuilles;
+                const std::optional<estimation> e = reponseEstimee(ici, r.coup, d).dansSonBut(d, chezSoi);
+                if (!e || !refuter(*e, {static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(premierTrou(chezSoi))}))
+                    continue;
+                refutees.dansSonBut |= bitTrou(d);
+                break;
+            }
+        }
+        const masque arr = toutes & ~masqueButs;
+        if (arr == 0) continue;
         for (int k = 0; k < nbReponses; ++k) {
             const reponse& r = reponses[k];
             // The answer stays a move after any of these moves: none touches a hole
@@ -95,15 +128,8 @@ masque chercheur::etat::refuterParBille(const position& p, bool maxi, int ply, c
                 if (estimee.termeMien(premierTrou(a)) < estimee.termeMien(meilleure)) meilleure = premierTrou(a);
             const coupRapide c{static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(meilleure)};
             ++stats_.feuilles;
-            const estimation e = estimee.apres(c);
-            const double v = maxi ? e.majorant() : e.minorant();
-            if (maxi ? v > alpha : v < beta) continue;
-            refutees |= bitTrou(d);
-            ++stats_.coupuresTueur;
-            if (maxi ? v > meilleur : v < meilleur) {
-                meilleur = v;
-                meilleurCoup = c;
-            }
+            if (!refuter(estimee.apres(c), c)) continue;
+            refutees.horsButs |= bitTrou(d);
             break;
         }
     }

@@ -69,6 +69,42 @@ void verifier(const position& p, int joueur, sommesPlateau& sommes, const coupRa
     }
 }
 
+// Two half-moves down, each marble's landings in its own goal after which the
+// answer is still a move and nobody has won: no leaf past the one bound
+// reponseEstimee::dansSonBut gives them all.
+void verifierDansSonBut(const position& p, int joueur, const estimateurFeuilles& ici, coupRapide r,
+                        const std::string& nom, ecarts& vus) {
+    const int autre = autreCote(joueur);
+    const masque sonBut = joueur == rouge ? masqueRougeBut : masqueBleuBut;
+    for (masque billes = p.billes(joueur); billes != 0; billes &= billes - 1) {
+        const int d = premierTrou(billes);
+        masque chezSoi = 0;
+        std::vector<double> exactes;
+        for (masque a = arriveesBille(p.occupes(), d) & sonBut; a != 0; a &= a - 1) {
+            const position enfant = apresCoup(p, joueur, d, premierTrou(a));
+            if (gagneRapide(enfant) != 0) continue;
+            if ((arriveesBille(enfant.occupes(), r.depart) & bitTrou(r.arrivee)) == 0) continue;
+            chezSoi |= bitTrou(premierTrou(a));
+            exactes.push_back(valeurFeuille(apresCoup(enfant, autre, r.depart, r.arrivee)));
+        }
+        if (chezSoi == 0) continue;
+        const std::optional<estimation> e = reponseEstimee(ici, r, d).dansSonBut(d, chezSoi);
+        if (!e) continue;
+        for (const double exacte : exactes) {
+            ++vus.coups;
+            ++vus.bornees;
+            const std::string quoi = nom + ", answer " +
+                                     coup2String(tcoup{2, {geo.trous[r.depart], geo.trous[r.arrivee]}, {}}) +
+                                     " to the marble on " + std::to_string(d) + " into its goal\n" +
+                                     ecrirePosition(tableauDe(p));
+            if (joueur == rouge)
+                EXPECT_LE(exacte, e->majorant()) << quoi;
+            else
+                EXPECT_GE(exacte, e->minorant()) << quoi;
+        }
+    }
+}
+
 // Two half-moves down: a few answers of the other side, each against every move of
 // `joueur` that leaves the goals alone and after which the answer is still a move.
 void verifierReponses(const position& p, int joueur, const std::string& nom, ecarts& vus, std::mt19937_64& rng) {
@@ -98,6 +134,7 @@ void verifierReponses(const position& p, int joueur, const std::string& nom, eca
                                      '\n' + ecrirePosition(tableauDe(p));
             attendreDansMarge(e, exacte, quoi);
         }
+        verifierDansSonBut(p, joueur, ici, r, nom, vus);
     }
 }
 
