@@ -7,6 +7,7 @@
 
 #ifdef __linux__
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace dames {
@@ -34,6 +35,16 @@ std::uint64_t metaDe(int prof, bool maxi, borne type, const coupRapide* meilleur
     if (meilleur) m |= 1ULL << 24 | static_cast<std::uint64_t>(meilleur->depart) << 8 |
                        static_cast<std::uint64_t>(meilleur->arrivee) << 16;
     return m;
+}
+
+// The machine's memory in bytes, 0 when it cannot be told.
+std::uint64_t memoirePhysique() {
+#ifdef __linux__
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long taille = sysconf(_SC_PAGE_SIZE);
+    if (pages > 0 && taille > 0) return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(taille);
+#endif
+    return 0;
 }
 
 }  // namespace
@@ -125,7 +136,14 @@ int bitsTablePourProfondeur(int prof) {
     if (prof <= 4) return 15;  // 2 MB
     if (prof == 5) return 18;  // 16 MB
     if (prof == 6) return 19;  // 32 MB: a larger one costs more zeroing than it saves
-    return 20;                 // 64 MB, the most any depth gets
+    if (prof <= 8) return 20;  // 64 MB: at depth 8 a larger one saves as much as it costs
+    // Deeper, the boards crowd each other out: at depth 9, 512 MB takes 0.7 of the
+    // time 64 MB does. Never more than an eighth of the memory the machine has.
+    const int voulus = prof == 9 ? 23 : 24;
+    const std::uint64_t memoire = memoirePhysique();
+    int bits = voulus;
+    while (bits > 20 && memoire != 0 && (std::uint64_t{64} << bits) > memoire / 8) --bits;
+    return bits;
 }
 
 }  // namespace dames

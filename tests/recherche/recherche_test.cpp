@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <string>
@@ -218,8 +221,9 @@ TEST(ValeursParForme, DoNotDependOnTheNumberOfThreads) {
     for (const int fils : {2, 3, 8}) EXPECT_EQ(valeursParForme(apres, 3, nullptr, {fils}), seul) << fils << " threads";
 }
 
-// The deepest setting starts at once and needs no more memory than any other when
-// the tree is small: here blue can never move.
+// The deepest setting on a tiny tree (here blue can never move): exact values, and
+// a table of at most an eighth of the machine's memory, its pages touched only as
+// they are used.
 TEST(ValeursParForme, TheDeepestTurnStartsAtOnce) {
     const ttab t = test::seulement({{8, 8, rouge}, {9, 8, rouge}});
     const std::vector<ttab> apres = apresCandidats(t);
@@ -229,7 +233,9 @@ TEST(ValeursParForme, TheDeepestTurnStartsAtOnce) {
         ASSERT_TRUE(valeurs[i]);
         EXPECT_EQ(bits(*valeurs[i]), bits(reference::ValeurMinMax(apres[i], 10, false)));
     }
-    EXPECT_LE(stats.octetsTable, std::size_t{64} << 20);
+    const auto memoire = static_cast<std::uint64_t>(sysconf(_SC_PHYS_PAGES)) *
+                         static_cast<std::uint64_t>(sysconf(_SC_PAGE_SIZE));
+    EXPECT_LE(stats.octetsTable, std::max<std::uint64_t>(memoire / 8, std::uint64_t{64} << 20));
 }
 
 // The whole turn, log and draws included, is the same as with the reference scorer.
