@@ -138,10 +138,10 @@ int bitsTablePourProfondeur(int prof) {
     if (prof == 6) return 19;  // 32 MB: a larger one costs more zeroing than it saves
     if (prof <= 8) return 20;  // 64 MB: at depth 8 a larger one saves as much as it costs
     // Deeper, the boards crowd each other out: at depth 9, 512 MB takes 0.7 of the
-    // time 64 MB does. Never more than an eighth of the memory the machine has.
-    const int voulus = prof == 9 ? 23 : 24;
+    // time 64 MB does; at depth 10, 1 GB saves nothing more. Never more than an
+    // eighth of the memory the machine has.
     const std::uint64_t memoire = memoirePhysique();
-    int bits = voulus;
+    int bits = 23;
     while (bits > 20 && memoire != 0 && (std::uint64_t{64} << bits) > memoire / 8) --bits;
     return bits;
 }
