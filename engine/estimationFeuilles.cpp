@@ -303,9 +303,9 @@ double bornesBilles::somme(bool deRouge, int indiceCible) const {
 double bornesBilles::dansUnBut(int depart) const {
     // With the marble lifted, each target is the first empty hole of its goal, or
     // the next one when the marble lands on that hole: two targets a side at most.
-    // Nobody wins by such a move (the goal it leaves lacks it); red may make a shape,
-    // which only lowers red's value; blue cannot, having none to undo and no way
-    // into the three inner holes past seven red marbles.
+    // No move wins here (bornes gives no bound where one could); red may make a
+    // shape, which only lowers red's value; blue cannot, having none to undo and no
+    // way into the three inner holes past seven red marbles.
     const estimateurFeuilles& e = *source_;
     const tablesEvaluation& t = e.t_;
     const bool rougeJoue = signe_ > 0;

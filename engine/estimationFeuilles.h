@@ -85,6 +85,7 @@ class estimateurFeuilles;
 // target on, when the marble could land there at all: by a step, or by jumps, which
 // keep a hole's row and column even or odd, over a marble next to the target.
 // For a marble inside a goal, whose leaving may move either target, see dansUnBut.
+// It reads the sums of the estimator that made it, which must outlive it.
 class bornesBilles {
 public:
     // The bound for the marble on `depart`.
@@ -146,13 +147,6 @@ public:
         const double totalRouge = rougeJoue_ ? mienne : sienne_;
         const double totalBleu = rougeJoue_ ? sienne_ : mienne;
         return {profondeurs_ + totalBleu - totalRouge, margeArrondi(profondeurs_, totalRouge, totalBleu, *t_)};
-    }
-
-    // The mover's term for a marble on `trou`, for the mover's target once the marble
-    // has left: the lower, the better the leaf for the mover. All landings are alike
-    // when the marble's leaving makes a shape.
-    [[nodiscard]] double terme(int trou) const {
-        return exacte_ ? 0 : (*termesMiens_)[static_cast<std::size_t>(trou)];
     }
 
 private:

@@ -90,12 +90,18 @@ chercheur::etat::billesRefutees chercheur::etat::refuterParBille(const position&
         // Landings in the mover's goal, unless one of them fills it: a won child is
         // never refuted.
         const masque chezSoi = toutes & sonBut;
-        if (chezSoi != 0 && !((bitTrou(d) & sonBut) == 0 && (manquent & (manquent - 1)) == 0 && (chezSoi & manquent) != 0)) {
+        const bool peutGagner =
+            (bitTrou(d) & sonBut) == 0 && (manquent & (manquent - 1)) == 0 && (chezSoi & manquent) != 0;
+        if (chezSoi != 0 && !peutGagner) {
             for (int k = 0; k < nbReponses; ++k) {
                 const reponse& r = reponses[k];
                 if (((bitTrou(d) | chezSoi) & r.lus) != 0) continue;
-                // Sound: as below, for landings in the mover's goal; dansSonBut bounds
-                // them all, a shape made by red only lowering red's value.
+                // Sound: the answer stays a move after each of these landings, and
+                // dansSonBut bounds every leaf after one of them and the answer: in
+                // the goal the marble counts the fixed amount, so the landings differ
+                // only by depth and by moving the target on, and a shape made by red
+                // only lowers red's value. Past the window, each of these moves is
+                // refuted as refute would, and the bound is fail-soft.
                 ++stats_.feuilles;
                 const std::optional<estimation> e = reponseEstimee(ici, r.coup, d).dansSonBut(d, chezSoi);
                 if (!e || !refuter(*e, {static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(premierTrou(chezSoi))}))
