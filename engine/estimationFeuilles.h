@@ -76,6 +76,15 @@ struct estimation {
     [[nodiscard]] double majorant() const { return valeur + marge; }
 };
 
+// A leaf estimated from the mover's sum and the other side's, combined as evalue
+// combines them, with its margin.
+[[nodiscard]] inline estimation estimationDesSommes(bool rougeJoue, double profondeurs, double mienne,
+                                                    double sienne, const tablesEvaluation& t) {
+    const double totalRouge = rougeJoue ? mienne : sienne;
+    const double totalBleu = rougeJoue ? sienne : mienne;
+    return {profondeurs + totalBleu - totalRouge, margeArrondi(profondeurs, totalRouge, totalBleu, t)};
+}
+
 class estimateurFeuilles;
 
 // What any move of a marble can do at best for its side, wherever it lands: a bound
@@ -144,9 +153,7 @@ public:
     [[nodiscard]] estimation apres(int arrivee) const {
         if (exacte_) return {valeur_, 0};
         const double mienne = mienneSansBille_ + (*termesMiens_)[static_cast<std::size_t>(arrivee)];
-        const double totalRouge = rougeJoue_ ? mienne : sienne_;
-        const double totalBleu = rougeJoue_ ? sienne_ : mienne;
-        return {profondeurs_ + totalBleu - totalRouge, margeArrondi(profondeurs_, totalRouge, totalBleu, *t_)};
+        return estimationDesSommes(rougeJoue_, profondeurs_, mienne, sienne_, *t_);
     }
 
 private:
@@ -252,9 +259,7 @@ public:
     [[nodiscard]] estimation apres(coupRapide coup) const {
         if (exacte_) return {valeur_, 0};
         const double mienne = mienne_ + ((*termesMiens_)[coup.arrivee] - (*termesMiens_)[coup.depart]);
-        const double totalRouge = rougeJoue_ ? mienne : sienne_;
-        const double totalBleu = rougeJoue_ ? sienne_ : mienne;
-        return {profondeurs_ + totalBleu - totalRouge, margeArrondi(profondeurs_, totalRouge, totalBleu, *t_)};
+        return estimationDesSommes(rougeJoue_, profondeurs_, mienne, sienne_, *t_);
     }
 
     // For one made with `levee` lifted: a bound on the leaves after that marble lands
