@@ -139,13 +139,24 @@ double chercheur::etat::noeud(const position& p, int prof, bool maxi, double alp
     if (prof == 2) estimateurIci.emplace(p, joueur, sommes, nullptr, tables_);
     contexteFrontiere& contexte = contextes_[static_cast<std::size_t>(ply) + 1];
     contexte.parent = estimateurIci ? &*estimateurIci : nullptr;
+    // The answers are made once the first move has been searched. On a board that
+    // cuts off, the first move mostly does, and an answer could only have refuted
+    // it; on the others, the first child leaves the other side's latest cut-off
+    // move to answer the rest with.
     reponse reponses[2];
-    const int nbReponses = prof == 2 ? preparerReponses(p, maxi, ply, *estimateurIci, reponses) : 0;
+    int nbReponses = 0;
+    bool reponsesFaites = prof != 2;
+    auto faireReponses = [&] {
+        if (reponsesFaites) return;
+        reponsesFaites = true;
+        nbReponses = preparerReponses(p, maxi, ply, *estimateurIci, reponses);
+    };
     double meilleur = maxi ? -infini : infini;
     coupRapide meilleurCoup{0, 0};
     int cherches = 0;
     auto chercher = [&](coupRapide c) {
         double v = 0;
+        if (cherches > 0) faireReponses();
         if (nbReponses == 0 || !refute(p, maxi, c, reponses, nbReponses, *estimateurIci, alpha, beta, v)) {
             contexte.coup = c;
             const position enfant = apresCoup(p, joueur, c.depart, c.arrivee);
@@ -208,6 +219,7 @@ double chercheur::etat::noeud(const position& p, int prof, bool maxi, double alp
         // the goals, or all of whose moves into its own goal, one answer refutes is
         // done with at once for those moves.
         billesRefutees refutees;
+        faireReponses();
         if (nbReponses > 0) {
             refutees = refuterParBille(p, maxi, ply, reponses, nbReponses, *estimateurIci, alpha, beta, meilleur,
                                        meilleurCoup);
