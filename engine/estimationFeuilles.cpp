@@ -150,7 +150,7 @@ estimation estimateurFeuilles::apresDansUnBut(int depart, int arrivee) const {
                              (*termesJoueur_)[static_cast<std::size_t>(depart)];
         const double totalRouge = rougeJoue_ ? rouge_ + ecart : cr == cibleRouge_ ? rouge_ : somme(true, cr);
         const double totalBleu = !rougeJoue_ ? bleu_ + ecart : cb == cibleBleu_ ? bleu_ : somme(false, cb);
-        return {profondeurs_ + totalBleu - totalRouge, margeArrondi(profondeurs_, totalRouge, totalBleu, t_)};
+        return estimationDesTotaux(profondeurs_, totalRouge, totalBleu, t_);
     }
     // The mover's own goal touched: its target, the depths, a win, the shapes, all
     // taken from the leaf itself. A win at the leaf is worth what the search gives it at
@@ -173,7 +173,7 @@ estimation estimateurFeuilles::apresDansUnBut(int depart, int arrivee) const {
         totalRouge += ecart;
     else
         totalBleu += ecart;
-    return {profondeurs + totalBleu - totalRouge, margeArrondi(profondeurs, totalRouge, totalBleu, t_)};
+    return estimationDesTotaux(profondeurs, totalRouge, totalBleu, t_);
 }
 
 estimateurBille estimateurFeuilles::bille(int depart) const {

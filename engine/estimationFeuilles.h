@@ -76,13 +76,18 @@ struct estimation {
     [[nodiscard]] double majorant() const { return valeur + marge; }
 };
 
-// A leaf estimated from the mover's sum and the other side's, combined as evalue
+// A leaf estimated from its goal depths and both sides' sums, combined as evalue
 // combines them, with its margin.
+[[nodiscard]] inline estimation estimationDesTotaux(double profondeurs, double totalRouge, double totalBleu,
+                                                    const tablesEvaluation& t) {
+    return {profondeurs + totalBleu - totalRouge, margeArrondi(profondeurs, totalRouge, totalBleu, t)};
+}
+
+// The same from the mover's sum and the other side's.
 [[nodiscard]] inline estimation estimationDesSommes(bool rougeJoue, double profondeurs, double mienne,
                                                     double sienne, const tablesEvaluation& t) {
-    const double totalRouge = rougeJoue ? mienne : sienne;
-    const double totalBleu = rougeJoue ? sienne : mienne;
-    return {profondeurs + totalBleu - totalRouge, margeArrondi(profondeurs, totalRouge, totalBleu, t)};
+    return rougeJoue ? estimationDesTotaux(profondeurs, mienne, sienne, t)
+                     : estimationDesTotaux(profondeurs, sienne, mienne, t);
 }
 
 class estimateurFeuilles;
@@ -186,7 +191,7 @@ public:
                              (*termesJoueur_)[static_cast<std::size_t>(depart)];
         const double totalRouge = rougeJoue_ ? rouge_ + ecart : rouge_;
         const double totalBleu = rougeJoue_ ? bleu_ : bleu_ + ecart;
-        return {profondeurs_ + totalBleu - totalRouge, margeArrondi(profondeurs_, totalRouge, totalBleu, t_)};
+        return estimationDesTotaux(profondeurs_, totalRouge, totalBleu, t_);
     }
 
     // The leaves after the moves of the marble of `joueur` on `depart` that land
