@@ -7,11 +7,19 @@
 
 namespace dames {
 
+partie::partie() { positionChangee(); }
+
+void partie::commencePar(int joueur) {
+    joueur_ = joueur;
+    positionChangee();
+}
+
 void partie::nouvellePartie() {
     videTableau(tableau_);
     coup_.nb_cases = 0;
     dernier_coup_.nb_cases = 0;
     historique_.clear();
+    positionChangee();
 }
 
 void partie::placePosition(const ttab& tableau, int joueur) {
@@ -20,6 +28,7 @@ void partie::placePosition(const ttab& tableau, int joueur) {
     coup_.nb_cases = 0;
     dernier_coup_.nb_cases = 0;
     historique_.clear();
+    positionChangee();
 }
 
 bool partie::ajouteCase(tcase trou) {
@@ -27,7 +36,18 @@ bool partie::ajouteCase(tcase trou) {
     // No move passes twice in a row through one hole.
     if (coup_.nb_cases > 0 && coup_.cases[static_cast<std::size_t>(coup_.nb_cases - 1)] == trou) return false;
     coup_.cases[static_cast<std::size_t>(coup_.nb_cases++)] = trou;
+    cheminChange();
     return true;
+}
+
+void partie::videChemin() {
+    coup_.nb_cases = 0;
+    cheminChange();
+}
+
+void partie::placeChemin(const tcoup& chemin) {
+    coup_ = chemin;
+    cheminChange();
 }
 
 bool partie::joueChemin() {
@@ -39,6 +59,7 @@ bool partie::joueChemin() {
     dernier_coup_ = coup_;
     coup_.nb_cases = 0;
     joueur_ = autreCote(joueur_);
+    positionChangee();
     return true;
 }
 
@@ -49,19 +70,24 @@ void partie::appliqueTourCPU(const tourCPU& tour, int couleurHumain) {
         dernier_coup_ = tour.coup;
     }
     joueur_ = couleurHumain;
+    positionChangee();
 }
 
-std::vector<tcase> partie::finsPossibles() const {
-    std::vector<tcase> fins;
-    if (coup_.nb_cases == 0 || tableau_[coup_.cases[0]] != joueur_) return fins;
+void partie::positionChangee() {
+    coups_ = coupsPossibles(tableau_, joueur_);
+    cheminChange();
+}
+
+void partie::cheminChange() {
+    fins_.clear();
+    if (coup_.nb_cases == 0 || tableau_[coup_.cases[0]] != joueur_) return;
     const auto debut = coup_.cases.begin();
     const auto fin = debut + coup_.nb_cases;
-    for (const tcoup& c : coupsPossibles(tableau_, joueur_).coups) {
+    for (const tcoup& c : coups_.coups) {
         if (c.nb_cases < coup_.nb_cases || !std::equal(debut, fin, c.cases.begin())) continue;
         const tcase arrivee = c.cases[static_cast<std::size_t>(c.nb_cases - 1)];
-        if (std::find(fins.begin(), fins.end(), arrivee) == fins.end()) fins.push_back(arrivee);
+        if (std::find(fins_.begin(), fins_.end(), arrivee) == fins_.end()) fins_.push_back(arrivee);
     }
-    return fins;
 }
 
 std::size_t partie::pasEnArriere(std::optional<int> jusquA) const {
@@ -82,6 +108,7 @@ bool partie::reprend(std::optional<int> jusquA) {
     joueur_ = e.joueur;
     dernier_coup_ = e.dernier_coup;
     coup_.nb_cases = 0;
+    positionChangee();
     return true;
 }
 

@@ -13,6 +13,9 @@ namespace dames {
 
 class partie {
 public:
+    // The starting position, blue to move.
+    partie();
+
     [[nodiscard]] const ttab& tableau() const { return tableau_; }
     [[nodiscard]] int joueur() const { return joueur_; }
     // The path being entered, hole by hole.
@@ -23,10 +26,11 @@ public:
     // The holes where a move of the side to move that begins with the path being
     // entered ends, as the generator lists those moves, each hole once, in the
     // generator's order; none unless the path starts on a marble of that side.
-    [[nodiscard]] std::vector<tcase> finsPossibles() const;
+    // Worked out as the path or the position changes, not each time it is asked for.
+    [[nodiscard]] const std::vector<tcase>& finsPossibles() const { return fins_; }
 
     // The side that moves first; a game button sets it before the window is shown.
-    void commencePar(int joueur) { joueur_ = joueur; }
+    void commencePar(int joueur);
 
     // A new game: the starting position, no path, nothing marked. The side to
     // move is left as the game button set it.
@@ -41,10 +45,10 @@ public:
     // nothing: the click is ignored and false returned.
     bool ajouteCase(tcase trou);
 
-    void videChemin() { coup_.nb_cases = 0; }
+    void videChemin();
 
     // Puts `chemin` in place of the path being entered.
-    void placeChemin(const tcoup& chemin) { coup_ = chemin; }
+    void placeChemin(const tcoup& chemin);
 
     // Plays the path as a move of the side to move. Accepted: the board after it,
     // the path becomes the last move and is emptied, the other side moves.
@@ -70,6 +74,10 @@ private:
         tcoup dernier_coup;
     };
     void retient() { historique_.push_back({tableau_, joueur_, dernier_coup_}); }
+    // Each change of the position, or of the path alone, goes through one of these,
+    // which bring the moves and the rings up to date.
+    void positionChangee();
+    void cheminChange();
     // How many positions back `jusquA` was last to move; 0 for none.
     [[nodiscard]] std::size_t pasEnArriere(std::optional<int> jusquA) const;
 
@@ -79,6 +87,9 @@ private:
     tcoup dernier_coup_;
     // Every position before a move of this game, the latest last.
     std::vector<etape> historique_;
+    // The moves of the side to move on the board, as the generator lists them.
+    tcoups coups_;
+    std::vector<tcase> fins_;
 };
 
 }  // namespace dames

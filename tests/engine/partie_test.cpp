@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "coup.h"
+#include "generateur.h"
 
 namespace dames {
 namespace {
@@ -87,6 +91,52 @@ TEST(Partie, ComputerTurnWithoutMoveOnlyGivesTheTurnBack) {
     EXPECT_EQ(p.tableau(), tableauDepart());
     EXPECT_EQ(p.dernier_coup().nb_cases, 0);
     EXPECT_EQ(p.coup().nb_cases, 1);
+}
+
+// The ends of the generator's moves that begin with the path, worked out afresh.
+std::vector<tcase> finsAttendues(const partie& p) {
+    std::vector<tcase> fins;
+    const tcoup& chemin = p.coup();
+    if (chemin.nb_cases == 0 || p.tableau()[chemin.cases[0]] != p.joueur()) return fins;
+    for (const tcoup& c : coupsPossibles(p.tableau(), p.joueur()).coups) {
+        if (c.nb_cases < chemin.nb_cases ||
+            !std::equal(chemin.cases.begin(), chemin.cases.begin() + chemin.nb_cases, c.cases.begin()))
+            continue;
+        const tcase fin = c.cases[static_cast<std::size_t>(c.nb_cases - 1)];
+        if (std::find(fins.begin(), fins.end(), fin) == fins.end()) fins.push_back(fin);
+    }
+    return fins;
+}
+
+// The rings are kept, not worked out when drawn: each change of the path or of the
+// position must bring them up to date, and a stale list would show old moves.
+TEST(Partie, RingsFollowEveryChangeOfThePathAndOfThePosition) {
+    partie p;
+    tcoup sautBleu;
+    for (const tcase t : {trou(14, 5), trou(12, 5)}) sautBleu.cases[static_cast<std::size_t>(sautBleu.nb_cases++)] = t;
+    const struct {
+        const char* nom;
+        std::function<void(partie&)> fait;
+    } etapes[] = {
+        {"a new game, blue first", [](partie& q) { q.commencePar(bleu); q.nouvellePartie(); }},
+        {"a blue marble", [](partie& q) { (void)q.ajouteCase(trou(13, 5)); }},
+        {"the path emptied", [](partie& q) { q.videChemin(); }},
+        {"a path put in place", [&](partie& q) { q.placeChemin(sautBleu); }},
+        {"that path played: red to move", [](partie& q) { ASSERT_TRUE(q.joueChemin()); }},
+        {"a red marble", [](partie& q) { (void)q.ajouteCase(trou(3, 10)); }},
+        {"the move taken back: blue again", [](partie& q) { ASSERT_TRUE(q.reprend()); }},
+        {"blue's marble that just moved back", [](partie& q) { (void)q.ajouteCase(trou(14, 5)); }},
+        {"red's turn passed without a move", [](partie& q) { q.appliqueTourCPU(tourCPU{}, rouge); }},
+        {"a red marble on red's turn", [](partie& q) { q.videChemin(); (void)q.ajouteCase(trou(2, 10)); }},
+        {"another position, blue to move", [](partie& q) { q.placePosition(tableauDepart(), bleu); }},
+        {"blue marble again", [](partie& q) { (void)q.ajouteCase(trou(14, 6)); }},
+        {"the first side changed", [](partie& q) { q.commencePar(rouge); }},
+    };
+    for (const auto& e : etapes) {
+        SCOPED_TRACE(e.nom);
+        e.fait(p);
+        EXPECT_EQ(p.finsPossibles(), finsAttendues(p));
+    }
 }
 
 }  // namespace
