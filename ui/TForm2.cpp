@@ -35,9 +35,10 @@ TForm2::TForm2(treglages& reglages, tirage& hasard, TForm1& Form1, QWidget* pare
     // The caption's width reaches the window's edge, so that the longer caption in
     // a wider fallback font is never cut.
     ui_->Label1->resize(width() - ui_->Label1->x(), ui_->Label1->height());
-    ui_->PaintBox1->montre(&meneur_.jeu(), ui_->Label1);
 
-    connect(&Form1, &TForm1::partieDemandee, this, &TForm2::commencePartie);
+    // A game button of the start window: the game is set up, then the window shown.
+    connect(&Form1, &TForm1::partieDemandee, &meneur_, &meneurDeJeu::nouvellePartie);
+    connect(&Form1, &TForm1::partieDemandee, this, &QWidget::show);
     connect(ui_->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(ui_->Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
     connect(ui_->Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
@@ -68,7 +69,8 @@ TForm2::TForm2(treglages& reglages, tirage& hasard, TForm1& Form1, QWidget* pare
     }
     connect(ui_->PaintBox1, &vuePlateau::PaintBox1MouseDown, this, &TForm2::PaintBox1MouseDown);
 
-    connect(&meneur_, &meneurDeJeu::aChange, this, &TForm2::redessine);
+    connect(&meneur_, &meneurDeJeu::aChange, this, &TForm2::dessinePlateau);
+    connect(&meneur_, &meneurDeJeu::legende, this, &TForm2::ecritLegende);
     connect(&meneur_, &meneurDeJeu::message, this, [](const QString& texte) { message(texte); });
     connect(&meneur_, &meneurDeJeu::journal, this, &TForm2::ecritJournal);
     connect(&meneur_, &meneurDeJeu::legendesOrdinateur, this, &TForm2::montreCoupOrdinateur);
@@ -83,14 +85,16 @@ TForm2::TForm2(treglages& reglages, tirage& hasard, TForm1& Form1, QWidget* pare
 
 TForm2::~TForm2() = default;
 
-void TForm2::commencePartie(int joueur) {
-    meneur_.commencePar(joueur);
-    show();
+void TForm2::redessine() { meneur_.publie(); }
+
+void TForm2::dessinePlateau() {
+    majCommandes();
+    ui_->PaintBox1->montre(meneur_.scene());
+    ui_->PaintBox1->repaint();
 }
 
-void TForm2::redessine() {
-    majCommandes();
-    ui_->PaintBox1->repaint();  // sets the caption too
+void TForm2::ecritLegende(const QString& texte) {
+    ui_->Label1->setText(texte);
     ui_->Label1->repaint();
 }
 
@@ -101,24 +105,20 @@ void TForm2::majCommandes() {
 }
 
 void TForm2::showEvent(QShowEvent* event) {
-    // The window system's own show events (a minimised window restored) start nothing.
-    if (!event->spontaneous()) {
-        centrer(*this);
-        FormShow();
-    }
+    // The window system's own show events (a minimised window restored) move nothing.
+    if (!event->spontaneous()) centrer(*this);
     QWidget::showEvent(event);
 }
-
-// Against the computer with red first, the computer starts thinking here and its
-// move lands on the window once chosen.
-void TForm2::FormShow() { meneur_.nouvellePartie(); }
 
 void TForm2::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
     QWidget::changeEvent(event);
 }
 
-void TForm2::FormActivate() { redessine(); }
+void TForm2::FormActivate() {
+    ui_->PaintBox1->repaint();
+    ui_->Label1->repaint();
+}
 
 void TForm2::closeEvent(QCloseEvent* event) {
     FormClose();

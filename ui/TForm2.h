@@ -34,14 +34,13 @@ public:
     [[nodiscard]] partie& jeu() { return meneur_.jeu(); }
 
 public slots:
-    // A game button of the start window: `joueur` moves first; the window shows itself.
-    void commencePartie(int joueur);
     void Button1Click();
     void Button2Click();
     void Button3Click();
     void Button4Click();
     void PaintBox1MouseDown(int x, int y);
-    // Draws the board and its caption at once, not at the next turn of the event loop.
+    // Draws the board and its caption as the game stands, at once, not at the next
+    // turn of the event loop: for a game set up from outside its turn flow.
     void redessine();
 
 protected:
@@ -50,7 +49,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void FormShow();
+    void dessinePlateau();
+    void ecritLegende(const QString& texte);
     void FormActivate();
     void FormClose();
     void ecritJournal(const QStringList& lignes);

@@ -5,6 +5,10 @@
 
 namespace dames {
 
+QString legendeTour(int joueur) {
+    return joueur == rouge ? QStringLiteral("C'est à rouge  de jouer !") : QStringLiteral("C'est à bleu de jouer !");
+}
+
 meneurDeJeu::meneurDeJeu(const treglages& reglages, tirage& hasard, QObject* parent)
     : QObject(parent), source_(reglages), reglages_(reglages), hasard_(hasard) {
     connect(&reflexion_, &reflexionOrdinateur::progression, this, &meneurDeJeu::progression);
@@ -15,16 +19,25 @@ meneurDeJeu::meneurDeJeu(const treglages& reglages, tirage& hasard, QObject* par
     connect(&conseil_, &reflexionOrdinateur::notee, this, &meneurDeJeu::recoitConseil);
 }
 
-void meneurDeJeu::commencePar(int joueur) { partie_.commencePar(joueur); }
-
-void meneurDeJeu::nouvellePartie() {
+void meneurDeJeu::nouvellePartie(int joueur) {
     abandonne();
     // The start window may change its settings during the game: the game keeps
     // those it began with.
     reglages_ = source_;
+    partie_.commencePar(joueur);
     partie_.nouvellePartie();
     changeEtat(etatPartie::humainJoue);
+    publie();
     if (reglages_.mode && !reglages_.commencer) joueOrdinateur();
+}
+
+scenePlateau meneurDeJeu::scene() const {
+    return {partie_.tableau(), partie_.dernier_coup(), partie_.coup(), partie_.finsPossibles()};
+}
+
+void meneurDeJeu::publie() {
+    emit legende(legendeTour(partie_.joueur()));
+    emit aChange();
 }
 
 void meneurDeJeu::abandonne() {
@@ -55,13 +68,13 @@ void meneurDeJeu::clicTrou(std::optional<tcase> trou) {
     // The player enters a move of their own: the hint is no longer wanted.
     arreteConseil();
     if (trou) partie_.ajouteCase(*trou);
-    emit aChange();
+    publie();
 }
 
 void meneurDeJeu::annule() {
     arreteConseil();
     partie_.videChemin();
-    emit aChange();
+    publie();
 }
 
 void meneurDeJeu::reprend() {
@@ -77,7 +90,7 @@ void meneurDeJeu::reprend() {
     else
         partie_.reprend();
     changeEtat(etatPartie::humainJoue);
-    emit aChange();
+    publie();
 }
 
 void meneurDeJeu::conseille() {
@@ -107,7 +120,7 @@ void meneurDeJeu::recoitConseil(const notesTour& notes) {
     }
     const tcoup& coup = notes.meilleursCoups.front();
     partie_.placeChemin(conseilPour_ == rouge ? coup : miroir(coup));
-    emit aChange();
+    publie();
 }
 
 void meneurDeJeu::coupTermine() {
@@ -117,10 +130,10 @@ void meneurDeJeu::coupTermine() {
     if (!partie_.joueChemin()) {
         emit message(QStringLiteral("Coup incorrect !"));
         partie_.videChemin();
-        emit aChange();
+        publie();
         return;
     }
-    emit aChange();
+    publie();
     if (finSiGagne()) return;
     if (reglages_.mode) joueOrdinateur();
 }
@@ -158,7 +171,7 @@ void meneurDeJeu::recoitNotes(const notesTour& notes) {
     emit legendesOrdinateur(QString::fromStdString(tour.texteCoup), QString::fromStdString(tour.texteValeur));
     partie_.appliqueTourCPU(tour, reglages_.couleur_humain);
     changeEtat(etatPartie::humainJoue);
-    emit aChange();
+    publie();
     finSiGagne();
 }
 

@@ -15,8 +15,12 @@
 #include "partie.h"
 #include "reflexionOrdinateur.h"
 #include "reglages.h"
+#include "scenePlateau.h"
 
 namespace dames {
+
+// The turn caption beside the board for side `joueur` to move.
+[[nodiscard]] QString legendeTour(int joueur);
 
 enum class etatPartie { humainJoue, ordinateurJoue, finie };
 
@@ -29,6 +33,8 @@ public:
     meneurDeJeu(const treglages& reglages, tirage& hasard, QObject* parent = nullptr);
 
     [[nodiscard]] const partie& jeu() const { return partie_; }
+    // What the board shows of the game now.
+    [[nodiscard]] scenePlateau scene() const;
     // For tests and demonstrations that start from a position of their own.
     [[nodiscard]] partie& jeu() { return partie_; }
     [[nodiscard]] etatPartie etat() const { return etat_; }
@@ -49,11 +55,12 @@ public:
     void utiliseEvaluateur(evaluateurCandidats evaluer) { evaluer_ = std::move(evaluer); }
 
 public slots:
-    // The side that moves first in the next game.
-    void commencePar(int joueur);
-    // A new game from the starting position; against the computer, when red
+    // A new game from the starting position, `joueur` to move first, with the
+    // settings as the start window wrote them; against the computer, when red
     // begins, the computer starts thinking at once.
-    void nouvellePartie();
+    void nouvellePartie(int joueur);
+    // Tells the windows all they show of the game: the caption, then the board.
+    void publie();
     // The game is left where it is: a computer turn under way is stopped and its
     // result will never be played.
     void abandonne();
@@ -75,6 +82,8 @@ public slots:
 signals:
     // The board, its marks or the side to move changed: draw them now.
     void aChange();
+    // The caption beside the board.
+    void legende(const QString& texte);
     // A message box for the player; returns once it is closed.
     void message(const QString& texte);
     // The computer's turn, as the hidden log and captions record it.

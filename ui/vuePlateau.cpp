@@ -1,14 +1,12 @@
 #include "vuePlateau.h"
 
-#include <vector>
+#include <utility>
 
 #include <QColor>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
 
-#include "partie.h"
 #include "pointage.h"
 
 namespace dames {
@@ -35,27 +33,20 @@ void marques(QPainter& p, const tcoup& chemin, const QColor& couleur) {
 
 }  // namespace
 
-QString legendeTour(int joueur) {
-    return joueur == rouge ? QStringLiteral("C'est à rouge  de jouer !") : QStringLiteral("C'est à bleu de jouer !");
-}
-
 vuePlateau::vuePlateau(QWidget* parent) : QWidget(parent) {}
 
-void vuePlateau::montre(const partie* jeu, QLabel* legende) {
-    jeu_ = jeu;
-    legende_ = legende;
+void vuePlateau::montre(scenePlateau scene) {
+    scene_ = std::move(scene);
+    update();
 }
 
 void vuePlateau::paintEvent(QPaintEvent*) {
-    if (!jeu_) return;
-    if (legende_) legende_->setText(legendeTour(jeu_->joueur()));
-
     QPainter p(this);
     p.scale(echelle(), echelle());
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     // Step 1. The marbles and the empty holes, column by column.
-    const ttab& t = jeu_->tableau();
+    const ttab& t = scene_.tableau;
     for (int colonne = 0; colonne <= 16; ++colonne)
         for (int ligne = 0; ligne <= 16; ++ligne) {
             const tcase trou = buildCase(static_cast<std::uint8_t>(ligne), static_cast<std::uint8_t>(colonne));
@@ -67,15 +58,14 @@ void vuePlateau::paintEvent(QPaintEvent*) {
             }
         }
     // Step 2. The last move in yellow, then the path being entered in lime, over it.
-    marques(p, jeu_->dernier_coup(), couleurDernierCoup);
-    marques(p, jeu_->coup(), couleurChemin);
+    marques(p, scene_.dernierCoup, couleurDernierCoup);
+    marques(p, scene_.chemin, couleurChemin);
     // Step 3. A ring where the path being entered could end, around the hole and
     // its mark, inside where a marble would lie: it hides neither.
-    const std::vector<tcase> fins = jeu_->finsPossibles();
-    if (fins.empty()) return;
+    if (scene_.anneaux.empty()) return;
     p.setPen(QPen(couleurAnneau, epaisseurAnneau));
     p.setBrush(Qt::NoBrush);
-    for (const tcase trou : fins) {
+    for (const tcase trou : scene_.anneaux) {
         const tposition c = getPosition(trou.ligne, trou.colonne);
         p.drawEllipse(QPointF(c.x, c.y), rayonAnneau, rayonAnneau);
     }

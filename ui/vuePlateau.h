@@ -1,19 +1,12 @@
-// The board view of the game window: draws the board with its marks, rings the
-// holes where the path being entered can end, and turns clicks into pixels for
-// the game window to judge.
+// The board view: draws the scene it is given and passes on, as board pixels, where
+// the mouse went down; which hole that is, and what it means, it leaves to others.
 #pragma once
 
-#include <QString>
 #include <QWidget>
 
-class QLabel;
+#include "scenePlateau.h"
 
 namespace dames {
-
-class partie;
-
-// The turn caption beside the board for side `joueur` to move.
-[[nodiscard]] QString legendeTour(int joueur);
 
 class vuePlateau : public QWidget {
     Q_OBJECT
@@ -21,8 +14,9 @@ class vuePlateau : public QWidget {
 public:
     explicit vuePlateau(QWidget* parent = nullptr);
 
-    // The game to draw, and the caption that every drawing brings up to date.
-    void montre(const partie* jeu, QLabel* legende);
+    // What to draw from now on; drawn at the next repaint.
+    void montre(scenePlateau scene);
+    [[nodiscard]] const scenePlateau& scene() const { return scene_; }
 
 signals:
     // A mouse button went down at (x, y), in pixels of the board at factor 1; any
@@ -37,8 +31,7 @@ private:
     // The view's pixels per board pixel: 1 unless its window is drawn smaller.
     [[nodiscard]] double echelle() const;
 
-    const partie* jeu_ = nullptr;
-    QLabel* legende_ = nullptr;
+    scenePlateau scene_;
 };
 
 }  // namespace dames

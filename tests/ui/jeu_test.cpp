@@ -291,6 +291,26 @@ TEST(Jeu, ClosingMidGameThenStartingAgainBeginsAfresh) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return couleurAuTrou(f, ecran(f.Form2), 13, 4) == bleuVif; }));
 }
 
+// A new game once began each time the window was shown: only the start window's
+// buttons may begin one.
+TEST(Jeu, ShowingTheGameWindowAgainKeepsTheGame) {
+    fenetres f;
+    lance(f, "Button1", true);
+    cliqueChemin(f, {{13, 4}, {12, 4}});
+    coupTermine(f);
+    cliqueTrou(f, 3, 12);
+    const partie& p = f.Form2.jeu();
+    const ttab apres = p.tableau();
+    f.Form2.hide();
+    f.Form2.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.Form2));
+    EXPECT_EQ(p.tableau(), apres);
+    EXPECT_EQ(p.joueur(), rouge);
+    EXPECT_EQ(coup2String(p.coup()), "(3,12)");
+    EXPECT_EQ(f.plateau()->scene().tableau, apres) << "and the board shows it";
+    EXPECT_EQ(f.legende(), legendeTour(rouge));
+}
+
 // However long the program runs, the hidden log keeps its latest 10,000 lines.
 TEST(Jeu, HiddenLogKeepsItsLatestTenThousandLines) {
     fenetres f;

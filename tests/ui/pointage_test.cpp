@@ -4,7 +4,7 @@
 
 #include "aides.h"
 #include "saisieEntier.h"
-#include "vuePlateau.h"
+#include "meneurDeJeu.h"
 
 namespace dames {
 namespace {
