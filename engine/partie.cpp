@@ -1,9 +1,8 @@
 #include "partie.h"
 
-#include <algorithm>
-
 #include "arbitre.h"
 #include "generateur.h"
+#include "saisieChemin.h"
 
 namespace dames {
 
@@ -31,14 +30,7 @@ void partie::placePosition(const ttab& tableau, int joueur) {
     positionChangee();
 }
 
-bool partie::ajouteCase(tcase trou) {
-    if (coup_.nb_cases >= capaciteChemin) return false;
-    // No move passes twice in a row through one hole.
-    if (coup_.nb_cases > 0 && coup_.cases[static_cast<std::size_t>(coup_.nb_cases - 1)] == trou) return false;
-    coup_.cases[static_cast<std::size_t>(coup_.nb_cases++)] = trou;
-    cheminChange();
-    return true;
-}
+void partie::clique(tcase trou) { placeChemin(cheminApresClic(tableau_, joueur_, coups_, coup_, trou)); }
 
 void partie::videChemin() {
     coup_.nb_cases = 0;
@@ -78,17 +70,9 @@ void partie::positionChangee() {
     cheminChange();
 }
 
-void partie::cheminChange() {
-    fins_.clear();
-    if (coup_.nb_cases == 0 || tableau_[coup_.cases[0]] != joueur_) return;
-    const auto debut = coup_.cases.begin();
-    const auto fin = debut + coup_.nb_cases;
-    for (const tcoup& c : coups_.coups) {
-        if (c.nb_cases < coup_.nb_cases || !std::equal(debut, fin, c.cases.begin())) continue;
-        const tcase arrivee = c.cases[static_cast<std::size_t>(c.nb_cases - 1)];
-        if (std::find(fins_.begin(), fins_.end(), arrivee) == fins_.end()) fins_.push_back(arrivee);
-    }
-}
+// The generator's moves all start on a marble of the side to move: a path that
+// does not begins none of them.
+void partie::cheminChange() { fins_ = finsDesCoups(coups_, coup_); }
 
 std::size_t partie::pasEnArriere(std::optional<int> jusquA) const {
     if (!jusquA) return historique_.empty() ? 0 : 1;

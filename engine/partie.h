@@ -28,6 +28,8 @@ public:
     // generator's order; none unless the path starts on a marble of that side.
     // Worked out as the path or the position changes, not each time it is asked for.
     [[nodiscard]] const std::vector<tcase>& finsPossibles() const { return fins_; }
+    // The moves of the side to move, as the generator lists them.
+    [[nodiscard]] const tcoups& coups() const { return coups_; }
 
     // The side that moves first; a game button sets it before the window is shown.
     void commencePar(int joueur);
@@ -40,10 +42,8 @@ public:
     // picked up where a test or a demonstration wants it.
     void placePosition(const ttab& tableau, int joueur);
 
-    // Appends a hole to the path. The hole that already ends the path (the second
-    // click of a double click) and a full path (17 holes, all a move can hold) take
-    // nothing: the click is ignored and false returned.
-    bool ajouteCase(tcase trou);
+    // A click on hole `trou`: the path becomes what cheminApresClic makes of it.
+    void clique(tcase trou);
 
     void videChemin();
 

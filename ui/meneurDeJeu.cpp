@@ -67,7 +67,7 @@ bool meneurDeJeu::peutConseiller() const {
 void meneurDeJeu::clicTrou(std::optional<tcase> trou) {
     // The player enters a move of their own: the hint is no longer wanted.
     arreteConseil();
-    if (trou) partie_.ajouteCase(*trou);
+    if (trou) partie_.clique(*trou);
     publie();
 }
 

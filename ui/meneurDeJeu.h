@@ -64,7 +64,8 @@ public slots:
     // The game is left where it is: a computer turn under way is stopped and its
     // result will never be played.
     void abandonne();
-    // A click on the board: a hole, or nothing. It stops a hint under way.
+    // A click on the board: a hole, which changes the path as the rules of entry
+    // say (saisieChemin.h), or nothing. It stops a hint under way.
     void clicTrou(std::optional<tcase> trou);
     // Empties the path, and stops a hint under way.
     void annule();

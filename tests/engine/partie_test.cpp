@@ -17,8 +17,8 @@ TEST(Partie, AcceptedPathBecomesTheLastMoveAndTheOtherSideMoves) {
     partie p;
     p.commencePar(bleu);
     p.nouvellePartie();
-    ASSERT_TRUE(p.ajouteCase(trou(13, 4)));
-    ASSERT_TRUE(p.ajouteCase(trou(12, 4)));
+    p.clique(trou(13, 4));
+    p.clique(trou(12, 4));
     ASSERT_TRUE(p.joueChemin());
     EXPECT_EQ(p.tableau()(12, 4), bleu);
     EXPECT_EQ(p.tableau()(13, 4), vide);
@@ -32,8 +32,9 @@ TEST(Partie, RefusedPathChangesNothingUntilEmptied) {
     partie p;
     p.commencePar(bleu);
     p.nouvellePartie();
-    ASSERT_TRUE(p.ajouteCase(trou(3, 12)));  // a red marble: not blue's to move
-    ASSERT_TRUE(p.ajouteCase(trou(4, 12)));
+    p.clique(trou(3, 12));  // a red marble: not blue's to move
+    p.clique(trou(4, 12));
+    ASSERT_EQ(coup2String(p.coup()), "(3,12)(4,12)");
     EXPECT_FALSE(p.joueChemin());
     EXPECT_EQ(p.tableau(), tableauDepart());
     EXPECT_EQ(p.joueur(), bleu);
@@ -44,8 +45,8 @@ TEST(Partie, RefusedPathChangesNothingUntilEmptied) {
 TEST(Partie, FullPathIgnoresFurtherHoles) {
     partie p;
     p.nouvellePartie();
-    for (int i = 0; i < capaciteChemin; ++i) ASSERT_TRUE(p.ajouteCase(trou(8, 8 + i % 2)));
-    EXPECT_FALSE(p.ajouteCase(trou(9, 8)));
+    for (int i = 0; i < capaciteChemin; ++i) p.clique(trou(8, 8 + i % 2));
+    p.clique(trou(9, 8));
     EXPECT_EQ(p.coup().nb_cases, capaciteChemin);
     EXPECT_EQ(p.coup().cases[capaciteChemin - 1], trou(8, 8));
 }
@@ -55,24 +56,23 @@ TEST(Partie, HoleThatEndsThePathIsNotAddedAgain) {
     partie p;
     p.commencePar(bleu);
     p.nouvellePartie();
-    ASSERT_TRUE(p.ajouteCase(trou(13, 4)));
-    EXPECT_FALSE(p.ajouteCase(trou(13, 4)));
-    ASSERT_TRUE(p.ajouteCase(trou(12, 4)));
-    EXPECT_FALSE(p.ajouteCase(trou(12, 4)));
+    for (const tcase t : {trou(13, 4), trou(13, 4), trou(12, 4), trou(12, 4)}) p.clique(t);
     EXPECT_EQ(coup2String(p.coup()), "(13,4)(12,4)");
     EXPECT_TRUE(p.joueChemin());
 
     // A hole met again further on is kept: a chain of jumps may come back.
-    p.placePosition(tableauDepart(), bleu);
-    for (const tcase t : {trou(14, 5), trou(12, 5), trou(14, 5)}) ASSERT_TRUE(p.ajouteCase(t));
-    EXPECT_EQ(p.coup().nb_cases, 3);
+    ttab t = tableauDepart();
+    t(11, 4) = rouge;
+    p.placePosition(t, bleu);
+    for (const tcase c : {trou(14, 4), trou(12, 4), trou(10, 4), trou(12, 4)}) p.clique(c);
+    EXPECT_EQ(coup2String(p.coup()), "(14,4)(12,4)(10,4)(12,4)");
 }
 
 TEST(Partie, NewGameClearsBothPathsAndKeepsTheSideToMove) {
     partie p;
     p.commencePar(rouge);
     p.placePosition(tableauSansBilles(), bleu);
-    (void)p.ajouteCase(trou(8, 8));
+    p.clique(trou(8, 8));
     p.commencePar(rouge);
     p.nouvellePartie();
     EXPECT_EQ(p.tableau(), tableauDepart());
@@ -85,7 +85,7 @@ TEST(Partie, ComputerTurnWithoutMoveOnlyGivesTheTurnBack) {
     partie p;
     p.commencePar(rouge);
     p.nouvellePartie();
-    (void)p.ajouteCase(trou(13, 4));
+    p.clique(trou(13, 4));
     p.appliqueTourCPU(tourCPU{}, couleur_humain);
     EXPECT_EQ(p.joueur(), couleur_humain);
     EXPECT_EQ(p.tableau(), tableauDepart());
@@ -119,17 +119,18 @@ TEST(Partie, RingsFollowEveryChangeOfThePathAndOfThePosition) {
         std::function<void(partie&)> fait;
     } etapes[] = {
         {"a new game, blue first", [](partie& q) { q.commencePar(bleu); q.nouvellePartie(); }},
-        {"a blue marble", [](partie& q) { (void)q.ajouteCase(trou(13, 5)); }},
+        {"a blue marble", [](partie& q) { q.clique(trou(13, 5)); }},
+        {"the whole path to a ring", [](partie& q) { q.clique(trou(12, 6)); }},
         {"the path emptied", [](partie& q) { q.videChemin(); }},
         {"a path put in place", [&](partie& q) { q.placeChemin(sautBleu); }},
         {"that path played: red to move", [](partie& q) { ASSERT_TRUE(q.joueChemin()); }},
-        {"a red marble", [](partie& q) { (void)q.ajouteCase(trou(3, 10)); }},
+        {"a red marble", [](partie& q) { q.clique(trou(3, 10)); }},
         {"the move taken back: blue again", [](partie& q) { ASSERT_TRUE(q.reprend()); }},
-        {"blue's marble that just moved back", [](partie& q) { (void)q.ajouteCase(trou(14, 5)); }},
+        {"blue's marble that just moved back", [](partie& q) { q.clique(trou(14, 5)); }},
         {"red's turn passed without a move", [](partie& q) { q.appliqueTourCPU(tourCPU{}, rouge); }},
-        {"a red marble on red's turn", [](partie& q) { q.videChemin(); (void)q.ajouteCase(trou(2, 10)); }},
+        {"a red marble on red's turn", [](partie& q) { q.videChemin(); q.clique(trou(2, 10)); }},
         {"another position, blue to move", [](partie& q) { q.placePosition(tableauDepart(), bleu); }},
-        {"blue marble again", [](partie& q) { (void)q.ajouteCase(trou(14, 6)); }},
+        {"blue marble again", [](partie& q) { q.clique(trou(14, 6)); }},
         {"the first side changed", [](partie& q) { q.commencePar(rouge); }},
     };
     for (const auto& e : etapes) {

@@ -1,9 +1,9 @@
 // The board view under a storm of clicks: thousands of them, anywhere in the view,
 // on holes and between them, inside and outside the star, far past the 17 holes a
-// path can hold, with "Coup terminé" and "Annuler" pressed now and then. The path
-// must follow the clicks exactly up to its capacity and never beyond, a click on the
-// hole that already ends it adding nothing, and every "Coup terminé" must do what
-// the rules say of the path it was given.
+// path can hold, with "Coup terminé" and "Annuler" pressed now and then. Each click
+// on a hole must make of the path exactly what the rules of entry say (never more
+// than its capacity, a click on the hole that already ends it changing nothing),
+// and every "Coup terminé" must do what the referee says of the path it was given.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -17,6 +17,7 @@
 #include "arbitre.h"
 #include "coup.h"
 #include "generateur.h"
+#include "saisieChemin.h"
 
 namespace dames::test {
 namespace {
@@ -156,17 +157,16 @@ public:
     int tirer(int n) { return std::uniform_int_distribution<int>(0, n - 1)(alea_); }
 
 private:
-    // The path as a click on hole `t` should leave it: the hole that already ends the
-    // path is not added again, and a full path takes nothing.
+    // The path as a click on hole `t` should leave it, by the rules of entry on the
+    // game's position.
     void attendsCase(tcase t) {
-        if (!attendu_.empty() && attendu_.back() == t) {
-            ++doubles;
-            return;
-        }
-        if (attendu_.size() < static_cast<std::size_t>(capaciteChemin))
-            attendu_.push_back(t);
-        else
-            ++pleins;
+        tcoup avant;
+        for (const tcase x : attendu_) avant.cases[static_cast<std::size_t>(avant.nb_cases++)] = x;
+        const tcoup apres =
+            cheminApresClic(p_.tableau(), p_.joueur(), coupsPossibles(p_.tableau(), p_.joueur()), avant, t);
+        if (!attendu_.empty() && attendu_.back() == t) ++doubles;
+        if (avant.nb_cases == capaciteChemin && cheminDe(apres) == attendu_) ++pleins;
+        attendu_ = cheminDe(apres);
     }
 
     tcase trouAuHasard() {

@@ -346,7 +346,7 @@ TEST(Anneaux, RingsAreExactlyTheGeneratorsEndsForThePath) {
         {"an empty hole", tableauDepart(), bleu, {{8, 8}}, false},
         {"a marble that can jump", chaine, bleu, {{14, 6}}, true},
         {"the first jump of a chain", chaine, bleu, {{14, 6}, {12, 6}}, true},
-        {"a path no move begins with", chaine, bleu, {{14, 6}, {10, 6}}, false},
+        {"a path no move begins with", chaine, bleu, {{14, 6}, {10, 5}}, false},
     };
     for (const cas& c : table) {
         SCOPED_TRACE(c.nom);
