@@ -68,6 +68,8 @@ TForm2::TForm2(treglages& reglages, tirage& hasard, TForm1& Form1, QWidget* pare
         }
     }
     connect(ui_->PaintBox1, &vuePlateau::PaintBox1MouseDown, this, &TForm2::PaintBox1MouseDown);
+    connect(ui_->PaintBox1, &vuePlateau::PaintBox1MouseMove, this, &TForm2::PaintBox1MouseMove);
+    connect(ui_->PaintBox1, &vuePlateau::PaintBox1MouseUp, this, &TForm2::PaintBox1MouseUp);
 
     connect(&meneur_, &meneurDeJeu::aChange, this, &TForm2::dessinePlateau);
     connect(&meneur_, &meneurDeJeu::legende, this, &TForm2::ecritLegende);
@@ -131,6 +133,10 @@ void TForm2::FormClose() {
 }
 
 void TForm2::PaintBox1MouseDown(int x, int y) { meneur_.clicTrou(trouSousPoint(meneur_.jeu().tableau(), x, y)); }
+
+void TForm2::PaintBox1MouseMove(double x, double y) { meneur_.glisseVers({x, y}); }
+
+void TForm2::PaintBox1MouseUp(int x, int y) { meneur_.relacheSur(trouSousPoint(meneur_.jeu().tableau(), x, y)); }
 
 void TForm2::Button1Click() { meneur_.annule(); }
 

@@ -39,6 +39,8 @@ public slots:
     void Button3Click();
     void Button4Click();
     void PaintBox1MouseDown(int x, int y);
+    void PaintBox1MouseMove(double x, double y);
+    void PaintBox1MouseUp(int x, int y);
     // Draws the board and its caption as the game stands, at once, not at the next
     // turn of the event loop: for a game set up from outside its turn flow.
     void redessine();

@@ -2,6 +2,7 @@
 
 #include "miroir.h"
 #include "plateau.h"
+#include "saisieChemin.h"
 
 namespace dames {
 
@@ -32,7 +33,9 @@ void meneurDeJeu::nouvellePartie(int joueur) {
 }
 
 scenePlateau meneurDeJeu::scene() const {
-    return {partie_.tableau(), partie_.dernier_coup(), partie_.coup(), partie_.finsPossibles()};
+    scenePlateau s{partie_.tableau(), partie_.dernier_coup(), partie_.coup(), partie_.finsPossibles(), {}};
+    if (prise_ && prise_->point) s.enMain = scenePlateau::billeEnMain{prise_->depart, *prise_->point};
+    return s;
 }
 
 void meneurDeJeu::publie() {
@@ -42,6 +45,7 @@ void meneurDeJeu::publie() {
 
 void meneurDeJeu::abandonne() {
     ++numeroPartie_;
+    lachePrise();
     arreteConseil();
     const bool reflechissait = etat_ == etatPartie::ordinateurJoue;
     reflexion_.abandonne();
@@ -59,19 +63,54 @@ bool meneurDeJeu::peutReprendre() const {
     return reglages_.mode ? partie_.peutReprendre(reglages_.couleur_humain) : partie_.peutReprendre();
 }
 
-bool meneurDeJeu::peutConseiller() const {
-    return etat_ == etatPartie::humainJoue && !conseil_.enCours() &&
-           (!reglages_.mode || partie_.joueur() == reglages_.couleur_humain);
+bool meneurDeJeu::peutJouer() const {
+    return etat_ == etatPartie::humainJoue && (!reglages_.mode || partie_.joueur() == reglages_.couleur_humain);
 }
+
+bool meneurDeJeu::peutConseiller() const { return peutJouer() && !conseil_.enCours(); }
 
 void meneurDeJeu::clicTrou(std::optional<tcase> trou) {
     // The player enters a move of their own: the hint is no longer wanted.
     arreteConseil();
+    // A second button while a marble is dragged: the drag is dropped.
+    if (prise_ && prise_->point) partie_.placeChemin(prise_->cheminAvant);
+    lachePrise();
+    const tcoup avant = partie_.coup();
     if (trou) partie_.clique(*trou);
+    if (trou && partie_.tableau()[*trou] == partie_.joueur() && peutJouer()) prise_ = prise{*trou, avant, {}};
+    publie();
+}
+
+void meneurDeJeu::glisseVers(tposition point) {
+    if (!prise_) return;
+    prise_->point = point;
+    emit aChange();
+}
+
+void meneurDeJeu::relacheSur(std::optional<tcase> trou) {
+    if (!prise_) return;
+    const prise p = *prise_;
+    lachePrise();
+    // Never dragged: the click was handled as the button went down.
+    if (!p.point) return;
+    if (trou == p.depart) {
+        publie();
+        return;
+    }
+    tcoup bille;
+    bille.cases[0] = p.depart;
+    bille.nb_cases = 1;
+    if (const std::optional<tcoup> coup = trou ? cheminVers(partie_.coups(), bille, *trou) : std::nullopt) {
+        partie_.placeChemin(*coup);
+        coupTermine();
+        return;
+    }
+    partie_.placeChemin(p.cheminAvant);
     publie();
 }
 
 void meneurDeJeu::annule() {
+    lachePrise();
     arreteConseil();
     partie_.videChemin();
     publie();
@@ -79,6 +118,7 @@ void meneurDeJeu::annule() {
 
 void meneurDeJeu::reprend() {
     if (!peutReprendre()) return;
+    lachePrise();
     arreteConseil();
     if (etat_ == etatPartie::ordinateurJoue) {
         // Its draws come after the scoring: a turn stopped here has drawn nothing.
@@ -95,6 +135,7 @@ void meneurDeJeu::reprend() {
 
 void meneurDeJeu::conseille() {
     if (!peutConseiller()) return;
+    lachePrise();
     // The computer's choice is red's: blue's position is searched seen from red's
     // side, and the move found is turned back.
     conseilPour_ = partie_.joueur();
@@ -126,6 +167,7 @@ void meneurDeJeu::recoitConseil(const notesTour& notes) {
 void meneurDeJeu::coupTermine() {
     // Against the computer, only the person's turn can be confirmed.
     if (reglages_.mode && partie_.joueur() != reglages_.couleur_humain) return;
+    lachePrise();
     arreteConseil();
     if (!partie_.joueChemin()) {
         emit message(QStringLiteral("Coup incorrect !"));

@@ -48,6 +48,8 @@ public:
     [[nodiscard]] bool peutReprendre() const;
     // A hint can be asked for: a person is to move and nothing is being searched.
     [[nodiscard]] bool peutConseiller() const;
+    // A person is to move and can play a move now.
+    [[nodiscard]] bool peutJouer() const;
     [[nodiscard]] bool conseilEnCours() const { return conseil_.enCours(); }
 
     // How the computer scores its candidates: the game's search unless a test says
@@ -64,9 +66,19 @@ public slots:
     // The game is left where it is: a computer turn under way is stopped and its
     // result will never be played.
     void abandonne();
-    // A click on the board: a hole, which changes the path as the rules of entry
-    // say (saisieChemin.h), or nothing. It stops a hint under way.
+    // A mouse button down on the board: a click on a hole, which changes the path
+    // as the rules of entry say (saisieChemin.h), or on nothing. It stops a hint
+    // under way. On a marble of the side a person is to move, it also picks the
+    // marble up, for as long as the button is held.
     void clicTrou(std::optional<tcase> trou);
+    // The pointer, button held, at `point` in board pixels: a marble picked up
+    // follows it.
+    void glisseVers(tposition point);
+    // The button back up over a hole or nothing. A marble dragged onto a hole where
+    // it can go plays the generator's shortest path there, as "Coup terminé"
+    // would; onto its own hole it was a click; anywhere else the path is put back
+    // as it was before the button went down.
+    void relacheSur(std::optional<tcase> trou);
     // Empties the path, and stops a hint under way.
     void annule();
     void coupTermine();
@@ -108,6 +120,8 @@ private:
     void changeEtat(etatPartie etat);
     // Ends the game if the board is won.
     bool finSiGagne();
+    // A marble picked up is let go where it came from, the path left as it is.
+    void lachePrise() { prise_.reset(); }
 
     const treglages& source_;
     treglages reglages_;
@@ -120,6 +134,14 @@ private:
     // Hints are searched for red: a hint for blue on the board seen from the other side.
     reflexionOrdinateur conseil_;
     int conseilPour_ = 0;
+    // A marble picked up by a button held down: its hole, the path before the
+    // button went down, and where the pointer has dragged it, if it has.
+    struct prise {
+        tcase depart;
+        tcoup cheminAvant;
+        std::optional<tposition> point;
+    };
+    std::optional<prise> prise_;
 };
 
 }  // namespace dames

@@ -2,6 +2,7 @@
 // own and decides nothing; whoever runs the game hands it a new scene at each change.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "coup.h"
@@ -18,6 +19,13 @@ struct scenePlateau {
     tcoup chemin;
     // A ring around each hole where a move that begins with the path can end.
     std::vector<tcase> anneaux;
+    // A marble being dragged: its hole is drawn empty, the marble at `point`, in
+    // board pixels, over everything else.
+    struct billeEnMain {
+        tcase depart;
+        tposition point;
+    };
+    std::optional<billeEnMain> enMain;
 };
 
 }  // namespace dames

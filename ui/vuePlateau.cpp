@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QApplication>
 #include <QColor>
 #include <QMouseEvent>
 #include <QPainter>
@@ -45,8 +46,10 @@ void vuePlateau::paintEvent(QPaintEvent*) {
     p.scale(echelle(), echelle());
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    // Step 1. The marbles and the empty holes, column by column.
-    const ttab& t = scene_.tableau;
+    // Step 1. The marbles and the empty holes, column by column; the hole of a
+    // marble in hand shows empty.
+    ttab t = scene_.tableau;
+    if (scene_.enMain) t[scene_.enMain->depart] = vide;
     for (int colonne = 0; colonne <= 16; ++colonne)
         for (int ligne = 0; ligne <= 16; ++ligne) {
             const tcase trou = buildCase(static_cast<std::uint8_t>(ligne), static_cast<std::uint8_t>(colonne));
@@ -62,20 +65,47 @@ void vuePlateau::paintEvent(QPaintEvent*) {
     marques(p, scene_.chemin, couleurChemin);
     // Step 3. A ring where the path being entered could end, around the hole and
     // its mark, inside where a marble would lie: it hides neither.
-    if (scene_.anneaux.empty()) return;
     p.setPen(QPen(couleurAnneau, epaisseurAnneau));
     p.setBrush(Qt::NoBrush);
     for (const tcase trou : scene_.anneaux) {
         const tposition c = getPosition(trou.ligne, trou.colonne);
         p.drawEllipse(QPointF(c.x, c.y), rayonAnneau, rayonAnneau);
     }
+    // Step 4. The marble in hand, over everything.
+    if (scene_.enMain) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(scene_.tableau[scene_.enMain->depart] == rouge ? couleurRouge : couleurBleu);
+        p.drawEllipse(QPointF(scene_.enMain->point.x, scene_.enMain->point.y), boule2, boule2);
+    }
 }
 
 double vuePlateau::echelle() const { return static_cast<double>(width()) / cotePlateau; }
 
+QPointF vuePlateau::pointPlateau(const QMouseEvent& event) const { return event.position() / echelle(); }
+
 void vuePlateau::mousePressEvent(QMouseEvent* event) {
-    const QPoint pixel = (event->position() / echelle()).toPoint();
+    if (bouton_ == Qt::NoButton) {
+        bouton_ = event->button();
+        appui_ = event->position();
+        glisse_ = false;
+    }
+    const QPoint pixel = pointPlateau(*event).toPoint();
     emit PaintBox1MouseDown(pixel.x(), pixel.y());
+}
+
+void vuePlateau::mouseMoveEvent(QMouseEvent* event) {
+    if (bouton_ == Qt::NoButton) return;
+    glisse_ = glisse_ || (event->position() - appui_).manhattanLength() >= QApplication::startDragDistance();
+    if (!glisse_) return;
+    const QPointF point = pointPlateau(*event);
+    emit PaintBox1MouseMove(point.x(), point.y());
+}
+
+void vuePlateau::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != bouton_) return;
+    bouton_ = Qt::NoButton;
+    const QPoint pixel = pointPlateau(*event).toPoint();
+    emit PaintBox1MouseUp(pixel.x(), pixel.y());
 }
 
 }  // namespace dames

@@ -19,19 +19,32 @@ public:
     [[nodiscard]] const scenePlateau& scene() const { return scene_; }
 
 signals:
-    // A mouse button went down at (x, y), in pixels of the board at factor 1; any
-    // button counts.
+    // Where the mouse goes, in pixels of the board at factor 1. A button went down
+    // at (x, y); any button counts.
     void PaintBox1MouseDown(int x, int y);
+    // The pointer moved, the button still held, once it has gone further from
+    // where it went down than a shaky click would (the desktop's drag distance).
+    void PaintBox1MouseMove(double x, double y);
+    // The button that went down first came back up at (x, y).
+    void PaintBox1MouseUp(int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     // The view's pixels per board pixel: 1 unless its window is drawn smaller.
     [[nodiscard]] double echelle() const;
+    [[nodiscard]] QPointF pointPlateau(const QMouseEvent& event) const;
 
     scenePlateau scene_;
+    // The button held since it went down, where it went down, in the view's
+    // pixels, and whether the pointer has gone beyond the drag distance since.
+    Qt::MouseButton bouton_ = Qt::NoButton;
+    QPointF appui_;
+    bool glisse_ = false;
 };
 
 }  // namespace dames

@@ -84,6 +84,16 @@ inline void cliqueChemin(fenetres& f, std::initializer_list<std::pair<int, int>>
     for (auto [l, c] : trous) cliqueTrou(f, l, c);
 }
 
+// A marble dragged from one hole to another: the button pressed on the first, the
+// pointer moved there in a few steps, the button released.
+inline void glisse(fenetres& f, std::pair<int, int> de, std::pair<int, int> vers) {
+    const QPoint a = centreTrou(de.first, de.second);
+    const QPoint b = centreTrou(vers.first, vers.second);
+    QTest::mousePress(f.plateau(), Qt::LeftButton, {}, a);
+    for (int i = 1; i <= 4; ++i) QTest::mouseMove(f.plateau(), a + (b - a) * i / 4);
+    QTest::mouseRelease(f.plateau(), Qt::LeftButton, {}, b);
+}
+
 // What the window system shows of a window now, without drawing it again: the
 // offscreen platform hands back its back buffer.
 inline QImage ecran(QWidget& fenetre) {
