@@ -8,11 +8,14 @@
 #include <QVBoxLayout>
 
 #include "fenetre.h"
+#include "ligneAjustee.h"
 
 namespace dames {
 
 affichageReflexion::affichageReflexion(QWidget* parent) : QWidget(parent) {
-    texte_ = new QLabel(this);
+    // "L'ordinateur réfléchit depuis 12 min 5 s" is wider than the column at
+    // any scale: the line narrows its font to fit.
+    texte_ = new ligneAjustee(this);
     texte_->setFont(tahoma(15));
     texte_->setAlignment(Qt::AlignCenter);
     barre_ = new QProgressBar(this);

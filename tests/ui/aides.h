@@ -2,6 +2,8 @@
 // on holes, and a watcher that reads and closes the message boxes.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -12,6 +14,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
@@ -26,6 +29,7 @@
 #include "TForm2.h"
 #include "choixCPU.h"
 #include "hasard.h"
+#include "ligneAjustee.h"
 #include "plateau.h"
 #include "reglages.h"
 #include "vuePlateau.h"
@@ -98,6 +102,27 @@ inline void glisse(fenetres& f, std::pair<int, int> de, std::pair<int, int> vers
 // offscreen platform hands back its back buffer.
 inline QImage ecran(QWidget& fenetre) {
     return fenetre.screen()->grabWindow(fenetre.winId()).toImage();
+}
+
+// Whether a line of text is drawn whole where its parent shows it: in a font in
+// which it fits, and as wide in ink as the text in that font, with no ink in the
+// first or last column.
+inline bool ligneEntiere(ligneAjustee& ligne) {
+    QWidget* parent = ligne.parentWidget();
+    const QRect visible = ligne.geometry() & parent->rect();
+    const QImage image = parent->grab(visible).toImage();
+    const QColor fond = ligne.palette().color(ligne.backgroundRole());
+    const double attendue = QFontMetricsF(ligne.policeAffichee()).boundingRect(ligne.text()).width();
+    int gauche = image.width();
+    int droite = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != fond) {
+                gauche = std::min(gauche, x);
+                droite = std::max(droite, x);
+            }
+    return attendue <= visible.width() && gauche > 0 && droite < image.width() - 1 &&
+           std::abs(droite - gauche + 1 - attendue) <= 3;
 }
 
 // The colour a picture of the game window shows at a hole's centre, or beside it.

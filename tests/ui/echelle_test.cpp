@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "affichageReflexion.h"
 #include "aides.h"
 #include "coup.h"
 #include "echelle.h"
+#include "ligneAjustee.h"
 #include "fenetre.h"
 #include "pointage.h"
 
@@ -138,6 +140,14 @@ TEST(EchelleEcran, WindowsFitTheirScreenAndAPathClickedOnTheirHolesIsPlayed) {
     EXPECT_EQ(couleur(12, 4), jaune);
     EXPECT_EQ(couleur(16, 4), bleuVif);
     EXPECT_EQ(couleur(0, 12), rougeVif);
+
+    // The longest time the computer is seen thinking shows whole.
+    auto* reflexion = f.de2<affichageReflexion>("Reflexion");
+    auto* ligne = reflexion->findChild<ligneAjustee*>();
+    ASSERT_NE(ligne, nullptr);
+    ligne->setText(texteReflexion(3725400));
+    reflexion->show();
+    EXPECT_TRUE(ligneEntiere(*ligne)) << ligne->text().toStdString();
 }
 
 // Where the game window fits, the program draws exactly what it draws unadapted.

@@ -12,6 +12,7 @@
 #include "aides.h"
 #include "arbitre.h"
 #include "generateur.h"
+#include "ligneAjustee.h"
 #include "reflexionOrdinateur.h"
 
 namespace dames::test {
@@ -232,6 +233,50 @@ TEST(Reflexion, TimeReadsInSecondsThenInMinutesAndSeconds) {
         {3725400, "L'ordinateur réfléchit depuis 62 min 5 s"},
     };
     for (const auto& c : table) EXPECT_EQ(texteReflexion(c.ms), QString::fromUtf8(c.texte)) << c.ms;
+}
+
+}  // namespace
+}  // namespace dames::test
+
+namespace dames::test {
+namespace {
+
+// Past a minute the elapsed time was wider than the column, and cut at both ends.
+// At every factor the windows are drawn at, from a half to 1, the longest time
+// shows whole: ink in the line's picture, none in its first or last column.
+TEST(Reflexion, TheElapsedTimeShowsWholeAtEveryScale) {
+    const QString longue = texteReflexion(3725400);  // 62 min 5 s
+    for (int vingtiemes = 10; vingtiemes <= 20; ++vingtiemes) {
+        const double facteur = vingtiemes / 20.0;
+        SCOPED_TRACE(facteur);
+        affichageReflexion a;
+        a.setFixedSize(static_cast<int>(std::lround(272 * facteur)), static_cast<int>(std::lround(64 * facteur)));
+        auto* ligne = a.findChild<ligneAjustee*>();
+        ASSERT_NE(ligne, nullptr);
+        QFont f = ligne->font();
+        f.setPixelSize(static_cast<int>(std::lround(f.pixelSize() * facteur)));
+        ligne->setFont(f);
+        ligne->setText(longue);
+        a.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
+        EXPECT_LE(QFontMetricsF(ligne->policeAffichee()).horizontalAdvance(longue), ligne->contentsRect().width());
+        EXPECT_TRUE(ligneEntiere(*ligne));
+    }
+}
+
+TEST(Reflexion, AFontShrinksOnlyAsFarAsItsTextNeeds) {
+    QFont f;
+    f.setPixelSize(20);
+    const QString texte = QStringLiteral("L'ordinateur réfléchit");
+    const double largeur = QFontMetricsF(f).horizontalAdvance(texte);
+    EXPECT_EQ(policeQuiTient(f, texte, static_cast<int>(largeur) + 1).pixelSize(), 20) << "it fits already";
+    const QFont petite = policeQuiTient(f, texte, static_cast<int>(largeur / 2));
+    EXPECT_LT(petite.pixelSize(), 20);
+    EXPECT_LE(QFontMetricsF(petite).horizontalAdvance(texte), largeur / 2);
+    QFont plusGrande = petite;
+    plusGrande.setPixelSize(petite.pixelSize() + 1);
+    EXPECT_GT(QFontMetricsF(plusGrande).horizontalAdvance(texte), static_cast<int>(largeur / 2)) << "the largest that fits";
+    EXPECT_EQ(policeQuiTient(f, texte, 0).pixelSize(), 1) << "never below a pixel";
 }
 
 }  // namespace
