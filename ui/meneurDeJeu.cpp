@@ -167,8 +167,9 @@ void meneurDeJeu::recoitConseil(const notesTour& notes) {
 void meneurDeJeu::coupTermine() {
     // Against the computer, only the person's turn can be confirmed.
     if (reglages_.mode && partie_.joueur() != reglages_.couleur_humain) return;
+    // The hint under way is the move the player waits for: nothing is entered yet.
+    if (conseil_.enCours()) return;
     lachePrise();
-    arreteConseil();
     if (!partie_.joueChemin()) {
         emit message(QStringLiteral("Coup incorrect !"));
         partie_.videChemin();

@@ -81,6 +81,8 @@ public slots:
     void relacheSur(std::optional<tcase> trou);
     // Empties the path, and stops a hint under way.
     void annule();
+    // Plays the path as the person's move, or tells that it is refused. While a
+    // hint is searched it does nothing: the hint goes on.
     void coupTermine();
     // Between two people, takes back the last move. Against the computer, takes
     // back its reply and the person's move before it; during its turn, stops and

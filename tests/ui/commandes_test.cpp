@@ -252,6 +252,29 @@ TEST(Conseil, AnnulerAClickOnTheBoardOrClosingTheWindowStopsIt) {
     }
 }
 
+// Return once threw the hint away and told "Coup incorrect !" of a move the player
+// never entered.
+TEST(Conseil, CoupTermineOrReturnWhileItIsSearchedDoesNothingAndItGoesOn) {
+    evaluateurRetenu retenu;
+    fenetres f;
+    f.Form2.meneur().utiliseEvaluateur(retenu.evaluateur());
+    lance(f, "Button1", true, 2);
+    cliqueTrou(f, 13, 4);
+    clique(conseil(f));
+    ASSERT_TRUE(f.Form2.meneur().conseilEnCours());
+    boites b;
+    touche(f, Qt::Key_Return);
+    coupTermine(f);
+    EXPECT_TRUE(b.textes.empty());
+    EXPECT_TRUE(f.Form2.meneur().conseilEnCours());
+    EXPECT_EQ(f.Form2.jeu().tableau(), tableauDepart());
+    EXPECT_EQ(f.Form2.jeu().joueur(), bleu);
+    retenu.lache();
+    ASSERT_TRUE(attendConseil(f));
+    EXPECT_GE(f.Form2.jeu().coup().nb_cases, 2) << "the hint is entered as the path";
+    EXPECT_TRUE(b.textes.empty());
+}
+
 // A side that cannot move gets no hint, and is told so.
 TEST(Conseil, ASideWithoutAMoveIsToldSo) {
     fenetres f;
