@@ -1,14 +1,45 @@
 #include "TForm1.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QThread>
 
+#include "choixCPU.h"
+#include "dureeReponse.h"
 #include "fenetre.h"
 #include "plateau.h"
 #include "ui_TForm1.h"
 
 namespace dames {
+
+namespace {
+
+QString bulleProfondeur(int profondeur) {
+    const int coeurs = std::max(QThread::idealThreadCount(), 1);
+    const QString machine = coeurs == 1 ? QStringLiteral("sur le cœur de cet ordinateur")
+                                        : QStringLiteral("sur les %1 cœurs de cet ordinateur").arg(coeurs);
+    return QStringLiteral("Jusqu'où l'ordinateur calcule : plus loin, il joue mieux et plus lentement.\n"
+                          "À la profondeur %1, il répond en %2 %3.")
+        .arg(profondeur)
+        .arg(QString::fromStdString(texteDuree(dureeTour(profondeur, coeurs))), machine);
+}
+
+QString bulleDifficulte(int difficulte) {
+    const int chances = chancesMeilleurCoup(difficulte);
+    const QString debut = QStringLiteral("À %1 %, l'ordinateur ").arg(difficulte);
+    if (chances == 100) return debut + QStringLiteral("joue toujours son meilleur coup.");
+    if (chances == 0) return debut + QStringLiteral("joue toujours son deuxième meilleur coup, s'il en a deux.");
+    return debut + QStringLiteral("joue son meilleur coup %1 fois sur 100, sinon le deuxième meilleur.").arg(chances);
+}
+
+const QString bulleCommencer = QStringLiteral(
+    "Cochée, les bleus jouent le premier coup, contre l'ordinateur comme entre deux joueurs ; "
+    "décochée, les rouges.\nContre l'ordinateur, vous jouez les bleus.");
+
+}  // namespace
 
 TForm1::TForm1(treglages& reglages, QWidget* parent)
     : QWidget(parent, cadreFixe), reglages_(reglages), ui_(std::make_unique<Ui::TForm1>()) {
@@ -27,6 +58,18 @@ TForm1::TForm1(treglages& reglages, QWidget* parent)
     connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui_->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(ui_->track, &QSlider::valueChanged, this, &TForm1::trackChange);
+
+    // Each choice tells what it means when the pointer rests on it.
+    ui_->CheckBox1->setToolTip(bulleCommencer);
+    auto profondeur = [this](int p) { ui_->SpinEdit1->setToolTip(bulleProfondeur(p)); };
+    connect(ui_->SpinEdit1, &QSpinBox::valueChanged, this, profondeur);
+    profondeur(ui_->SpinEdit1->value());
+    auto difficulte = [this](int d) {
+        for (QWidget* w : {static_cast<QWidget*>(ui_->track), static_cast<QWidget*>(ui_->Label1)})
+            w->setToolTip(bulleDifficulte(d));
+    };
+    connect(ui_->track, &QSlider::valueChanged, this, difficulte);
+    difficulte(ui_->track->value());
     FormCreate();
 }
 

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "aides.h"
+#include "dureeReponse.h"
+
+#include <QThread>
 
 namespace dames::test {
 namespace {
@@ -23,6 +26,44 @@ TEST(FenetreDepart, OpensWithItsDefaults) {
     EXPECT_TRUE(f.de1<QCheckBox>("CheckBox1")->isChecked());
     EXPECT_EQ(f.reglages.difficulte, 100);
     EXPECT_TRUE(f.reglages.commencer);
+}
+
+// The choices once said nothing of what they mean; they tell it in tooltips, the
+// depth and the difficulty as they are set.
+TEST(FenetreDepart, EachChoiceTellsWhatItMeans) {
+    fenetres f;
+    const QString commencer = f.de1<QCheckBox>("CheckBox1")->toolTip();
+    EXPECT_TRUE(commencer.contains(QStringLiteral("bleus jouent le premier coup")));
+    EXPECT_TRUE(commencer.contains(QStringLiteral("contre l'ordinateur comme entre deux joueurs")));
+
+    QSpinBox* spin = f.de1<QSpinBox>("SpinEdit1");
+    const int coeurs = QThread::idealThreadCount();
+    for (const int p : {2, 9, 10, 1}) {
+        spin->setValue(p);
+        const QString bulle = spin->toolTip();
+        EXPECT_TRUE(bulle.contains(QStringLiteral("À la profondeur %1, il répond en ").arg(p))) << bulle.toStdString();
+        EXPECT_TRUE(bulle.contains(QString::fromStdString(texteDuree(dureeTour(p, coeurs))))) << bulle.toStdString();
+        if (coeurs > 1) {
+            EXPECT_TRUE(bulle.contains(QStringLiteral("les %1 cœurs").arg(coeurs))) << bulle.toStdString();
+        }
+    }
+
+    // sqrt(60 / 100) x 100 = 77.5: the draws 0 to 77 take the best move.
+    QSlider* track = f.de1<QSlider>("track");
+    const struct {
+        int position;
+        const char* texte;
+    } difficultes[] = {
+        {100, "À 100 %, l'ordinateur joue toujours son meilleur coup."},
+        {60, "À 60 %, l'ordinateur joue son meilleur coup 78 fois sur 100, sinon le deuxième meilleur."},
+        {0, "À 0 %, l'ordinateur joue toujours son deuxième meilleur coup, s'il en a deux."},
+    };
+    for (const auto& d : difficultes) {
+        track->setValue(d.position);
+        EXPECT_EQ(track->toolTip(), QString::fromUtf8(d.texte));
+        EXPECT_EQ(f.de1<QLabel>("Label1")->toolTip(), QString::fromUtf8(d.texte));
+    }
+    EXPECT_EQ(f.Form1.size(), QSize(645, 309)) << "the layout as it was";
 }
 
 TEST(FenetreDepart, TrackBarSetsTheDifficultyAndItsLabel) {

@@ -1,0 +1,38 @@
+#include "dureeReponse.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace dames {
+
+namespace {
+
+// The median turn by depth on positions games reach, on a two-core machine with
+// nothing else running: the "Median turn" column of the README's table (section
+// "Playing"), which this table must match. Depths 1 and 2 take under a
+// millisecond; depth 10 was measured on one position.
+constexpr std::array<double, 10> medianeDeuxCoeurs{0.001, 0.001, 0.0034, 0.012, 0.09, 0.4, 2.5, 13, 102, 763};
+constexpr int coeursMesures = 2;
+
+long arrondi(double v) { return std::lround(v); }
+
+}  // namespace
+
+double dureeTour(int profondeur, int coeurs) {
+    const double deuxCoeurs = medianeDeuxCoeurs[static_cast<std::size_t>(std::clamp(profondeur, 1, 10) - 1)];
+    // The turn deals its boards out to every core: twice the cores, half the time.
+    return deuxCoeurs * coeursMesures / std::max(coeurs, 1);
+}
+
+std::string texteDuree(double secondes) {
+    if (secondes < 1) return "moins d'une seconde";
+    if (secondes < 59.5) return "environ " + std::to_string(arrondi(secondes)) + " s";
+    // Ten seconds are as near as "about" goes past a minute, a minute past ten.
+    const long pas = secondes < 595 ? 10 : 60;
+    const long total = arrondi(secondes / static_cast<double>(pas)) * pas;
+    const std::string minutes = "environ " + std::to_string(total / 60) + " min";
+    return total % 60 == 0 ? minutes : minutes + " " + std::to_string(total % 60) + " s";
+}
+
+}  // namespace dames

@@ -1,0 +1,18 @@
+// How long the computer takes to answer at each depth, as the start window's depth
+// box tells it: plain arithmetic on the times measured in the README.
+#pragma once
+
+#include <string>
+
+namespace dames {
+
+// About how long a computer turn takes at depth `profondeur` (1 to 10), in
+// seconds, on a machine of `coeurs` cores: the median measured on two cores,
+// shared out evenly between the cores.
+[[nodiscard]] double dureeTour(int profondeur, int coeurs);
+
+// A duration as a player reads it, rounded as "about" allows: "moins d'une
+// seconde", "environ 13 s", "environ 1 min 40 s", "environ 13 min".
+[[nodiscard]] std::string texteDuree(double secondes);
+
+}  // namespace dames
