@@ -201,6 +201,7 @@ void meneurDeJeu::recoitNotes(const notesTour& notes) {
         if (!toujoursLa()) return;
         partie_.appliqueTourCPU(tour, reglages_.couleur_humain);
         changeEtat(etatPartie::humainJoue);
+        publie();
         return;
     }
     QStringList lignes;

@@ -255,6 +255,7 @@ TEST(Jeu, ComputerWithoutAMoveGivesTheTurnBack) {
     EXPECT_EQ(coup2String(p.dernier_coup()), "(13,4)(12,4)");
     EXPECT_EQ(f.memo(), QStringList{QStringLiteral("Memo1")});
     EXPECT_TRUE(f.Form2.isVisible());
+    EXPECT_EQ(f.legende(), legendeTour(bleu)) << "the caption follows the turn given back";
 }
 
 TEST(Jeu, ConfirmingOnTheComputersTurnDoesNothing) {
