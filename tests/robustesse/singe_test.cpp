@@ -1,0 +1,254 @@
+// The windows under a monkey: thousands of random events of every kind a player
+// can make (clicks anywhere, double clicks, drags that land or not, the keys, the
+// buttons, take back, hints, closing the window and new games), with the computer
+// and the hints thinking at depths where they take a while, so that events land
+// while they think. After each event the board shown must be the game's board,
+// its path, marks, rings and caption, with ten red and ten blue marbles; nothing
+// may crash or hang. DAMES_SINGE_EVENEMENTS sets how many events (3000 by default).
+#include <gtest/gtest.h>
+
+#include <QSlider>
+#include <QWindow>
+
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <string>
+
+#include "aides.h"
+#include "coup.h"
+#include "generateur.h"
+#include "pointage.h"
+#include "saisieChemin.h"
+
+namespace dames::test {
+namespace {
+
+int nombreEvenements() {
+    const char* n = std::getenv("DAMES_SINGE_EVENEMENTS");
+    return n ? std::atoi(n) : 3000;
+}
+
+int compte(const ttab& t, std::uint8_t code) {
+    int n = 0;
+    for (int l = 0; l <= 16; ++l)
+        for (int c = 0; c <= 16; ++c) n += estTrou(l, c) && t(l, c) == code ? 1 : 0;
+    return n;
+}
+
+bool dans(const tcoup& c, tcase t) {
+    for (int i = 0; i < c.nb_cases; ++i)
+        if (c.cases[static_cast<std::size_t>(i)] == t) return true;
+    return false;
+}
+
+class singe {
+public:
+    singe(fenetres& f, std::uint64_t graine) : f_(f), alea_(graine) {}
+
+    std::map<std::string, int> faits;
+    int pendantOrdinateur = 0;  // events that came while the computer thought
+    int pendantConseil = 0;     // or while a hint was searched
+
+    void evenement() {
+        if (!f_.Form2.isVisible()) return nouvellePartie();
+        pendantOrdinateur += f_.Form2.meneur().etat() == etatPartie::ordinateurJoue ? 1 : 0;
+        pendantConseil += f_.Form2.meneur().conseilEnCours() ? 1 : 0;
+        const int d = tirer(1000);
+        if (d < 300) return clic();
+        if (d < 330) return doubleClic();
+        if (d < 480) return glisser();
+        if (d < 560) return appuie("Return", Qt::Key_Return);
+        if (d < 600) return appuie("Escape", Qt::Key_Escape);
+        if (d < 650) return appuie("Ctrl+Z", Qt::Key_Z, Qt::ControlModifier);
+        if (d < 710) return appuie("H", Qt::Key_H);
+        if (d < 770) return bouton();
+        if (d < 880) return coupLegal();
+        if (d < 990) return attendre();
+        if (d < 995) return fermer();
+        return nouvellePartie();
+    }
+
+    // The board shown is the game's: its marbles, ten a side, its path and marks,
+    // its rings and the caption of the side to move.
+    void verifie() {
+        if (!f_.Form2.isVisible()) return;
+        const partie& p = f_.Form2.jeu();
+        const scenePlateau& s = f_.plateau()->scene();
+        ASSERT_EQ(s.tableau, p.tableau());
+        ASSERT_EQ(compte(s.tableau, rouge), 10);
+        ASSERT_EQ(compte(s.tableau, bleu), 10);
+        ASSERT_EQ(coup2String(s.chemin), coup2String(p.coup()));
+        ASSERT_EQ(coup2String(s.dernierCoup), coup2String(p.dernier_coup()));
+        ASSERT_EQ(s.anneaux, p.finsPossibles());
+        ASSERT_FALSE(s.enMain) << "no marble left in hand once the button is up";
+        ASSERT_EQ(f_.legende(), legendeTour(p.joueur()));
+        if (++verifications_ % 40 == 0) verifieImage();
+    }
+
+    int tirer(int n) { return std::uniform_int_distribution<int>(0, n - 1)(alea_); }
+
+private:
+    // Every hole as drawn, from the view's own picture.
+    void verifieImage() {
+        const scenePlateau& s = f_.plateau()->scene();
+        const QImage image = f_.plateau()->grab().toImage();
+        const double facteur = static_cast<double>(f_.plateau()->width()) / cotePlateau;
+        for (int l = 0; l <= 16; ++l)
+            for (int c = 0; c <= 16; ++c) {
+                if (!estTrou(l, c)) continue;
+                const tcase t = buildCase(static_cast<std::uint8_t>(l), static_cast<std::uint8_t>(c));
+                const QColor attendue = dans(s.chemin, t)       ? vert
+                                        : dans(s.dernierCoup, t) ? jaune
+                                        : s.tableau[t] == rouge  ? rougeVif
+                                        : s.tableau[t] == bleu   ? bleuVif
+                                                                 : gris;
+                const QPoint centre = centreTrou(l, c);
+                ASSERT_EQ(image.pixelColor(QPoint(static_cast<int>(centre.x() * facteur),
+                                                  static_cast<int>(centre.y() * facteur))),
+                          attendue)
+                    << l << "," << c;
+            }
+    }
+
+    QPoint pointAuHasard() {
+        if (tirer(4) == 0) return {tirer(cotePlateau + 100) - 50, tirer(cotePlateau + 100) - 50};
+        const QPoint centre = centreTrou(tirer(17), tirer(17));
+        return centre + QPoint(tirer(21) - 10, tirer(21) - 10);
+    }
+
+    // A marble of the side to move, most of the time; any hole otherwise.
+    QPoint departAuHasard() {
+        const partie& p = f_.Form2.jeu();
+        std::vector<tcase> billes;
+        for (int l = 0; l <= 16; ++l)
+            for (int c = 0; c <= 16; ++c)
+                if (estTrou(l, c) && p.tableau()(l, c) == p.joueur())
+                    billes.push_back(buildCase(static_cast<std::uint8_t>(l), static_cast<std::uint8_t>(c)));
+        if (billes.empty() || tirer(5) == 0) return pointAuHasard();
+        const tcase t = billes[static_cast<std::size_t>(tirer(static_cast<int>(billes.size())))];
+        return centreTrou(t.ligne, t.colonne);
+    }
+
+    QPoint aLEchelle(QPoint p) const {
+        const double facteur = static_cast<double>(f_.plateau()->width()) / cotePlateau;
+        return {static_cast<int>(p.x() * facteur), static_cast<int>(p.y() * facteur)};
+    }
+
+    void clic() {
+        ++faits["click"];
+        const Qt::MouseButton boutons[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton};
+        QTest::mouseClick(f_.plateau(), boutons[tirer(3)], {}, aLEchelle(tirer(2) ? departAuHasard() : pointAuHasard()));
+    }
+
+    void doubleClic() {
+        ++faits["double click"];
+        const QPoint point = f_.plateau()->mapTo(&f_.Form2, aLEchelle(pointAuHasard()));
+        QTest::mouseDClick(f_.Form2.windowHandle(), Qt::LeftButton, {}, point);
+    }
+
+    // Pressed on a marble, most often, and let go on one of its rings, anywhere, or
+    // off the board; now and then Escape while it is held.
+    void glisser() {
+        ++faits["drag"];
+        const QPoint depart = aLEchelle(departAuHasard());
+        QTest::mousePress(f_.plateau(), Qt::LeftButton, {}, depart);
+        const std::vector<tcase>& anneaux = f_.Form2.jeu().finsPossibles();
+        QPoint arrivee = aLEchelle(pointAuHasard());
+        if (!anneaux.empty() && tirer(2)) {
+            const tcase t = anneaux[static_cast<std::size_t>(tirer(static_cast<int>(anneaux.size())))];
+            arrivee = aLEchelle(centreTrou(t.ligne, t.colonne)) + QPoint(tirer(9) - 4, tirer(9) - 4);
+        }
+        const int pas = 1 + tirer(4);
+        for (int i = 1; i <= pas; ++i) QTest::mouseMove(f_.plateau(), depart + (arrivee - depart) * i / pas);
+        if (tirer(20) == 0) touche(f_, Qt::Key_Escape);
+        QTest::mouseRelease(f_.plateau(), Qt::LeftButton, {}, arrivee);
+    }
+
+    void appuie(const char* nom, Qt::Key cle, Qt::KeyboardModifiers modificateurs = Qt::NoModifier) {
+        ++faits[nom];
+        touche(f_, cle, modificateurs);
+    }
+
+    void bouton() {
+        const char* noms[] = {"Button1", "Button2", "Button3", "Button4"};
+        const char* nom = noms[tirer(4)];
+        ++faits[std::string("button ") + nom];
+        QTest::mouseClick(f_.de2<QPushButton>(nom), Qt::LeftButton);
+    }
+
+    // A legal move of the side to move, clicked landing by landing or dragged to
+    // its end, then played: the game goes on towards its end.
+    void coupLegal() {
+        ++faits["legal move"];
+        const partie& p = f_.Form2.jeu();
+        const tcoups coups = coupsPossibles(p.tableau(), p.joueur());
+        if (coups.coups.empty()) return;
+        const tcoup c = coups.coups[static_cast<std::size_t>(tirer(coups.nb_coups()))];
+        const tcase de = c.cases[0];
+        const tcase vers = c.cases[static_cast<std::size_t>(c.nb_cases - 1)];
+        if (tirer(2)) {
+            QTest::mousePress(f_.plateau(), Qt::LeftButton, {}, aLEchelle(centreTrou(de.ligne, de.colonne)));
+            QTest::mouseMove(f_.plateau(), aLEchelle(centreTrou(vers.ligne, vers.colonne)));
+            QTest::mouseRelease(f_.plateau(), Qt::LeftButton, {}, aLEchelle(centreTrou(vers.ligne, vers.colonne)));
+            return;
+        }
+        touche(f_, Qt::Key_Escape);
+        for (int i = 0; i < c.nb_cases; ++i) {
+            const tcase t = c.cases[static_cast<std::size_t>(i)];
+            QTest::mouseClick(f_.plateau(), Qt::LeftButton, {}, aLEchelle(centreTrou(t.ligne, t.colonne)));
+        }
+        touche(f_, Qt::Key_Return);
+    }
+
+    // The player waits a little, or until the computer or the hint is done.
+    void attendre() {
+        ++faits["wait"];
+        const meneurDeJeu& m = f_.Form2.meneur();
+        (void)QTest::qWaitFor([&] { return m.etat() != etatPartie::ordinateurJoue && !m.conseilEnCours(); },
+                              10 + tirer(400));
+    }
+
+    void fermer() {
+        ++faits["close"];
+        f_.Form2.close();
+    }
+
+    // From the start window, with any settings: the computer and the hints at
+    // depths that take from a few milliseconds to a second or so.
+    void nouvellePartie() {
+        ++faits["new game"];
+        if (f_.Form2.isVisible()) f_.Form2.close();
+        const int profondeurs[] = {2, 4, 5, 5, 6, 6};
+        f_.de1<QSlider>("track")->setValue(tirer(101));
+        lance(f_, tirer(3) ? "Button2" : "Button1", tirer(2) == 0, profondeurs[tirer(6)]);
+    }
+
+    fenetres& f_;
+    std::mt19937_64 alea_;
+    int verifications_ = 0;
+};
+
+TEST(Singe, ThousandsOfRandomEventsLeaveTheBoardShownTheGamesBoard) {
+    fenetres f;
+    boites b;  // refused moves, wins, a side that cannot move: every box is closed
+    singe s(f, 2027);
+    const int n = nombreEvenements();
+    for (int i = 0; i < n && !testing::Test::HasFatalFailure(); ++i) {
+        SCOPED_TRACE(i);
+        s.evenement();
+        ASSERT_NO_FATAL_FAILURE(s.verifie());
+    }
+    // The game left mid-turn: every thread ends soon after.
+    f.Form2.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.Form2.meneur().filsVivants() == 0; }, 60000));
+    std::string resume;
+    for (const auto& [nom, fois] : s.faits) resume += nom + " " + std::to_string(fois) + ", ";
+    std::printf("%d events (%d while the computer thought, %d during a hint): %s%zu message boxes\n", n,
+                s.pendantOrdinateur, s.pendantConseil, resume.c_str(), b.textes.size());
+    EXPECT_GT(s.pendantOrdinateur, n / 20);
+    EXPECT_GT(s.pendantConseil, n / 100);
+}
+
+}  // namespace
+}  // namespace dames::test
