@@ -4,7 +4,15 @@
 
 namespace dames {
 
-reflexionOrdinateur::reflexionOrdinateur(QObject* parent) : QObject(parent) {}
+reflexionOrdinateur::reflexionOrdinateur(QObject* parent) : QObject(parent) {
+    connect(this, &reflexionOrdinateur::progresDuFil, this, [this](int numero, int faits, int total) {
+        if (numero == numero_ && enCours_) emit progression(faits, total);
+    }, Qt::QueuedConnection);
+    connect(this, &reflexionOrdinateur::travailDuFil, this, [this](int numero, double part) {
+        if (numero == numero_ && enCours_) emit partFaite(part);
+    }, Qt::QueuedConnection);
+    connect(this, &reflexionOrdinateur::finDuFil, this, &reflexionOrdinateur::termine, Qt::QueuedConnection);
+}
 
 // The threads are stopped and joined before the object's own events go: any
 // result they posted is thrown away with them.
@@ -17,40 +25,23 @@ void reflexionOrdinateur::lance(const ttab& tableau, int profmax, const evaluate
     abandonne();
     const int numero = ++numero_;
     enCours_ = true;
-    // The thread's only link back is through posted calls to this object: the
-    // board, the depth and the scorer are its own copies.
-    auto travail = [this, numero, tableau, profmax, evaluer](std::stop_token arret) {
-        const suiviTour suivi{arret,
-                              [this, numero](int faits, int total) {
-                                  QMetaObject::invokeMethod(
-                                      this,
-                                      [this, numero, faits, total] {
-                                          if (numero == numero_ && enCours_) emit progression(faits, total);
-                                      },
-                                      Qt::QueuedConnection);
-                              },
-                              [this, numero](double part) {
-                                  QMetaObject::invokeMethod(
-                                      this,
-                                      [this, numero, part] {
-                                          if (numero == numero_ && enCours_) emit partFaite(part);
-                                      },
-                                      Qt::QueuedConnection);
-                              }};
-        std::shared_ptr<notesTour> notes;
+    auto notes = std::make_shared<std::optional<notesTour>>();
+    // The thread's links back are the signals it emits on this object and its
+    // record of the notes: the board, the depth and the scorer are its own copies.
+    auto travail = [this, numero, notes, tableau, profmax, evaluer](std::stop_token arret) {
+        const suiviTour suivi{arret, [this, numero](int faits, int total) { emit progresDuFil(numero, faits, total); },
+                              [this, numero](double part) { emit travailDuFil(numero, part); }};
         try {
-            if (std::optional<notesTour> n = noterCandidats(tableau, profmax, evaluer, suivi))
-                notes = std::make_shared<notesTour>(std::move(*n));
+            *notes = noterCandidats(tableau, profmax, evaluer, suivi);
         } catch (...) {
             // Each candidate is guarded already; what escapes is the whole turn
             // failing (no memory for the move list): red then has no move to offer.
-            notes = std::make_shared<notesTour>();
+            *notes = notesTour{};
         }
-        if (arret.stop_requested()) notes.reset();
-        QMetaObject::invokeMethod(
-            this, [this, numero, notes] { termine(numero, notes); }, Qt::QueuedConnection);
+        if (arret.stop_requested()) notes->reset();
+        emit finDuFil(numero);
     };
-    calculs_.push_back({numero, std::jthread(travail)});
+    calculs_.push_back({numero, notes, std::jthread(travail)});
 }
 
 void reflexionOrdinateur::abandonne() {
@@ -60,16 +51,16 @@ void reflexionOrdinateur::abandonne() {
     enCours_ = false;
 }
 
-void reflexionOrdinateur::termine(int numero, std::shared_ptr<notesTour> notes) {
-    // The thread posted this as its last act: it has ended, or is about to.
+void reflexionOrdinateur::termine(int numero) {
+    // The thread emitted this as its last act: it has ended, or is about to.
     const auto fini = std::find_if(calculs_.begin(), calculs_.end(), [numero](const calcul& c) { return c.numero == numero; });
-    if (fini != calculs_.end()) {
-        fini->fil.join();
-        calculs_.erase(fini);
-    }
-    if (numero != numero_ || !enCours_ || !notes) return;
+    if (fini == calculs_.end()) return;
+    fini->fil.join();
+    const std::shared_ptr<std::optional<notesTour>> notes = fini->notes;
+    calculs_.erase(fini);
+    if (numero != numero_ || !enCours_ || !*notes) return;
     enCours_ = false;
-    emit notee(*notes);
+    emit notee(**notes);
 }
 
 }  // namespace dames

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -41,13 +42,22 @@ signals:
     // Every candidate is scored; the draws are left to the receiver.
     void notee(const dames::notesTour& notes);
 
+    // From a scoring's thread to the windows' thread, queued, with the number of the
+    // scoring: only plain numbers cross, copied by Qt itself. The notes wait in the
+    // scoring's own record, read once its thread has been joined.
+    void progresDuFil(int numero, int faits, int total);
+    void travailDuFil(int numero, double part);
+    void finDuFil(int numero);
+
 private:
     struct calcul {
         int numero;
+        // Written by the thread before it ends; empty when it was stopped.
+        std::shared_ptr<std::optional<notesTour>> notes;
         std::jthread fil;
     };
 
-    void termine(int numero, std::shared_ptr<notesTour> notes);
+    void termine(int numero);
 
     std::vector<calcul> calculs_;
     int numero_ = 0;  // of the only scoring still wanted
