@@ -20,6 +20,8 @@ const QColor couleurTrou(128, 128, 128);
 const QColor couleurDernierCoup(255, 255, 0);
 const QColor couleurChemin(0, 255, 0);
 const QColor couleurAnneau(40, 40, 40);
+const QColor couleurOmbre(0, 0, 0, 70);
+constexpr double decalageOmbre = 4;
 
 // One disc, filled and outlined in one colour: the outline lies inside the rectangle.
 void disque(QPainter& p, tcase trou, int rayon, const QColor& couleur) {
@@ -71,11 +73,14 @@ void vuePlateau::paintEvent(QPaintEvent*) {
         const tposition c = getPosition(trou.ligne, trou.colonne);
         p.drawEllipse(QPointF(c.x, c.y), rayonAnneau, rayonAnneau);
     }
-    // Step 4. The marble in hand, over everything.
+    // Step 4. The marble in hand, over everything, lifted off the board by its shadow.
     if (scene_.enMain) {
+        const QPointF point(scene_.enMain->point.x, scene_.enMain->point.y);
         p.setPen(Qt::NoPen);
+        p.setBrush(couleurOmbre);
+        p.drawEllipse(point + QPointF(decalageOmbre, decalageOmbre), boule2, boule2);
         p.setBrush(scene_.tableau[scene_.enMain->depart] == rouge ? couleurRouge : couleurBleu);
-        p.drawEllipse(QPointF(scene_.enMain->point.x, scene_.enMain->point.y), boule2, boule2);
+        p.drawEllipse(point, boule2, boule2);
     }
 }
 
