@@ -1,7 +1,8 @@
 // Plays the opening of a game against the computer in the real windows, by clicks,
 // and saves a picture of the game window: the README's screenshots. With "aides",
 // blue's first move is the computer's hint instead: its path in lime, a ring where
-// it ends.
+// it ends. With "glisse", blue's fifth move is a marble dragged, caught on its way
+// with the rings where it can go.
 #include <QApplication>
 #include <QPushButton>
 #include <QSpinBox>
@@ -47,8 +48,9 @@ void clique(QWidget* plateau, tcase trou) {
 
 int main(int argc, char* argv[]) {
     const bool aides = argc == 3 && std::strcmp(argv[2], "aides") == 0;
-    if (argc != 2 && !aides) {
-        std::fprintf(stderr, "usage: %s FILE.png [aides]\n", argv[0]);
+    const bool glisse = argc == 3 && std::strcmp(argv[2], "glisse") == 0;
+    if (argc != 2 && !aides && !glisse) {
+        std::fprintf(stderr, "usage: %s FILE.png [aides|glisse]\n", argv[0]);
         return 2;
     }
     treglages reglages;
@@ -63,9 +65,22 @@ int main(int argc, char* argv[]) {
     auto* plateau = Form2.findChild<vuePlateau*>(QStringLiteral("PaintBox1"));
     auto* termine = Form2.findChild<QPushButton*>(QStringLiteral("Button2"));
     // Four moves each, then blue's fifth being entered: its first holes in lime
-    // beside red's last move in yellow, a ring where it can end.
+    // beside red's last move in yellow, a ring where it can end; or its marble
+    // dragged.
     for (int tour = 0; tour < (aides ? 0 : 5); ++tour) {
         const tcoup c = coupQuiAvance(Form2.jeu().tableau());
+        if (tour == 4 && glisse) {
+            // Picked up, and carried half way to where the move ends, into the
+            // gap between three holes so that it hides none.
+            const tposition de = getPosition(c.cases[0].ligne, c.cases[0].colonne);
+            const tcase fin = c.cases[static_cast<std::size_t>(c.nb_cases - 1)];
+            const tposition vers = getPosition(fin.ligne, fin.colonne);
+            const QPoint depart(static_cast<int>(de.x), static_cast<int>(de.y));
+            const QPoint arrivee(static_cast<int>((de.x + vers.x) / 2) + 25, static_cast<int>((de.y + vers.y) / 2) - 14);
+            QTest::mousePress(plateau, Qt::LeftButton, {}, depart);
+            for (int i = 1; i <= 8; ++i) QTest::mouseMove(plateau, depart + (arrivee - depart) * i / 8);
+            break;
+        }
         const int trous = tour < 4 ? c.nb_cases : std::min(c.nb_cases, 2);
         for (int i = 0; i < trous; ++i) clique(plateau, c.cases[static_cast<std::size_t>(i)]);
         if (tour < 4) {
