@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace dames {
 namespace {
@@ -30,34 +32,50 @@ TEST(DureeReponse, ReadsAsAPlayerWouldOnAnyNumberOfCores) {
     EXPECT_EQ(texteDuree(600), "environ 10 min");
 }
 
-// Seconds in a time as the README writes it: "3.4 ms", "0.4 s", "1 min 42 s".
+// Seconds in a time as the README writes it: "3.4 ms", "0.4 s", "1 min 42 s";
+// words that are not a number and its unit are passed over.
 double secondes(const std::string& texte) {
+    std::istringstream mots(texte);
     double total = 0;
-    const std::regex terme(R"(([0-9.]+) (ms|s|min))");
-    for (auto it = std::sregex_iterator(texte.begin(), texte.end(), terme); it != std::sregex_iterator(); ++it) {
-        const double n = std::stod((*it)[1]);
-        total += (*it)[2] == "ms" ? n / 1000 : (*it)[2] == "min" ? n * 60 : n;
+    std::string mot;
+    while (mots >> mot) {
+        char* fin = nullptr;
+        const double n = std::strtod(mot.c_str(), &fin);
+        if (fin == mot.c_str() || *fin != '\0' || !(mots >> mot)) continue;
+        total += mot == "ms" ? n / 1000 : mot == "min" ? n * 60 : mot == "s" ? n : 0;
     }
     return total;
+}
+
+// The cells of a row of a Markdown table.
+std::vector<std::string> cellules(const std::string& ligne) {
+    std::vector<std::string> c;
+    std::istringstream flux(ligne);
+    for (std::string cellule; std::getline(flux, cellule, '|');) c.push_back(cellule);
+    return c;
 }
 
 // The depth box tells the README's measured medians: the two must not drift apart.
 TEST(DureeReponse, TwoCoresGiveTheMediansTheReadmeMeasured) {
     std::ifstream readme(DAMES_README);
     ASSERT_TRUE(readme) << DAMES_README;
-    const std::regex ligne(R"(^\| (\d+)(?: and (\d+))? \| ([^|]+?)(?: on a position[^|]*)? \|)");
     std::string l;
     while (std::getline(readme, l) && l.rfind("| Depth | Median turn |", 0) != 0) {
     }
+    std::getline(readme, l);  // |---|---|---|
     std::set<int> lues;
-    while (std::getline(readme, l) && !l.empty()) {
-        std::smatch m;
-        if (!std::regex_search(l, m, ligne)) continue;
-        const std::string mediane = m[3];
-        for (const int profondeur : {std::stoi(m[1]), m[2].matched ? std::stoi(m[2]) : std::stoi(m[1])}) {
-            SCOPED_TRACE(l);
+    while (std::getline(readme, l) && l.rfind("|", 0) == 0) {
+        SCOPED_TRACE(l);
+        const std::vector<std::string> c = cellules(l);
+        ASSERT_GE(c.size(), 3u);
+        // "12 min 43 s on a position whose depth-9 turn takes 1 min 23 s": the first time only.
+        const std::string mediane = c[2].substr(0, c[2].find(" on "));
+        std::istringstream profondeurs(c[1]);
+        for (std::string mot; profondeurs >> mot;) {
+            if (mot == "and") continue;
+            const int profondeur = std::stoi(mot);
             lues.insert(profondeur);
-            if (mediane.rfind("under ", 0) == 0) {
+            if (mediane.find("under ") != std::string::npos) {
                 EXPECT_LE(dureeTour(profondeur, 2), secondes(mediane));
             } else {
                 EXPECT_DOUBLE_EQ(dureeTour(profondeur, 2), secondes(mediane));
