@@ -36,8 +36,8 @@ QString bulleDifficulte(int difficulte) {
 }
 
 const QString bulleCommencer = QStringLiteral(
-    "Cochée, les bleus jouent le premier coup, contre l'ordinateur comme entre deux joueurs ; "
-    "décochée, les rouges.\nContre l'ordinateur, vous jouez les bleus.");
+    "Qui joue le premier coup, contre l'ordinateur comme entre deux joueurs :\n"
+    "cochée, les bleus ; décochée, les rouges.\nContre l'ordinateur, vous jouez les bleus.");
 
 }  // namespace
 

@@ -33,8 +33,8 @@ TEST(FenetreDepart, OpensWithItsDefaults) {
 TEST(FenetreDepart, EachChoiceTellsWhatItMeans) {
     fenetres f;
     const QString commencer = f.de1<QCheckBox>("CheckBox1")->toolTip();
-    EXPECT_TRUE(commencer.contains(QStringLiteral("bleus jouent le premier coup")));
     EXPECT_TRUE(commencer.contains(QStringLiteral("contre l'ordinateur comme entre deux joueurs")));
+    EXPECT_TRUE(commencer.contains(QStringLiteral("cochée, les bleus ; décochée, les rouges")));
 
     QSpinBox* spin = f.de1<QSpinBox>("SpinEdit1");
     const int coeurs = QThread::idealThreadCount();
