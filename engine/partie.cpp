@@ -71,7 +71,7 @@ void partie::positionChangee() {
 }
 
 // The generator's moves all start on a marble of the side to move: a path that
-// does not begins none of them.
+// starts elsewhere begins none of them, and has no ring.
 void partie::cheminChange() { fins_ = finsDesCoups(coups_, coup_); }
 
 std::size_t partie::pasEnArriere(std::optional<int> jusquA) const {

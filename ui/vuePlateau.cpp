@@ -89,7 +89,9 @@ double vuePlateau::echelle() const { return static_cast<double>(width()) / coteP
 QPointF vuePlateau::pointPlateau(const QMouseEvent& event) const { return event.position() / echelle(); }
 
 void vuePlateau::mousePressEvent(QMouseEvent* event) {
-    if (bouton_ == Qt::NoButton) {
+    // A press with no other button held begins anew, even if the last release went
+    // astray (a window hidden while a button was held).
+    if (bouton_ == Qt::NoButton || event->buttons() == event->button()) {
         bouton_ = event->button();
         appui_ = event->position();
         glisse_ = false;

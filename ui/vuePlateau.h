@@ -1,5 +1,6 @@
 // The board view: draws the scene it is given and passes on, as board pixels, where
-// the mouse went down; which hole that is, and what it means, it leaves to others.
+// the mouse goes down, drags and comes up; which hole that is, and what it means,
+// it leaves to others.
 #pragma once
 
 #include <QWidget>
