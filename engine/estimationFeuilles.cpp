@@ -82,7 +82,7 @@ reponseEstimee::reponseEstimee(const estimateurFeuilles& ici, coupRapide reponse
     const int gagnant = gagneRapide(apres);
     if (gagnant != 0 || motifPerdant(apres)) {
         exacte_ = true;
-        valeur_ = gagnant == 1 ? valeurGainCpu : gagnant == 2 ? valeurVictoireBleu : valeurGainHumain;
+        valeur_ = gagnant != 0 ? valeurFeuilleGagnee(gagnant) : valeurMotifPerdant;
         return;
     }
     const int cr = cibleRouge(apres, ici.t_);
@@ -144,8 +144,8 @@ estimation estimateurFeuilles::apresDansUnBut(int depart, int arrivee) const {
         // red's goal when blue moves. The other side has not moved: no win for it.
         const int cr = rougeJoue_ ? cibleRouge_ : t_.cibleRougeSelonBut[dixBitsRougeBut(p_.occupes() ^ touches)];
         const int cb = rougeJoue_ ? t_.cibleBleuSelonBut[dixBitsBleuBut(p_.occupes() ^ touches)] : cibleBleu_;
-        if (!rougeJoue_ && motifPerdant(apresCoup(p_, bleu, depart, arrivee))) return {valeurGainHumain, 0};
-        if (rougeJoue_ && motif_) return {valeurGainHumain, 0};
+        if (!rougeJoue_ && motifPerdant(apresCoup(p_, bleu, depart, arrivee))) return {valeurMotifPerdant, 0};
+        if (rougeJoue_ && motif_) return {valeurMotifPerdant, 0};
         const double ecart = (*termesJoueur_)[static_cast<std::size_t>(arrivee)] -
                              (*termesJoueur_)[static_cast<std::size_t>(depart)];
         const double totalRouge = rougeJoue_ ? rouge_ + ecart : cr == cibleRouge_ ? rouge_ : somme(true, cr);
@@ -157,9 +157,8 @@ estimation estimateurFeuilles::apresDansUnBut(int depart, int arrivee) const {
     // depth 0: 1e22 for red, as evalue gives it, -1e24 for blue.
     const position feuille = apresCoup(p_, rougeJoue_ ? rouge : bleu, depart, arrivee);
     const int gagnant = gagneRapide(feuille);
-    if (gagnant == 1) return {valeurGainCpu, 0};
-    if (gagnant == 2) return {valeurVictoireBleu, 0};
-    if (motifPerdant(feuille)) return {valeurGainHumain, 0};
+    if (gagnant != 0) return {valeurFeuilleGagnee(gagnant), 0};
+    if (motifPerdant(feuille)) return {valeurMotifPerdant, 0};
     const int cr = cibleRouge(feuille, t_);
     const int cb = cibleBleu(feuille, t_);
     const double profondeurs =
@@ -185,7 +184,7 @@ estimateurBille estimateurFeuilles::bille(int depart) const {
         // Targets, depths and shapes as on this board.
         if (motif_) {
             b.exacte_ = true;
-            b.valeur_ = valeurGainHumain;
+            b.valeur_ = valeurMotifPerdant;
             return b;
         }
         b.profondeurs_ = profondeurs_;
@@ -201,7 +200,7 @@ estimateurBille estimateurFeuilles::bille(int depart) const {
     (rougeJoue_ ? sans.rouges : sans.bleus) &= ~quitte;
     if (motifPerdant(sans)) {
         b.exacte_ = true;
-        b.valeur_ = valeurGainHumain;
+        b.valeur_ = valeurMotifPerdant;
         return b;
     }
     const int cr = cibleRouge(sans, t_);

@@ -186,7 +186,7 @@ public:
         if (((bitTrou(depart) | bitTrou(arrivee)) & masqueButs) != 0)
             return apresDansUnBut(depart, arrivee);
         // Targets, depths and shapes as on this board; nobody can have won.
-        if (motif_) return {valeurGainHumain, 0};
+        if (motif_) return {valeurMotifPerdant, 0};
         const double ecart = (*termesJoueur_)[static_cast<std::size_t>(arrivee)] -
                              (*termesJoueur_)[static_cast<std::size_t>(depart)];
         const double totalRouge = rougeJoue_ ? rouge_ + ecart : rouge_;

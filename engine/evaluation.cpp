@@ -79,7 +79,7 @@ double evalue(const ttab& tableau) {
     v = v + total_humain - total_cpu;
 
     // Step 4. Two shapes of red's goal count as a lost game.
-    if (motifTrouAuFond(tableau) || motifBleuEnferme(tableau)) v = valeurGainHumain;
+    if (motifTrouAuFond(tableau) || motifBleuEnferme(tableau)) v = valeurMotifPerdant;
     return v;
 }
 

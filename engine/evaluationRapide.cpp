@@ -82,7 +82,7 @@ composantesEvaluation decomposer(const position& p, const tablesEvaluation& t) {
 
 
 double valeurDe(const composantesEvaluation& c) {
-    if (c.motifPerdant) return valeurGainHumain;
+    if (c.motifPerdant) return valeurMotifPerdant;
     double v = c.profondeurs;
     v = v + c.totalBleu - c.totalRouge;
     return v;

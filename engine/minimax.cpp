@@ -17,8 +17,7 @@ namespace {
 // which the literal generator and evaluation have their own say.
 double valeurLitterale(const ttab& tableau, int prof, bool est_max) {
     const int g = gagne(tableau);
-    if (g == 1) return (prof + 1) * valeurVictoireRouge;
-    if (g == 2) return (prof + 1) * valeurVictoireBleu;
+    if (g != 0) return valeurVictoire(g, prof);
     const double s = evalue(tableau) * (prof + 1);
     if (prof == 0) return s;
 

@@ -55,9 +55,8 @@ struct chercheur::etat {
     double noeud(const position& p, int prof, bool maxi, double alpha, double beta, int ply);
     double feuille(const position& p) {
         ++stats_.noeuds;
-        if (gagneRapide(p) == 2) return valeurVictoireBleu;
+        if (const int g = gagneRapide(p); g != 0) return valeurFeuilleGagnee(g);
         ++stats_.evaluations;
-        // A red win is worth 1e22 to the evaluation as to the search at depth 0.
         return evalueRapide(p, tables_);
     }
 

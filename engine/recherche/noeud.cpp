@@ -85,14 +85,9 @@ double chercheur::valeurExacte(const position& p, int prof, bool maxi) {
 
 double chercheur::etat::noeud(const position& p, int prof, bool maxi, double alpha, double beta, int ply) {
     // Step 1. A won board, whoever is to move and however deep.
-    const int g = gagneRapide(p);
-    if (g == 1) {
+    if (const int g = gagneRapide(p); g != 0) {
         ++stats_.noeuds;
-        return (prof + 1) * valeurVictoireRouge;
-    }
-    if (g == 2) {
-        ++stats_.noeuds;
-        return (prof + 1) * valeurVictoireBleu;
+        return valeurVictoire(g, prof);
     }
     if (prof == 0) {
         ++stats_.feuilles;

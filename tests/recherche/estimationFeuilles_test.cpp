@@ -23,7 +23,8 @@ namespace {
 
 // What the search gives a leaf: a blue win counts for more than evalue's.
 double valeurFeuille(const position& p) {
-    return gagneRapide(p) == 2 ? valeurVictoireBleu : evalueRapide(p, tablesEval());
+    const int gagnant = gagneRapide(p);
+    return gagnant != 0 ? valeurFeuilleGagnee(gagnant) : evalueRapide(p, tablesEval());
 }
 
 struct ecarts {
