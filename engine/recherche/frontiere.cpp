@@ -76,7 +76,7 @@ double chercheur::etat::frontiere(const position& p, bool maxi, double alpha, do
     // window, as a cut-off gives.
     std::vector<coupEstime>& estimes = estimations_[static_cast<std::size_t>(ply)];
     estimes.clear();
-    const std::optional<bornesBilles> bornes = estimateur.bornes();
+    const std::optional<bornesBilles> bornes = bornesBilles::de(estimateur);
     double borneEcartee = maxi ? -infini : infini;
     masque ecartees = 0;
     bool aucunCoup = nbEssayes == 0;
@@ -100,7 +100,7 @@ double chercheur::etat::frontiere(const position& p, bool maxi, double alpha, do
         // Landings outside both goals share one marble's estimator; the others are
         // estimated one by one.
         std::optional<estimateurBille> bille;
-        if ((toutes & ~masqueButs) != 0) bille.emplace(estimateur.bille(d));
+        if ((toutes & ~masqueButs) != 0) bille.emplace(estimateur, d);
         for (masque arr = toutes; arr != 0; arr &= arr - 1) {
             const int a = premierTrou(arr);
             const coupRapide c{static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(a)};

@@ -20,12 +20,15 @@
 #include <stop_token>
 #include <vector>
 
-#include "estimationFeuilles.h"
+#include "bornesBilles.h"
+#include "estimateurBille.h"
+#include "estimateurFeuilles.h"
 #include "evaluation.h"
 #include "evaluationRapide.h"
 #include "generateurRapide.h"
 #include "position.h"
 #include "recherche.h"
+#include "reponseEstimee.h"
 #include "tableTransposition.h"
 
 namespace dames {

@@ -4,7 +4,10 @@
 // bornesBilles gives its marble, inside a goal or out. Checked on every move of every side of boards where goals
 // fill, targets move and shapes of red's goal come and go, from the board's own
 // sums and from its parent's.
-#include "estimationFeuilles.h"
+#include "estimateurBille.h"
+#include "estimateurFeuilles.h"
+#include "recherche/bornesBilles.h"
+#include "recherche/reponseEstimee.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +48,7 @@ void attendreDansMarge(const estimation& e, double exacte, const std::string& qu
 void verifier(const position& p, int joueur, sommesPlateau& sommes, const coupRapide* coupAvant,
               const std::string& nom, ecarts& vus) {
     const estimateurFeuilles estimateur(p, joueur, sommes, coupAvant, tablesEval());
-    const std::optional<bornesBilles> bornes = estimateur.bornes();
+    const std::optional<bornesBilles> bornes = bornesBilles::de(estimateur);
     std::vector<coupRapide> coups;
     coupsRapides(p, joueur, coups);
     for (const coupRapide c : coups) {
@@ -59,7 +62,7 @@ void verifier(const position& p, int joueur, sommesPlateau& sommes, const coupRa
         // A marble's estimator for its landings outside both goals, worked out
         // once for the marble wherever it stands.
         if ((bitTrou(c.arrivee) & masqueButs) == 0)
-            attendreDansMarge(estimateur.bille(c.depart).apres(c.arrivee), exacte, quoi + " (marble's estimator)");
+            attendreDansMarge(estimateurBille(estimateur, c.depart).apres(c.arrivee), exacte, quoi + " (marble's estimator)");
         if (!bornes) continue;
         ++vus.bornees;
         const double b = (*bornes)(c.depart);
