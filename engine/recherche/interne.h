@@ -54,8 +54,10 @@ struct chercheur::etat {
     // Room for a search `prof` half-moves deep.
     void preparer(int prof);
 
-    // The node (noeud.cpp).
+    // The node (noeud.cpp): a board with children, and its steps while its moves
+    // are searched.
     double noeud(const position& p, int prof, bool maxi, double alpha, double beta, int ply);
+    class noeudEnCours;
     double feuille(const position& p) {
         ++stats_.noeuds;
         if (const int g = gagneRapide(p); g != 0) return valeurFeuilleGagnee(g);
@@ -75,6 +77,7 @@ struct chercheur::etat {
         coupRapide coup{0, 0};
     };
     double frontiere(const position& p, bool maxi, double alpha, double beta, int ply);
+    class frontiereEnCours;
 
     // The answers two half-moves from the leaves (reponses.cpp).
     // A recent cut-off move of the other side, ready to answer the moves of a
@@ -89,14 +92,16 @@ struct chercheur::etat {
     bool refute(const position& p, bool maxi, coupRapide coup, const reponse* reponses, int nbReponses,
                 const estimateurFeuilles& estimateurIci, double alpha, double beta, double& borne);
     // The marbles all of whose moves of a kind an answer refutes: those landing
-    // outside both goals, those landing in the mover's goal.
+    // outside both goals, those landing in the mover's goal; and the best of the
+    // bounds it gives them, with one of the moves it bounds.
     struct billesRefutees {
         masque horsButs = 0;
         masque dansSonBut = 0;
+        double borne = 0;
+        coupRapide coup{0, 0};
     };
     billesRefutees refuterParBille(const position& p, bool maxi, int ply, const reponse* reponses, int nbReponses,
-                                   const estimateurFeuilles& ici, double alpha, double beta, double& meilleur,
-                                   coupRapide& meilleurCoup);
+                                   const estimateurFeuilles& ici, double alpha, double beta);
 
     // The arrival cache (arrivees.cpp).
     // The end holes of each marble as last found at a ply, twice, with the board

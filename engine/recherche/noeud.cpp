@@ -83,6 +83,174 @@ double chercheur::valeurExacte(const position& p, int prof, bool maxi) {
     return e.noeud(p, prof, maxi, -infini, infini, 0);
 }
 
+// A board with children while its moves are searched: the window, the best value
+// and move so far, and how many moves have been searched or refuted; its members
+// are the node's steps.
+class chercheur::etat::noeudEnCours {
+public:
+    // `ici`, two half-moves from the leaves, the board's estimator; else nothing.
+    noeudEnCours(etat& e, const position& p, int prof, bool maxi, double alpha, double beta, int ply,
+                 const estimateurFeuilles* ici)
+        : e_(e), p_(p), prof_(prof), maxi_(maxi), ply_(ply), joueur_(maxi ? rouge : bleu), alpha_(alpha),
+          beta_(beta), meilleur_(maxi ? -infini : infini), contexte_(e.contextes_[static_cast<std::size_t>(ply) + 1]),
+          ici_(ici), reponsesFaites_(ici == nullptr) {
+        contexte_.parent = ici;
+    }
+    ~noeudEnCours() { contexte_ = {}; }
+    noeudEnCours(const noeudEnCours&) = delete;
+    noeudEnCours& operator=(const noeudEnCours&) = delete;
+
+    [[nodiscard]] double meilleur() const { return meilleur_; }
+    [[nodiscard]] const coupRapide& meilleurCoup() const { return meilleurCoup_; }
+    [[nodiscard]] bool coupe() const { return coupe_; }
+
+    // Step 3. One move, answered without a visit when an answer can, else its
+    // child searched; true when it cuts off.
+    bool chercher(coupRapide c) {
+        double v = 0;
+        if (cherches_ > 0) faireReponses();
+        if (nbReponses_ == 0 || !e_.refute(p_, maxi_, c, reponses_, nbReponses_, *ici_, alpha_, beta_, v))
+            v = valeurEnfant(c);
+        return retenir(v, c);
+    }
+
+    // Step 4. A move that cut off before, tried when it is a move here, once.
+    // Sound: each is tried only once estCoup has found it a move of this board (a
+    // step or a single jump whenever the holes it rests on are as it wants them, as
+    // no limit of the jump search ever hides the first landing of a first
+    // direction; a longer move whenever it ends on one of the marble's end holes),
+    // and never twice, so they change the order of the moves and nothing else.
+    void essayer(coupRapide c) {
+        for (int k = 0; k < nbEssayes_; ++k)
+            if (memeCoup(c, essayes_[k])) return;
+        if (coupe_ || !e_.estCoup(ply_, p_, joueur_, c)) return;
+        essayes_[nbEssayes_++] = c;
+        precharger(c);
+        coupe_ = chercher(c);
+    }
+
+    // Step 5. The other moves, once per board after them, by gain; false when there
+    // is no move at all.
+    bool parGain();
+
+private:
+    // The answers are made once a remembered move has been searched: on a board
+    // that cuts off, the table's move or a remembered one mostly does, and an
+    // answer could only have refuted it; on the others, that first child leaves
+    // the other side's latest cut-off move to answer the rest with. When no
+    // remembered move was searched, they are made before the listed moves, from
+    // the cut-off moves earlier boards left, and may refute the first of them.
+    void faireReponses() {
+        if (reponsesFaites_) return;
+        reponsesFaites_ = true;
+        nbReponses_ = e_.preparerReponses(p_, maxi_, ply_, *ici_, reponses_);
+    }
+
+    // The child's value, or a fail-soft bound of it past the window.
+    // Sound: no double lies strictly inside a null window, so its result is a
+    // fail-soft bound. Not past alpha (beta for blue), the move cannot beat the
+    // best; at or past beta (alpha), the bound cuts off; in between, the move is
+    // searched again in the whole window.
+    double valeurEnfant(coupRapide c) {
+        contexte_.coup = c;
+        const position enfant = apresCoup(p_, joueur_, c.depart, c.arrivee);
+        const int prof = prof_ - 1;
+        if (cherches_ == 0 || !(auDessus(alpha_) < beta_)) return e_.noeud(enfant, prof, !maxi_, alpha_, beta_, ply_ + 1);
+        if (maxi_) {
+            const double v = e_.noeud(enfant, prof, !maxi_, alpha_, auDessus(alpha_), ply_ + 1);
+            return v > alpha_ && v < beta_ ? e_.noeud(enfant, prof, !maxi_, alpha_, beta_, ply_ + 1) : v;
+        }
+        const double v = e_.noeud(enfant, prof, !maxi_, auDessous(beta_), beta_, ply_ + 1);
+        return v < beta_ && v > alpha_ ? e_.noeud(enfant, prof, !maxi_, alpha_, beta_, ply_ + 1) : v;
+    }
+
+    // Takes a move's value, or a fail-soft bound past the window for it, as a move
+    // searched: from the next move on, a null window first. True on a cut-off.
+    bool retenir(double v, coupRapide c) {
+        ++cherches_;
+        if (maxi_ ? v > meilleur_ : v < meilleur_) {
+            meilleur_ = v;
+            meilleurCoup_ = c;
+            if (maxi_)
+                alpha_ = std::max(alpha_, v);
+            else
+                beta_ = std::min(beta_, v);
+        }
+        const bool coupe = alpha_ >= beta_;
+        if (coupe) e_.retenirTueur(ply_, c);
+        return coupe;
+    }
+
+    // The child's table entry, asked of memory ahead of its search.
+    void precharger(coupRapide c) {
+        if (e_.table_ != nullptr && prof_ > 2)
+            e_.table_->precharger(apresCoup(p_, joueur_, c.depart, c.arrivee), !maxi_);
+    }
+
+    etat& e_;
+    const position& p_;
+    const int prof_;
+    const bool maxi_;
+    const int ply_;
+    const int joueur_;
+    double alpha_;
+    double beta_;
+    double meilleur_;
+    coupRapide meilleurCoup_{0, 0};
+    int cherches_ = 0;
+    contexteFrontiere& contexte_;
+    const estimateurFeuilles* ici_;
+    reponse reponses_[2];
+    int nbReponses_ = 0;
+    bool reponsesFaites_;
+    coupRapide essayes_[3];
+    int nbEssayes_ = 0;
+    bool coupe_ = false;
+};
+
+bool chercheur::etat::noeudEnCours::parGain() {
+    // Two half-moves from the leaves, a marble all of whose moves landing outside
+    // the goals, or all of whose moves into its own goal, one answer refutes is
+    // done with at once for those moves: their bound counts as a move searched.
+    billesRefutees refutees;
+    faireReponses();
+    if (nbReponses_ > 0) {
+        refutees = e_.refuterParBille(p_, maxi_, ply_, reponses_, nbReponses_, *ici_, alpha_, beta_);
+        if ((refutees.horsButs | refutees.dansSonBut) != 0) retenir(refutees.borne, refutees.coup);
+    }
+    std::vector<coupNote>& coups = e_.listes_[static_cast<std::size_t>(ply_)];
+    e_.generer(p_, joueur_, ply_, coups, refutees);
+    if (coups.empty() && (refutees.horsButs | refutees.dansSonBut) == 0) return false;
+    coups.erase(std::remove_if(coups.begin(), coups.end(),
+                               [&](const coupNote& c) {
+                                   for (int k = 0; k < nbEssayes_; ++k)
+                                       if (memeCoup(c.coup, essayes_[k])) return true;
+                                   return false;
+                               }),
+                coups.end());
+    // Only the first few are picked in order, as a cut-off mostly comes early and
+    // the order of the rest matters little.
+    auto choisir = [&](std::size_t i) {
+        if (i < premiersTries) {
+            const auto suivant =
+                std::max_element(coups.begin() + static_cast<std::ptrdiff_t>(i), coups.end(),
+                                 [](const coupNote& a, const coupNote& b) { return a.note < b.note; });
+            std::iter_swap(coups.begin() + static_cast<std::ptrdiff_t>(i), suivant);
+        }
+        precharger(coups[i].coup);
+    };
+    // Each child's table entry is asked of memory one move ahead; two half-moves
+    // from the leaves nothing is asked of the table, and a move is picked only when
+    // its turn comes, as the first often cuts off.
+    const std::size_t avance = prof_ > 2 ? 1 : 0;
+    for (std::size_t i = 0; i < std::min(avance, coups.size()); ++i) choisir(i);
+    for (std::size_t i = 0; i < coups.size(); ++i) {
+        if (i + avance < coups.size()) choisir(i + avance);
+        if (chercher(coups[i].coup)) break;
+    }
+    return true;
+}
+
 double chercheur::etat::noeud(const position& p, int prof, bool maxi, double alpha, double beta, int ply) {
     // Step 1. A won board, whoever is to move and however deep.
     if (const int g = gagneRapide(p); g != 0) {
@@ -96,7 +264,7 @@ double chercheur::etat::noeud(const position& p, int prof, bool maxi, double alp
     ++stats_.noeuds;
     if (prof == 1) return frontiere(p, maxi, alpha, beta, ply);
     // A board with children is never more than a frontier's work away: the stop
-    // is heard within milliseconds at any depth.
+    // is heard between any two frontier boards.
     if (arret_.stop_requested()) throw rechercheArretee{};
     if (surAvance_ && stats_.noeuds >= prochainSignal_) {
         prochainSignal_ = stats_.noeuds + (std::uint64_t{1} << 14);
@@ -122,145 +290,36 @@ double chercheur::etat::noeud(const position& p, int prof, bool maxi, double alp
         }
     }
 
-    // Step 3. How one move is searched. Two half-moves from the leaves, the other
-    // side's recent cut-off moves answer it without a visit when they can; past
-    // the first move, a null window first tells whether the move beats the best so
-    // far, and only then is its value sought.
-    const int joueur = maxi ? rouge : bleu;
-    const double alpha0 = alpha;
-    const double beta0 = beta;
+    // Step 3. How one move is searched (noeudEnCours::chercher). Two half-moves
+    // from the leaves, the other side's recent cut-off moves answer it without a
+    // visit when they can, from this board's estimator; past the first move, a
+    // null window first tells whether the move beats the best so far, and only
+    // then is its value sought.
     sommesPlateau sommes(p, tables_);
     std::optional<estimateurFeuilles> estimateurIci;
-    if (prof == 2) estimateurIci.emplace(p, joueur, sommes, nullptr, tables_);
-    contexteFrontiere& contexte = contextes_[static_cast<std::size_t>(ply) + 1];
-    contexte.parent = estimateurIci ? &*estimateurIci : nullptr;
-    // The answers are made once the first move has been searched. On a board that
-    // cuts off, the first move mostly does, and an answer could only have refuted
-    // it; on the others, the first child leaves the other side's latest cut-off
-    // move to answer the rest with.
-    reponse reponses[2];
-    int nbReponses = 0;
-    bool reponsesFaites = prof != 2;
-    auto faireReponses = [&] {
-        if (reponsesFaites) return;
-        reponsesFaites = true;
-        nbReponses = preparerReponses(p, maxi, ply, *estimateurIci, reponses);
-    };
-    double meilleur = maxi ? -infini : infini;
-    coupRapide meilleurCoup{0, 0};
-    int cherches = 0;
-    auto chercher = [&](coupRapide c) {
-        double v = 0;
-        if (cherches > 0) faireReponses();
-        if (nbReponses == 0 || !refute(p, maxi, c, reponses, nbReponses, *estimateurIci, alpha, beta, v)) {
-            contexte.coup = c;
-            const position enfant = apresCoup(p, joueur, c.depart, c.arrivee);
-            // Sound: no double lies strictly inside a null window, so its result is
-            // a fail-soft bound. Not past alpha (beta for blue), the move cannot
-            // beat the best; at or past beta (alpha), the bound cuts off; in
-            // between, the move is searched again in the whole window.
-            if (cherches == 0 || !(auDessus(alpha) < beta)) {
-                v = noeud(enfant, prof - 1, !maxi, alpha, beta, ply + 1);
-            } else if (maxi) {
-                v = noeud(enfant, prof - 1, !maxi, alpha, auDessus(alpha), ply + 1);
-                if (v > alpha && v < beta) v = noeud(enfant, prof - 1, !maxi, alpha, beta, ply + 1);
-            } else {
-                v = noeud(enfant, prof - 1, !maxi, auDessous(beta), beta, ply + 1);
-                if (v < beta && v > alpha) v = noeud(enfant, prof - 1, !maxi, alpha, beta, ply + 1);
-            }
-        }
-        ++cherches;
-        if (maxi ? v > meilleur : v < meilleur) {
-            meilleur = v;
-            meilleurCoup = c;
-            if (maxi)
-                alpha = std::max(alpha, v);
-            else
-                beta = std::min(beta, v);
-        }
-        const bool coupe = alpha >= beta;
-        if (coupe) retenirTueur(ply, c);
-        return coupe;
-    };
-    auto precharger = [&](coupRapide c) {
-        if (table_ != nullptr && prof > 2) table_->precharger(apresCoup(p, joueur, c.depart, c.arrivee), !maxi);
-    };
+    if (prof == 2) estimateurIci.emplace(p, maxi ? rouge : bleu, sommes, nullptr, tables_);
+    noeudEnCours n(*this, p, prof, maxi, alpha, beta, ply, estimateurIci ? &*estimateurIci : nullptr);
 
     // Step 4. The moves that cut off before, tried before any list is made: the
     // table's best move, then this ply's recent cut-off moves.
-    // Sound: each is tried only once estCoup has found it a move of this board,
-    // and never twice, so they change the order of the moves and nothing else.
-    coupRapide essayes[3];
-    int nbEssayes = 0;
-    bool coupe = false;
-    auto essayer = [&](coupRapide c) {
-        for (int k = 0; k < nbEssayes; ++k)
-            if (memeCoup(c, essayes[k])) return;
-        if (coupe || !estCoup(ply, p, joueur, c)) return;
-        essayes[nbEssayes++] = c;
-        precharger(c);
-        coupe = chercher(c);
-    };
-    if (coupTable) essayer(trouvee.meilleur);
+    if (coupTable) n.essayer(trouvee.meilleur);
     const tueurs& t = tueurs_[static_cast<std::size_t>(ply)];
-    for (int k = 0; k < t.nombre; ++k) essayer(t.coups[k]);
+    for (int k = 0; k < t.nombre; ++k) n.essayer(t.coups[k]);
 
-    // Step 5. The other moves, once per board after them, by gain; only the first
-    // few are picked in order, as a cut-off mostly comes early and the order of the
-    // rest matters little. Each child's table entry is asked of memory one move
-    // ahead. No move at all: the scaled evaluation.
-    if (!coupe) {
-        // Two half-moves from the leaves, a marble all of whose moves landing outside
-        // the goals, or all of whose moves into its own goal, one answer refutes is
-        // done with at once for those moves.
-        billesRefutees refutees;
-        faireReponses();
-        if (nbReponses > 0) {
-            refutees = refuterParBille(p, maxi, ply, reponses, nbReponses, *estimateurIci, alpha, beta, meilleur,
-                                       meilleurCoup);
-            if ((refutees.horsButs | refutees.dansSonBut) != 0) ++cherches;
-        }
-        std::vector<coupNote>& coups = listes_[static_cast<std::size_t>(ply)];
-        generer(p, joueur, ply, coups, refutees);
-        if (coups.empty() && (refutees.horsButs | refutees.dansSonBut) == 0) {
-            contexte = {};
-            ++stats_.evaluations;
-            return evalueRapide(p, tables_) * (prof + 1);
-        }
-        coups.erase(std::remove_if(coups.begin(), coups.end(),
-                                   [&](const coupNote& c) {
-                                       for (int k = 0; k < nbEssayes; ++k)
-                                           if (memeCoup(c.coup, essayes[k])) return true;
-                                       return false;
-                                   }),
-                    coups.end());
-        auto choisir = [&](std::size_t i) {
-            if (i < premiersTries) {
-                const auto suivant =
-                    std::max_element(coups.begin() + static_cast<std::ptrdiff_t>(i), coups.end(),
-                                     [](const coupNote& a, const coupNote& b) { return a.note < b.note; });
-                std::iter_swap(coups.begin() + static_cast<std::ptrdiff_t>(i), suivant);
-            }
-            precharger(coups[i].coup);
-        };
-        // Two half-moves from the leaves nothing is asked of the table: a move is
-        // picked only when its turn comes, as the first often cuts off.
-        const std::size_t avance = prof > 2 ? 1 : 0;
-        for (std::size_t i = 0; i < std::min(avance, coups.size()); ++i) choisir(i);
-        for (std::size_t i = 0; i < coups.size(); ++i) {
-            if (i + avance < coups.size()) choisir(i + avance);
-            if (chercher(coups[i].coup)) break;
-        }
+    // Step 5. The other moves by gain. No move at all: the scaled evaluation.
+    if (!n.coupe() && !n.parGain()) {
+        ++stats_.evaluations;
+        return evalueRapide(p, tables_) * (prof + 1);
     }
-    contexte = {};
 
     // Step 6. Store what the value says: exact inside the window, a fail-soft bound
     // outside, under this board, side and depth.
     if (table_ != nullptr) {
-        const borne type = meilleur <= alpha0 ? borne::majorant : meilleur >= beta0 ? borne::minorant : borne::exacte;
-        table_->ecrire(place, p, prof, maxi, meilleur, type, &meilleurCoup);
+        const double v = n.meilleur();
+        const borne type = v <= alpha ? borne::majorant : v >= beta ? borne::minorant : borne::exacte;
+        table_->ecrire(place, p, prof, maxi, v, type, &n.meilleurCoup());
     }
-    return meilleur;
+    return n.meilleur();
 }
 
 double valeurUnPlateau(const position& p, int prof, bool est_max) {

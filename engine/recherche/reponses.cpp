@@ -65,21 +65,21 @@ bool chercheur::etat::refute(const position& p, bool maxi, coupRapide coup, cons
 chercheur::etat::billesRefutees chercheur::etat::refuterParBille(const position& p, bool maxi, int ply,
                                                                  const reponse* reponses, int nbReponses,
                                                                  const estimateurFeuilles& ici, double alpha,
-                                                                 double beta, double& meilleur,
-                                                                 coupRapide& meilleurCoup) {
+                                                                 double beta) {
     const int joueur = maxi ? rouge : bleu;
     const masque occupes = p.occupes();
     const masque sonBut = maxi ? masqueRougeBut : masqueBleuBut;
     const masque manquent = sonBut & ~p.billes(joueur);
     billesRefutees refutees;
+    refutees.borne = maxi ? -infini : infini;
     // Takes a bound past the window for some of the marble's moves; true when it is.
     auto refuter = [&](const estimation& e, coupRapide c) {
         const double v = maxi ? e.majorant() : e.minorant();
         if (maxi ? v > alpha : v < beta) return false;
         ++stats_.coupuresTueur;
-        if (maxi ? v > meilleur : v < meilleur) {
-            meilleur = v;
-            meilleurCoup = c;
+        if (maxi ? v > refutees.borne : v < refutees.borne) {
+            refutees.borne = v;
+            refutees.coup = c;
         }
         return true;
     };
