@@ -1,12 +1,15 @@
 // What the search's own files share, and nobody else includes: the searcher's
 // working memory and the steps of its search, each step in a file of its own.
-//   noeud.cpp       a board with children: the table, the moves in order, the
-//                   null windows; the searcher's entry points
-//   frontiere.cpp   a board one half-move from the leaves, settled from estimates
-//   reponses.cpp    a board two half-moves from the leaves: its moves answered by
-//                   the other side's recent cut-off moves
-//   arrivees.cpp    the end holes of a marble's moves, kept from board to board
-//   ordreCoups.cpp  the moves of a board in order of promise
+//   noeud.cpp           a board with children: the table, the moves in order, the
+//                       null windows; the searcher's entry points
+//   frontiere.cpp       a board one half-move from the leaves, settled from
+//                       estimates
+//   bornesBilles.cpp    there, a bound on all of a marble's leaves
+//   reponses.cpp        a board two half-moves from the leaves: its moves answered
+//                       by the other side's recent cut-off moves
+//   reponseEstimee.cpp  there, the leaves after a move and an answer, estimated
+//   arrivees.cpp        the end holes of a marble's moves, kept from board to board
+//   ordreCoups.cpp      the moves of a board in order of promise
 // The small steps every board takes are defined here, where each file can inline
 // them.
 #pragma once
@@ -99,9 +102,20 @@ struct chercheur::etat {
         masque dansSonBut = 0;
         double borne = 0;
         coupRapide coup{0, 0};
+
+        // Takes the far end of `e`, bounding the leaves after some of a marble's
+        // moves, one of them `c`, when it is past the window; true when it is.
+        bool prendre(const estimation& e, coupRapide c, bool maxi, double alpha, double beta);
     };
     billesRefutees refuterParBille(const position& p, bool maxi, int ply, const reponse* reponses, int nbReponses,
                                    const estimateurFeuilles& ici, double alpha, double beta);
+    // Whether an answer refutes every move of the marble on `d` to the holes of
+    // `chezSoi`, in its own goal, or of `arr`, outside both goals; its bound then
+    // goes into `refutees`.
+    bool refuterDansSonBut(int d, masque chezSoi, bool maxi, const reponse* reponses, int nbReponses,
+                           const estimateurFeuilles& ici, double alpha, double beta, billesRefutees& refutees);
+    bool refuterHorsButs(int d, masque arr, bool maxi, const reponse* reponses, int nbReponses,
+                         const estimateurFeuilles& ici, double alpha, double beta, billesRefutees& refutees);
 
     // The arrival cache (arrivees.cpp).
     // The end holes of each marble as last found at a ply, twice, with the board

@@ -11,12 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "aides.h"
+#include "generateur.h"
 #include "notation.h"
 #include "parties.h"
 #include "positionsTest.h"
@@ -35,12 +37,16 @@ struct ecarts {
     int bornees = 0;  // moves whose marble had a bound
 };
 
+// Within the margin, and within the bound on the roundings the margin is 256
+// times (margeArrondi).
 void attendreDansMarge(const estimation& e, double exacte, const std::string& quoi) {
-    if (e.marge == 0)
+    if (e.marge == 0) {
         EXPECT_EQ(e.valeur, exacte) << quoi;
-    else
-        EXPECT_TRUE(e.minorant() <= exacte && exacte <= e.majorant())
-            << quoi << ": " << exacte << " outside " << e.valeur << " +- " << e.marge;
+        return;
+    }
+    EXPECT_TRUE(e.minorant() <= exacte && exacte <= e.majorant())
+        << quoi << ": " << exacte << " outside " << e.valeur << " +- " << e.marge;
+    EXPECT_LE(std::fabs(exacte - e.valeur), e.marge / 256) << quoi;
 }
 
 // Every move of `joueur` on `p`, its estimate and its marble's bound against the
@@ -181,6 +187,40 @@ TEST(EstimationFeuilles, EstimatesAndMarbleBoundsHoldOnEveryMove) {
     verifierPartout(septRouges, "seven red", vus, rng);
     verifierPartout(test::avec(septRouges, {{15, 5, bleu}}), "seven red, blue inside", vus, rng);
     EXPECT_GT(vus.bornees, vus.coups / 3) << "the bounds must be put to the test";
+}
+
+// The facts the marbles' bounds rest on for blue, with the literal generator: a
+// blue marble on the tip of red's goal, the five red marbles round it, has no
+// move; with the seven red marbles of rows 13 and 14, no blue marble from outside
+// the three inner holes lands on one of them. Whatever else stands on the board.
+TEST(BornesBilles, BlueCannotMakeAShapeOfRedsGoal) {
+    const std::vector<test::pose> cinq = {
+        {15, 4, rouge}, {15, 5, rouge}, {14, 4, rouge}, {14, 5, rouge}, {14, 6, rouge}, {16, 4, bleu}};
+    const std::vector<test::pose> sept = {{13, 4, rouge}, {13, 5, rouge}, {13, 6, rouge}, {13, 7, rouge},
+                                          {14, 4, rouge}, {14, 5, rouge}, {14, 6, rouge}};
+    const auto interieur = [](tcase c) {
+        return (c.ligne == 16 && c.colonne == 4) || (c.ligne == 15 && (c.colonne == 4 || c.colonne == 5));
+    };
+    int coups = 0;
+    for (std::uint64_t graine = 1; graine <= 300; ++graine) {
+        ttab surLaPointe = test::dense(graine, 0.05 + 0.003 * static_cast<double>(graine));
+        for (const test::pose& q : cinq) surLaPointe(q.ligne, q.colonne) = q.code;
+        for (const tcoup& c : coupsPossibles(surLaPointe, bleu).coups) {
+            ++coups;
+            EXPECT_FALSE(c.cases[0].ligne == 16 && c.cases[0].colonne == 4)
+                << coup2String(c) << '\n' << ecrirePosition(surLaPointe);
+        }
+        ttab muree = test::dense(graine + 1000, 0.05 + 0.003 * static_cast<double>(graine));
+        for (const test::pose& q : sept) muree(q.ligne, q.colonne) = q.code;
+        for (tcase c : {tcase{16, 4}, tcase{15, 4}, tcase{15, 5}})
+            if (muree[c] == bleu) muree[c] = vide;
+        for (const tcoup& c : coupsPossibles(muree, bleu).coups) {
+            ++coups;
+            EXPECT_FALSE(interieur(c.cases[static_cast<std::size_t>(c.nb_cases - 1)]))
+                << coup2String(c) << '\n' << ecrirePosition(muree);
+        }
+    }
+    EXPECT_GT(coups, 1000);
 }
 
 }  // namespace

@@ -136,5 +136,19 @@ TEST(GenerateurRapide, SameBoardsAfterOnDenseBoardsWhereTheLimitsBite) {
     EXPECT_GT(vues.trousCaches, 0);
 }
 
+// A move's end hole is among the holes its marble's search looked at: the
+// search's answers tell from those holes alone whether a move leaves them a move,
+// and that they land on none of the holes it touches.
+TEST(GenerateurRapide, EveryEndHoleIsAmongTheHolesLookedAt) {
+    for (std::uint64_t graine = 1; graine <= 60; ++graine) {
+        const position p = *positionDe(test::dense(graine, 0.1 + 0.01 * static_cast<double>(graine)));
+        for (masque billes = p.occupes(); billes != 0; billes &= billes - 1) {
+            masque lus = 0;
+            const masque arrivees = arriveesBille(p.occupes(), premierTrou(billes), &lus);
+            EXPECT_TRUE((arrivees & ~lus) == 0) << "seed " << graine << ", marble " << premierTrou(billes);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dames
