@@ -1,6 +1,8 @@
 // Small builders shared by the test suites.
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <initializer_list>
 #include <utility>
 
@@ -38,5 +40,8 @@ inline ttab remplir(ttab base, const tbut& but, std::uint8_t code) {
 
 // The empty star with the given marbles.
 inline ttab seulement(std::initializer_list<pose> poses) { return avec(tableauSansBilles(), poses); }
+
+// A value's bits, to compare values exactly, ties and zeros' signs included.
+inline std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 
 }  // namespace dames::test

@@ -6,7 +6,6 @@
 // true values and bounds at the depth searched and best moves from other depths.
 #pragma once
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -16,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "aides.h"
 #include "alphaBetaSimple.h"
 #include "generateurRapide.h"
 #include "notation.h"
@@ -29,7 +29,7 @@ namespace dames::test {
 inline bool tientContrat(double v, double alpha, double beta, double r) {
     if (r <= alpha) return v <= r;
     if (r >= beta) return v >= r;
-    return std::bit_cast<std::uint64_t>(r) == std::bit_cast<std::uint64_t>(v);
+    return bits(r) == bits(v);
 }
 
 // Edges of windows round v: v itself, a unit in the last place off, small and

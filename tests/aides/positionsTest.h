@@ -1,7 +1,9 @@
 // Boards for the tests of move generation and search: a mid-game position, thinned
 // positions of random play whose trees stay small enough for the step-by-step
-// reference at depth 3, end games where wins fall inside the tree, dense boards
-// full of jump chains, and lattice boards where the jump search meets its limits.
+// reference at depth 3, end games where wins fall inside the tree, boards a move
+// away from a shape of red's goal or from a win, dense boards full of jump chains,
+// and lattice boards where the jump search meets its limits; and the boards after
+// each of red's moves, that a computer turn scores.
 #pragma once
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "aides.h"
 #include "arbitre.h"
 #include "generateur.h"
 #include "notation.h"
@@ -72,6 +75,22 @@ inline ttab finDePartie(std::uint64_t graine) {
     return t;
 }
 
+// Red one step from the five marbles round an empty tip of its goal, a shape
+// scored as a loss.
+inline ttab unPasDesCinqRouges() {
+    return seulement({{15, 4, rouge}, {15, 5, rouge}, {14, 4, rouge}, {14, 5, rouge}, {13, 6, rouge}, {8, 8, bleu},
+                      {3, 10, bleu}});
+}
+
+// Each goal full but for its last hole in table order, (13,7) for red and (3,12)
+// for blue, a marble of its side next to it: both one step from a win.
+inline ttab deuxAUnPasDuGain() {
+    ttab t = remplir(remplir(tableauSansBilles(), rouge_but, rouge), bleu_but, bleu);
+    t[rouge_but[9]] = vide;
+    t[bleu_but[9]] = vide;
+    return avec(t, {{12, 8, rouge}, {4, 12, bleu}});
+}
+
 // Each hole holds a marble with chance `densite`, of either side.
 inline ttab dense(std::uint64_t graine, double densite) {
     std::mt19937_64 rng(graine);
@@ -116,6 +135,16 @@ inline ttab treillis(std::uint64_t graine, int rouges) {
     std::shuffle(treille.begin(), treille.end(), rng);
     for (std::size_t i = 0; i < static_cast<std::size_t>(rouges) && i < treille.size(); ++i) t[treille[i]] = rouge;
     return t;
+}
+
+// The board after each of red's moves on `t`, as a computer turn plays them.
+inline std::vector<ttab> apresCandidats(const ttab& t) {
+    std::vector<ttab> apres;
+    for (const tcoup& c : coupsPossibles(t, couleur_cpu).coups) {
+        bool a_joue = false;
+        apres.push_back(jouer(t, couleur_cpu, a_joue, c));
+    }
+    return apres;
 }
 
 }  // namespace dames::test

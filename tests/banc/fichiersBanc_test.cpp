@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfloat>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "aides.h"
 #include "notation.h"
 #include "positionsTest.h"
 
@@ -89,7 +89,7 @@ TEST(FichiersBanc, WhatIsWrittenReadsBackBitForBit) {
     EXPECT_EQ(r.prof, ecrite.prof);
     ASSERT_EQ(r.valeurs.size(), ecrite.valeurs.size());
     for (std::size_t i = 0; i < r.valeurs.size(); ++i)
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(r.valeurs[i]), std::bit_cast<std::uint64_t>(ecrite.valeurs[i]))
+        EXPECT_EQ(test::bits(r.valeurs[i]), test::bits(ecrite.valeurs[i]))
             << ecrite.valeurs[i];
 
     const auto positions = lirePositionsBanc("milieu " + ecrirePosition(test::milieuDePartie()));

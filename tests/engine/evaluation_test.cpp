@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 
 #include "aides.h"
 #include "parties.h"
@@ -89,8 +88,8 @@ TEST(Evalue, EqualsTheStepByStepReferenceBitForBit) {
     for (std::uint64_t graine = 100; graine < 140; ++graine)
         for (const test::positionJouee& p : test::partieAleatoire(graine, 150)) {
             ++n;
-            ASSERT_EQ(std::bit_cast<std::uint64_t>(evalue(p.tableau)),
-                      std::bit_cast<std::uint64_t>(reference::evalue(p.tableau)))
+            ASSERT_EQ(test::bits(evalue(p.tableau)),
+                      test::bits(reference::evalue(p.tableau)))
                 << "seed " << graine << " half-move " << p.demiCoups;
         }
     EXPECT_GT(n, 5000);

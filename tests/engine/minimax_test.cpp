@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 
 #include "aides.h"
 #include "evaluation.h"
@@ -61,8 +60,8 @@ TEST(ValeurMinMax, EqualsTheStepByStepReferenceAtDepthsOneAndTwo) {
     for (const test::positionJouee& p : test::positionsAleatoires(2024, 24, 10, 80)) {
         for (int prof : {1, 2}) {
             const bool est_max = p.joueur == rouge;
-            ASSERT_EQ(std::bit_cast<std::uint64_t>(ValeurMinMax(p.tableau, prof, est_max)),
-                      std::bit_cast<std::uint64_t>(reference::ValeurMinMax(p.tableau, prof, est_max)))
+            ASSERT_EQ(test::bits(ValeurMinMax(p.tableau, prof, est_max)),
+                      test::bits(reference::ValeurMinMax(p.tableau, prof, est_max)))
                 << "depth " << prof << " after " << p.demiCoups << " half-moves";
         }
     }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -94,12 +93,12 @@ TEST(Plateau, ScreenPositionsBitForBit) {
     for (int l = 0; l <= 16; ++l)
         for (int c = 0; c <= 16; ++c) {
             const tposition p = getPosition(l, c);
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(p.y), std::bit_cast<std::uint64_t>(y[l])) << "row " << l;
+            EXPECT_EQ(test::bits(p.y), test::bits(y[l])) << "row " << l;
             EXPECT_EQ(p.x, 25.0 * (l + 1) + 50.0 * (c - 4));
         }
     // The plain double expression is one unit low on some rows; make sure we differ there.
     volatile double h = haut;
-    EXPECT_NE(std::bit_cast<std::uint64_t>(2 * h + h), std::bit_cast<std::uint64_t>(getPosition(2, 0).y));
+    EXPECT_NE(test::bits(2 * h + h), test::bits(getPosition(2, 0).y));
 
     struct {
         int l, c;

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,24 +30,15 @@ TEST(AlphaBetaSimple, EqualsTheReferenceForBothSidesFromDepthZero) {
     // Wins of both sides inside the tree, and the shapes of red's goal made there.
     for (int i = 0; i < 4; ++i)
         lot.push_back({"end game " + std::to_string(i), test::finDePartie(static_cast<std::uint64_t>(950 + i)), 3});
-    lot.push_back({"red one step from the five round an empty tip",
-                   test::seulement({{15, 4, rouge}, {15, 5, rouge}, {14, 4, rouge}, {14, 5, rouge}, {13, 6, rouge},
-                                    {8, 8, bleu}, {3, 10, bleu}}),
-                   3});
-    lot.push_back({"both one step from a win", [] {
-                       ttab t = test::remplir(test::remplir(tableauSansBilles(), rouge_but, rouge), bleu_but, bleu);
-                       t[rouge_but[9]] = vide;
-                       t[bleu_but[9]] = vide;
-                       return test::avec(t, {{12, 8, rouge}, {4, 12, bleu}});
-                   }(),
-                   3});
+    lot.push_back({"red one step from the five round an empty tip", test::unPasDesCinqRouges(), 3});
+    lot.push_back({"both one step from a win", test::deuxAUnPasDuGain(), 3});
     lot.push_back({"blue cannot move", test::seulement({{8, 8, rouge}, {9, 8, rouge}}), 3});
     for (const cas& c : lot) {
         const position p = *positionDe(c.tableau);
         for (int prof = 0; prof <= c.profMax; ++prof) {
             for (const bool maxi : {true, false}) {
-                EXPECT_EQ(std::bit_cast<std::uint64_t>(reference::valeurAlphaBeta(p, prof, maxi)),
-                          std::bit_cast<std::uint64_t>(reference::ValeurMinMax(c.tableau, prof, maxi)))
+                EXPECT_EQ(test::bits(reference::valeurAlphaBeta(p, prof, maxi)),
+                          test::bits(reference::ValeurMinMax(c.tableau, prof, maxi)))
                     << c.nom << " depth " << prof << (maxi ? " red" : " blue") << " to move";
             }
         }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -22,7 +21,7 @@ void memesBits(const ttab& t, const std::string& nom) {
     ASSERT_TRUE(p) << nom;
     const double attendu = reference::evalue(t);
     const double obtenu = evalueRapide(*p, tablesEval());
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(obtenu), std::bit_cast<std::uint64_t>(attendu))
+    EXPECT_EQ(test::bits(obtenu), test::bits(attendu))
         << nom << ": " << obtenu << " instead of " << attendu << '\n' << ecrirePosition(t);
 }
 

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,16 +22,8 @@
 namespace dames {
 namespace {
 
-std::vector<ttab> apresCandidats(const ttab& t) {
-    std::vector<ttab> apres;
-    for (const tcoup& c : coupsPossibles(t, couleur_cpu).coups) {
-        bool a_joue = false;
-        apres.push_back(jouer(t, couleur_cpu, a_joue, c));
-    }
-    return apres;
-}
-
-std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+using test::apresCandidats;
+using test::bits;
 
 // Every candidate's value from the fast search, bit for bit the reference's; the
 // number of boards the search found in its table.
@@ -159,27 +150,14 @@ TEST(ValeurMinMaxRapide, EqualsTheReferenceForBothSidesAndOddBoards) {
 TEST(ValeurMinMaxRapide, ShapesOfRedsGoalAndWinsInsideTheTree) {
     using test::seulement;
     const std::vector<std::pair<std::string, ttab>> cas = {
-        {"red one step from the five round an empty tip",
-         seulement({{15, 4, rouge}, {15, 5, rouge}, {14, 4, rouge}, {14, 5, rouge}, {13, 6, rouge}, {8, 8, bleu},
-                    {3, 10, bleu}})},
+        {"red one step from the five round an empty tip", test::unPasDesCinqRouges()},
         {"red one step from shutting blue in",
          seulement({{13, 4, rouge}, {13, 5, rouge}, {13, 6, rouge}, {14, 4, rouge}, {14, 5, rouge}, {14, 6, rouge},
                     {12, 7, rouge}, {15, 5, bleu}, {9, 9, bleu}})},
         {"blue shut in, red about to open",
          seulement({{13, 4, rouge}, {13, 5, rouge}, {13, 6, rouge}, {13, 7, rouge}, {14, 4, rouge}, {14, 5, rouge},
                     {14, 6, rouge}, {16, 4, bleu}, {7, 7, bleu}})},
-        {"both one step from a win", [] {
-             // Each goal full but for its last hole in table order, a marble of its
-             // side next to it: (13,7) for red, (3,12) for blue.
-             ttab t = tableauSansBilles();
-             for (std::size_t i = 0; i < 9; ++i) {
-                 t[rouge_but[i]] = rouge;
-                 t[bleu_but[i]] = bleu;
-             }
-             t(12, 8) = rouge;
-             t(4, 12) = bleu;
-             return t;
-         }()},
+        {"both one step from a win", test::deuxAUnPasDuGain()},
     };
     for (const auto& [nom, t] : cas) {
         ASSERT_TRUE(positionDe(t)) << nom << ": the fast search must be the one tested";

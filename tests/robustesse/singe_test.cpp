@@ -15,7 +15,7 @@
 #include <random>
 #include <string>
 
-#include "aides.h"
+#include "aidesFenetres.h"
 #include "coup.h"
 #include "generateur.h"
 #include "pointage.h"

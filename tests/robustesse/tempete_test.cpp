@@ -13,7 +13,7 @@
 #include <random>
 #include <vector>
 
-#include "aides.h"
+#include "aidesFenetres.h"
 #include "arbitre.h"
 #include "coup.h"
 #include "generateur.h"

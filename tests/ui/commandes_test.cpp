@@ -9,7 +9,7 @@
 #include <string>
 
 #include "affichageReflexion.h"
-#include "aides.h"
+#include "aidesFenetres.h"
 #include "arbitre.h"
 #include "coup.h"
 #include "generateur.h"

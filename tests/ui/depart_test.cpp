@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "aides.h"
+#include "aidesFenetres.h"
 #include "dureeReponse.h"
 
 #include <QThread>

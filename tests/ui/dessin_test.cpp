@@ -1,7 +1,7 @@
 // The board as drawn, checked in pixels.
 #include <gtest/gtest.h>
 
-#include "aides.h"
+#include "aidesFenetres.h"
 
 namespace dames::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "affichageReflexion.h"
-#include "aides.h"
+#include "aidesFenetres.h"
 #include "coup.h"
 #include "echelle.h"
 #include "ligneAjustee.h"

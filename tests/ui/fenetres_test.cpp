@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "aides.h"
+#include "aidesFenetres.h"
 #include "coup.h"
 #include "icone.h"
 

@@ -2,7 +2,7 @@
 // and a game window closed in the middle of a game.
 #include <gtest/gtest.h>
 
-#include "aides.h"
+#include "aidesFenetres.h"
 #include "coup.h"
 
 namespace dames::test {

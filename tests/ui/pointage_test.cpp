@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "aides.h"
+#include "aidesFenetres.h"
 #include "saisieEntier.h"
 #include "meneurDeJeu.h"
 

@@ -9,7 +9,7 @@
 #include <semaphore>
 
 #include "affichageReflexion.h"
-#include "aides.h"
+#include "aidesFenetres.h"
 #include "arbitre.h"
 #include "generateur.h"
 #include "ligneAjustee.h"

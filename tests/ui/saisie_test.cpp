@@ -3,7 +3,7 @@
 // when each click only added its hole, entered and played as it was.
 #include <gtest/gtest.h>
 
-#include "aides.h"
+#include "aidesFenetres.h"
 #include "arbitre.h"
 #include "coup.h"
 #include "generateur.h"
