@@ -4,20 +4,8 @@
 // own and be stopped; the draws are made apart from it, by whoever owns the
 // generator.
 //
-// A computer turn, call by call (the game window makes the two calls of
-// choisirCoupCPU itself, the first on a thread of its own):
-//   choisirCoupCPU
-//     noterCandidats             every red move and the board after it
-//       valeursDuJeu             the game's scorer, or any other evaluateurCandidats
-//         valeursParForme        compact boards below, the others to ValeurMinMax
-//           valeursPartagees     each distinct board once, threads sharing a table;
-//                                from depth 7 dealt the largest work first
-//             chercheur::valeurExacte    one board, shallower searches first
-//               noeud            table, moves in order, null windows (recherche/)
-//                 refute, refuterParBille    two half-moves from the leaves
-//                 frontiere      one half-move from the leaves: estimates first
-//                   feuille      a leaf no estimate settles, evaluated
-//     conclureTour               the two draws, the move played
+// A computer turn, call by call, down to the leaves and the bounds that spare
+// most of them: README.md, "A computer turn, call by call".
 #pragma once
 
 #include <functional>

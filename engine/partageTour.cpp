@@ -185,11 +185,10 @@ std::vector<std::optional<double>> valeursPartagees(const std::vector<position>&
 
     // Step 3. The order of dealing: the boards' own order, or one drawn from
     // `melange`; deep, the largest work first, as a search four half-moves less
-    // deep counted it. That round costs a few hundredths of the turn. Two
-    // half-moves less deep would count better but cost more: its entries, made for
-    // every board before any is searched in full, crowd out of the table the ones
-    // each board's own deepening leaves for its last step (a third more boards
-    // visited at depth 7).
+    // deep counted it, a small part of the turn. Two half-moves less deep would
+    // count better but cost more: its entries, made for every board before any is
+    // searched in full, crowd out of the table the ones each board's own deepening
+    // leaves for its last step, and more boards are visited.
     std::vector<std::size_t> ordre(distinctes.size());
     std::iota(ordre.begin(), ordre.end(), std::size_t{0});
     std::mt19937_64 des(comment.melange);

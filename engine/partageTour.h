@@ -30,8 +30,9 @@ struct travailPlateau {
 // The value of each compact board after a red candidate, blue to move, searched
 // `prof` half-moves deep: ValeurMinMax's, bit for bit. Nothing for a board whose
 // search raised an error. `suivi` hears how many boards are scored, counted in
-// candidates (equal boards are searched once); once it asks for a stop, the search
-// ends within a few milliseconds and its values are worthless. `stats`, when
+// candidates (equal boards are searched once); once it asks for a stop, each
+// thread's search ends before its next board two or more half-moves from the
+// leaves, and the values are worthless. `stats`, when
 // given, receives the counts of all threads; `travaux` each board's search, in the
 // order they ended.
 [[nodiscard]] std::vector<std::optional<double>> valeursPartagees(const std::vector<position>& apres, int prof,

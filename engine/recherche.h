@@ -23,8 +23,8 @@ struct rechercheArretee {};
 // One thread's search. The table, when given, may be shared with other threads.
 class chercheur {
 public:
-    // Once `arret` asks for it, the search throws rechercheArretee within a few
-    // milliseconds, however deep it is.
+    // Once `arret` asks for it, the search throws rechercheArretee before its next
+    // board two or more half-moves from the leaves, however deep it is.
     explicit chercheur(tableTransposition* table, std::stop_token arret = {});
     ~chercheur();
     chercheur(chercheur&&) noexcept;

@@ -73,8 +73,8 @@ double chercheur::valeurExacte(const position& p, int prof, bool maxi) {
     // Shallower searches first, two half-moves apart: each leaves in the table, for
     // the boards near the top, the move that was best a little less deep, tried
     // first one level deeper. Boards of the same parity end on the same side's
-    // move, whose best moves agree most often. A quarter fewer boards at depths 6
-    // and 7, the shallow searches included.
+    // move, whose best moves agree most often. Fewer boards are visited in all, the
+    // shallow searches included.
     // Sound: their values are dropped. What they store is keyed by board, side
     // and depth left like any entry, so it holds wherever it is read, and their
     // best moves only order; the value is the full-depth search's.
