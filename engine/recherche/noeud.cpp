@@ -155,7 +155,8 @@ private:
         contexte_.coup = c;
         const position enfant = apresCoup(p_, joueur_, c.depart, c.arrivee);
         const int prof = prof_ - 1;
-        if (cherches_ == 0 || !(auDessus(alpha_) < beta_)) return e_.noeud(enfant, prof, !maxi_, alpha_, beta_, ply_ + 1);
+        if (cherches_ == 0 || !(auDessus(alpha_) < beta_))
+            return e_.noeud(enfant, prof, !maxi_, alpha_, beta_, ply_ + 1);
         if (maxi_) {
             const double v = e_.noeud(enfant, prof, !maxi_, alpha_, auDessus(alpha_), ply_ + 1);
             return v > alpha_ && v < beta_ ? e_.noeud(enfant, prof, !maxi_, alpha_, beta_, ply_ + 1) : v;

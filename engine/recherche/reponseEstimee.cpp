@@ -19,7 +19,8 @@ reponseEstimee::reponseEstimee(const estimateurFeuilles& ici, coupRapide reponse
     }
     const int cr = cibleRouge(apres, t);
     const int cb = cibleBleu(apres, t);
-    profondeurs_ = profondeursDe(t.n1SelonBut[dixBitsRougeBut(apres.rouges)], t.n2SelonBut[dixBitsBleuBut(apres.bleus)]);
+    profondeurs_ =
+        profondeursDe(t.n1SelonBut[dixBitsRougeBut(apres.rouges)], t.n2SelonBut[dixBitsBleuBut(apres.bleus)]);
     const int cibleMienne = rougeJoue_ ? cr : cb;
     const int cibleSienne = rougeJoue_ ? cb : cr;
     mienne_ = ici.sommePour(rougeJoue_, cibleMienne);

@@ -65,8 +65,10 @@ bool chercheur::etat::refute(const position& p, bool maxi, coupRapide coup, cons
     return false;
 }
 
-bool chercheur::etat::billesRefutees::prendre(const estimation& e, coupRapide c, bool maxi, double alpha,
-                                              double beta) {
+// The three steps below are inline: each runs in refuterParBille's loop over the
+// marbles, which calls them once a marble.
+inline bool chercheur::etat::billesRefutees::prendre(const estimation& e, coupRapide c, bool maxi, double alpha,
+                                                     double beta) {
     const double v = maxi ? e.majorant() : e.minorant();
     if (maxi ? v > alpha : v < beta) return false;
     if (maxi ? v > borne : v < borne) {
@@ -88,9 +90,9 @@ bool chercheur::etat::billesRefutees::prendre(const estimation& e, coupRapide c,
 // marble counting the fixed amount in the goal (each fact is given beside its
 // arithmetic in reponseEstimee.cpp). Past the window, every one of these moves is
 // refuted, and the bound is fail-soft.
-bool chercheur::etat::refuterDansSonBut(int d, masque chezSoi, bool maxi, const reponse* reponses, int nbReponses,
-                                        const estimateurFeuilles& ici, double alpha, double beta,
-                                        billesRefutees& refutees) {
+inline bool chercheur::etat::refuterDansSonBut(int d, masque chezSoi, bool maxi, const reponse* reponses,
+                                               int nbReponses, const estimateurFeuilles& ici, double alpha,
+                                               double beta, billesRefutees& refutees) {
     for (int k = 0; k < nbReponses; ++k) {
         const reponse& r = reponses[k];
         if (((bitTrou(d) | chezSoi) & r.lus) != 0) continue;
@@ -119,9 +121,9 @@ bool chercheur::etat::refuterDansSonBut(int d, masque chezSoi, bool maxi, const 
 // moves the leaf away by more than it widens the margin, which grows by 2^-36 of
 // it. Past the window, every one of these moves is refuted, and the bound is
 // fail-soft.
-bool chercheur::etat::refuterHorsButs(int d, masque arr, bool maxi, const reponse* reponses, int nbReponses,
-                                      const estimateurFeuilles& ici, double alpha, double beta,
-                                      billesRefutees& refutees) {
+inline bool chercheur::etat::refuterHorsButs(int d, masque arr, bool maxi, const reponse* reponses, int nbReponses,
+                                             const estimateurFeuilles& ici, double alpha, double beta,
+                                             billesRefutees& refutees) {
     const bool dansUnBut = (bitTrou(d) & masqueButs) != 0;
     for (int k = 0; k < nbReponses; ++k) {
         const reponse& r = reponses[k];

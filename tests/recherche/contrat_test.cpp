@@ -57,7 +57,8 @@ TEST_P(Contrat, EveryWindowKeepsItOnContestedGoals) {
 TEST(Contrat, AnAnswerRefutesTheFirstListedMove) {
     const position p = *positionDe(
         test::seulement({{16, 4, bleu}, {8, 10, bleu}, {14, 5, rouge}, {12, 5, rouge}, {8, 8, rouge}}));
-    const coupRapide reponse{static_cast<std::uint8_t>(indiceTrou({8, 8})), static_cast<std::uint8_t>(indiceTrou({8, 9}))};
+    const coupRapide reponse{static_cast<std::uint8_t>(indiceTrou({8, 8})),
+                             static_cast<std::uint8_t>(indiceTrou({8, 9}))};
     double feuilleMin = std::numeric_limits<double>::infinity();
     for (masque arr = arriveesBille(p.occupes(), indiceTrou({16, 4})); arr != 0; arr &= arr - 1) {
         const position enfant = apresCoup(p, bleu, indiceTrou({16, 4}), premierTrou(arr));
