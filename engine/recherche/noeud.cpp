@@ -264,8 +264,8 @@ double chercheur::etat::noeud(const position& p, int prof, bool maxi, double alp
     }
     ++stats_.noeuds;
     if (prof == 1) return frontiere(p, maxi, alpha, beta, ply);
-    // A board with children is never more than a frontier's work away: the stop
-    // is heard between any two frontier boards.
+    // The stop is heard at every board two or more half-moves from the leaves:
+    // between two of them lie at most the frontiers of one.
     if (arret_.stop_requested()) throw rechercheArretee{};
     if (surAvance_ && stats_.noeuds >= prochainSignal_) {
         prochainSignal_ = stats_.noeuds + (std::uint64_t{1} << 14);
