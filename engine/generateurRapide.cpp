@@ -117,7 +117,9 @@ atteinte atteindre(const std::uint8_t* occupe, int depart) {
     }
     const int sommets = fin;
     const int boucles = aretes / 2 - (sommets - 1);
-    const bool peuDeChaines = boucles < 7 && (sommets - 1) * (1 << boucles) < max_coups;
+    // Cut at the depth limit, the search has not counted every edge, and the
+    // loops may come out below 0: they are told only of a whole search.
+    const bool peuDeChaines = !coupee && boucles < 7 && (sommets - 1) * (1 << boucles) < max_coups;
     // Holes left unexpanded at the depth limit are only ever read by the literal walk
     // from holes nearer the start.
     for (int i = debut; i < fin; ++i) lus |= sauts.lus[file[i]];
