@@ -68,7 +68,8 @@ void verifier(const position& p, int joueur, sommesPlateau& sommes, const coupRa
         // A marble's estimator for its landings outside both goals, worked out
         // once for the marble wherever it stands.
         if ((bitTrou(c.arrivee) & masqueButs) == 0)
-            attendreDansMarge(estimateurBille(estimateur, c.depart).apres(c.arrivee), exacte, quoi + " (marble's estimator)");
+            attendreDansMarge(estimateurBille(estimateur, c.depart).apres(c.arrivee), exacte,
+                              quoi + " (marble's estimator)");
         if (!bornes) continue;
         ++vus.bornees;
         const double b = (*bornes)(c.depart);
