@@ -14,11 +14,9 @@ void partie::commencePar(int joueur) {
 }
 
 void partie::nouvellePartie() {
-    videTableau(tableau_);
-    coup_.nb_cases = 0;
-    dernier_coup_.nb_cases = 0;
-    historique_.clear();
-    positionChangee();
+    ttab depart;
+    videTableau(depart);
+    placePosition(depart, joueur_);
 }
 
 void partie::placePosition(const ttab& tableau, int joueur) {
@@ -26,7 +24,9 @@ void partie::placePosition(const ttab& tableau, int joueur) {
     joueur_ = joueur;
     coup_.nb_cases = 0;
     dernier_coup_.nb_cases = 0;
+    coupPrecedent_.nb_cases = 0;
     historique_.clear();
+    repris_.clear();
     positionChangee();
 }
 
@@ -48,6 +48,7 @@ bool partie::joueChemin() {
     if (!a_joue) return false;
     retient();
     tableau_ = apres;
+    coupPrecedent_.nb_cases = 0;
     dernier_coup_ = coup_;
     coup_.nb_cases = 0;
     joueur_ = autreCote(joueur_);
@@ -59,10 +60,23 @@ void partie::appliqueTourCPU(const tourCPU& tour, int couleurHumain) {
     if (tour.issue == issueTourCPU::joue) {
         retient();
         tableau_ = tour.tableau;
+        coupPrecedent_ = dernier_coup_;
         dernier_coup_ = tour.coup;
     }
     joueur_ = couleurHumain;
     positionChangee();
+}
+
+void partie::retient() {
+    historique_.push_back(actuelle());
+    repris_.clear();
+}
+
+void partie::restaure(const etape& e) {
+    tableau_ = e.tableau;
+    joueur_ = e.joueur;
+    dernier_coup_ = e.dernier_coup;
+    coupPrecedent_ = e.coupPrecedent;
 }
 
 void partie::positionChangee() {
@@ -84,16 +98,51 @@ std::size_t partie::pasEnArriere(std::optional<int> jusquA) const {
 bool partie::peutReprendre(std::optional<int> jusquA) const { return pasEnArriere(jusquA) > 0; }
 
 bool partie::reprend(std::optional<int> jusquA) {
-    const std::size_t n = pasEnArriere(jusquA);
+    std::size_t n = pasEnArriere(jusquA);
     if (n == 0) return false;
-    const etape e = historique_[historique_.size() - n];
-    historique_.resize(historique_.size() - n);
-    tableau_ = e.tableau;
-    joueur_ = e.joueur;
-    dernier_coup_ = e.dernier_coup;
+    for (; n > 0; --n) {
+        repris_.push_back(actuelle());
+        restaure(historique_.back());
+        historique_.pop_back();
+    }
     coup_.nb_cases = 0;
     positionChangee();
     return true;
+}
+
+bool partie::retablit(std::optional<int> jusquA) {
+    if (repris_.empty()) return false;
+    do {
+        historique_.push_back(actuelle());
+        restaure(repris_.back());
+        repris_.pop_back();
+    } while (jusquA && joueur_ != *jusquA && !repris_.empty());
+    coup_.nb_cases = 0;
+    positionChangee();
+    return true;
+}
+
+// Each position of the history was left by a move of the side it gave the turn
+// to; that move is the one the next position marks as the last.
+std::vector<coupJoue> partie::coupsJoues() const {
+    std::vector<coupJoue> coups;
+    coups.reserve(historique_.size());
+    for (std::size_t i = 0; i < historique_.size(); ++i) {
+        const etape& apres = i + 1 < historique_.size() ? historique_[i + 1] : actuelle();
+        coups.push_back({historique_[i].joueur, apres.dernier_coup});
+    }
+    return coups;
+}
+
+std::vector<coupJoue> partie::coupsRepris() const {
+    std::vector<coupJoue> coups;
+    coups.reserve(repris_.size());
+    int camp = joueur_;
+    for (auto e = repris_.rbegin(); e != repris_.rend(); ++e) {
+        coups.push_back({camp, e->dernier_coup});
+        camp = e->joueur;
+    }
+    return coups;
 }
 
 }  // namespace dames

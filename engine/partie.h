@@ -11,6 +11,12 @@
 
 namespace dames {
 
+// A move of the game: the side that made it and its holes.
+struct coupJoue {
+    int camp;
+    tcoup chemin;
+};
+
 class partie {
 public:
     // The starting position, blue to move.
@@ -22,6 +28,9 @@ public:
     [[nodiscard]] const tcoup& coup() const { return coup_; }
     // The last move played, marked on the board.
     [[nodiscard]] const tcoup& dernier_coup() const { return dernier_coup_; }
+    // Against the computer, once it has replied: the person's move before its reply,
+    // marked more faintly, until the person moves again. Empty otherwise.
+    [[nodiscard]] const tcoup& coupPrecedent() const { return coupPrecedent_; }
 
     // The holes where a move of the side to move that begins with the path being
     // entered ends, as the generator lists those moves, each hole once, in the
@@ -66,14 +75,33 @@ public:
     bool reprend(std::optional<int> jusquA = std::nullopt);
     [[nodiscard]] bool peutReprendre(std::optional<int> jusquA = std::nullopt) const;
 
+    // Plays again, as they were recorded, the next move taken back, or, given
+    // `jusquA`, the moves taken back until `jusquA` is to move again; the path is
+    // emptied. False, with nothing changed, when no move taken back is left: a move
+    // played, a new game or a position put in place forgets them.
+    bool retablit(std::optional<int> jusquA = std::nullopt);
+    [[nodiscard]] bool peutRetablir() const { return !repris_.empty(); }
+    // The moves taken back are forgotten, as if a new move had been played.
+    void oublieCoupsRepris() { repris_.clear(); }
+
+    // The moves from the start of the game to the position now, in order.
+    [[nodiscard]] std::vector<coupJoue> coupsJoues() const;
+    // The moves taken back that can be played again, in the order they were played.
+    [[nodiscard]] std::vector<coupJoue> coupsRepris() const;
+
 private:
     // A position the game went through, as the window showed it.
     struct etape {
         ttab tableau;
         int joueur;
         tcoup dernier_coup;
+        tcoup coupPrecedent;
     };
-    void retient() { historique_.push_back({tableau_, joueur_, dernier_coup_}); }
+    [[nodiscard]] etape actuelle() const { return {tableau_, joueur_, dernier_coup_, coupPrecedent_}; }
+    void restaure(const etape& e);
+    // The position now goes into the history before a move changes it; the moves
+    // taken back are then forgotten.
+    void retient();
     // Each change of the position, or of the path alone, goes through one of these,
     // which bring the moves and the rings up to date.
     void positionChangee();
@@ -85,8 +113,11 @@ private:
     int joueur_ = couleur_humain;
     tcoup coup_;
     tcoup dernier_coup_;
+    tcoup coupPrecedent_;
     // Every position before a move of this game, the latest last.
     std::vector<etape> historique_;
+    // The positions after each move taken back, the next to play again last.
+    std::vector<etape> repris_;
     // The moves of the side to move on the board, as the generator lists them.
     tcoups coups_;
     std::vector<tcase> fins_;

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "coup.h"
 #include "generateur.h"
@@ -138,6 +141,162 @@ TEST(Partie, RingsFollowEveryChangeOfThePathAndOfThePosition) {
         e.fait(p);
         EXPECT_EQ(p.finsPossibles(), finsAttendues(p));
     }
+}
+
+// A move of the generator's, played by the computer as its turn.
+tourCPU tourJoue(const tcoup& coup) {
+    tourCPU tour;
+    tour.issue = issueTourCPU::joue;
+    tour.coup = coup;
+    tour.tableau = coup.tableauApres;
+    return tour;
+}
+
+// All a window shows of a position, and the list of the game's moves.
+struct instantane {
+    ttab tableau;
+    int joueur;
+    std::string dernier, precedent;
+    std::vector<std::string> coups;
+    friend bool operator==(const instantane&, const instantane&) = default;
+};
+
+std::vector<std::string> ecrits(const std::vector<coupJoue>& coups) {
+    std::vector<std::string> e;
+    for (const coupJoue& c : coups) e.push_back((c.camp == rouge ? "R" : "B") + coup2String(c.chemin));
+    return e;
+}
+
+instantane instantaneDe(const partie& p) {
+    return {p.tableau(), p.joueur(), coup2String(p.dernier_coup()), coup2String(p.coupPrecedent()),
+            ecrits(p.coupsJoues())};
+}
+
+// Down to the start and up again, one take-back or redo at a time: every position,
+// its marks and the moves so far as when they were first reached, the moves taken
+// back listed in the order they were played. Against the computer each step goes
+// from one turn of the person's to the next, the computer's passed turn included.
+TEST(Partie, TakeBackThenRedoRetraceEveryPositionBothWays) {
+    struct cas {
+        const char* nom;
+        std::optional<int> jusquA;  // the side each step stops for; none between two people
+        std::vector<bool> rougePasse;  // against the computer: a turn it cannot move
+    };
+    const cas table[] = {
+        {"two people", std::nullopt, {}},
+        {"against the computer", bleu, {false, false, false}},
+        {"the computer passes its second turn", bleu, {false, true, false}},
+    };
+    for (const cas& c : table) {
+        SCOPED_TRACE(c.nom);
+        partie p;
+        p.commencePar(bleu);
+        p.nouvellePartie();
+        std::vector<instantane> vus{instantaneDe(p)};
+        for (int i = 0; i < 3; ++i) {
+            // Blue and red alternate, each playing the generator's last move.
+            p.placeChemin(p.coups().coups.back());
+            ASSERT_TRUE(p.joueChemin());
+            if (!c.jusquA) {
+                vus.push_back(instantaneDe(p));
+                p.placeChemin(p.coups().coups.back());
+                ASSERT_TRUE(p.joueChemin());
+            } else {
+                const bool passe = c.rougePasse[static_cast<std::size_t>(i)];
+                p.appliqueTourCPU(passe ? tourCPU{} : tourJoue(p.coups().coups.back()), bleu);
+            }
+            vus.push_back(instantaneDe(p));
+        }
+        const std::vector<std::string> tous = vus.back().coups;
+        const auto passes = std::count(c.rougePasse.begin(), c.rougePasse.end(), true);
+        ASSERT_EQ(tous.size(), 6u - static_cast<std::size_t>(passes));
+        EXPECT_FALSE(p.peutRetablir());
+
+        for (std::size_t k = vus.size() - 1; k > 0; --k) {
+            p.clique(trou(8, 8));  // a path under way goes
+            ASSERT_TRUE(p.reprend(c.jusquA));
+            EXPECT_EQ(instantaneDe(p), vus[k - 1]) << "back to " << k - 1;
+            EXPECT_EQ(p.coup().nb_cases, 0);
+            std::vector<std::string> liste = ecrits(p.coupsJoues());
+            for (const std::string& r : ecrits(p.coupsRepris())) liste.push_back(r);
+            EXPECT_EQ(liste, tous) << "played, then taken back";
+        }
+        EXPECT_FALSE(p.reprend(c.jusquA));
+        for (std::size_t k = 1; k < vus.size(); ++k) {
+            p.clique(trou(8, 8));
+            ASSERT_TRUE(p.retablit(c.jusquA));
+            EXPECT_EQ(instantaneDe(p), vus[k]) << "up to " << k;
+            EXPECT_EQ(p.coup().nb_cases, 0);
+            EXPECT_EQ(ecrits(p.coupsRepris()).size(), tous.size() - vus[k].coups.size());
+        }
+        EXPECT_FALSE(p.retablit(c.jusquA));
+        EXPECT_EQ(instantaneDe(p), vus.back());
+    }
+}
+
+// A redo replays what was recorded: a move played after a take-back, a new game or
+// a position put in place leaves nothing to play again.
+TEST(Partie, AnythingButARedoForgetsTheMovesTakenBack) {
+    const struct {
+        const char* nom;
+        std::function<void(partie&)> fait;
+        bool oublie;
+    } table[] = {
+        {"the path changed", [](partie& q) { q.clique(trou(13, 4)); }, false},
+        {"a refused move", [](partie& q) { q.clique(trou(8, 8)); (void)q.joueChemin(); }, false},
+        {"a move played",
+         [](partie& q) {
+             q.placeChemin(q.coups().coups.front());
+             ASSERT_TRUE(q.joueChemin());
+         },
+         true},
+        {"the computer's move",
+         [](partie& q) { q.appliqueTourCPU(tourJoue(coupsPossibles(q.tableau(), rouge).coups.front()), bleu); },
+         true},
+        {"a new game", [](partie& q) { q.nouvellePartie(); }, true},
+        {"a position put in place", [](partie& q) { q.placePosition(tableauDepart(), bleu); }, true},
+        {"forgotten at the turn flow's word", [](partie& q) { q.oublieCoupsRepris(); }, true},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.nom);
+        partie p;
+        p.commencePar(bleu);
+        p.nouvellePartie();
+        p.placeChemin(p.coups().coups.back());
+        ASSERT_TRUE(p.joueChemin());
+        ASSERT_TRUE(p.reprend());
+        c.fait(p);
+        EXPECT_EQ(p.peutRetablir(), !c.oublie);
+        EXPECT_EQ(p.coupsRepris().empty(), c.oublie);
+    }
+}
+
+// Against the computer the person's move stays marked, faintly, once the computer
+// has answered, until the person moves again; between two people it never is.
+TEST(Partie, ThePersonsMoveBeforeTheComputersReplyIsKeptUntilThePersonMovesAgain) {
+    partie p;
+    p.commencePar(bleu);
+    p.nouvellePartie();
+    p.placeChemin(p.coups().coups.front());
+    const std::string personne = coup2String(p.coup());
+    ASSERT_TRUE(p.joueChemin());
+    EXPECT_EQ(p.coupPrecedent().nb_cases, 0) << "before the reply, the person's move is the last";
+    const tcoup reponse = p.coups().coups.front();
+    p.appliqueTourCPU(tourJoue(reponse), bleu);
+    EXPECT_EQ(coup2String(p.dernier_coup()), coup2String(reponse));
+    EXPECT_EQ(coup2String(p.coupPrecedent()), personne);
+    p.placeChemin(p.coups().coups.back());
+    ASSERT_TRUE(p.joueChemin());
+    EXPECT_EQ(p.coupPrecedent().nb_cases, 0);
+    // A turn the computer could not play leaves the person's move the last.
+    p.appliqueTourCPU(tourCPU{}, bleu);
+    EXPECT_EQ(p.coupPrecedent().nb_cases, 0);
+
+    // A game the computer begins: nothing before its first move.
+    p.commencePar(rouge);
+    p.nouvellePartie();
+    p.appliqueTourCPU(tourJoue(p.coups().coups.front()), bleu);
+    EXPECT_EQ(p.coupPrecedent().nb_cases, 0);
 }
 
 }  // namespace
