@@ -58,6 +58,7 @@ int main(int argc, char* argv[]) {
     hasard h(2026);
     TForm1 Form1(reglages);
     TForm2 Form2(reglages, h, Form1);
+    Form2.regleSauts(0);
     Form1.show();
     QTest::mouseClick(Form1.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
     if (!QTest::qWaitForWindowExposed(&Form2)) return 1;

@@ -1,6 +1,7 @@
 // The game window: the board, the turn caption, "Coup terminé", "Annuler",
-// "Reprendre" and "Conseil", each with its key. It shows the game that its turn
-// flow (meneurDeJeu) runs and passes the clicks and keys on.
+// "Reprendre", "Rétablir", "Conseil", "Coups joués" and "Nouvelle partie", each
+// with its key. It shows the game that its turn flow (meneurDeJeu) runs, the moves
+// hop by hop, and passes the clicks and keys on.
 #pragma once
 
 #include <memory>
@@ -19,6 +20,7 @@ class TForm2;
 namespace dames {
 
 class TForm1;
+class listeCoups;
 
 class TForm2 : public QWidget {
     Q_OBJECT
@@ -32,12 +34,21 @@ public:
     [[nodiscard]] meneurDeJeu& meneur() { return meneur_; }
     // The game's state, for tests and demonstrations that start from a given position.
     [[nodiscard]] partie& jeu() { return meneur_.jeu(); }
+    // The "Coups joués" window, shown or not.
+    [[nodiscard]] listeCoups& liste() { return *liste_; }
+
+    // How long a move shown hop by hop stays on each hole it lands on, in
+    // milliseconds; 0 shows every move at once.
+    void regleSauts(int msParAtterrissage);
 
 public slots:
     void Button1Click();
     void Button2Click();
     void Button3Click();
     void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
     void PaintBox1MouseDown(int x, int y);
     void PaintBox1MouseMove(double x, double y);
     void PaintBox1MouseUp(int x, int y);
@@ -49,6 +60,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void dessinePlateau();
@@ -58,6 +71,11 @@ private:
     void ecritJournal(const QStringList& lignes);
     void montreCoupOrdinateur(const QString& coup, const QString& valeur);
     void finDePartie(int gagnant);
+    void annonceGagnant();
+    // Ends the hops under way, and announces the win they led to, if any. Whether
+    // a game is still shown for a command to act on.
+    bool finitSauts();
+    void majListe();
     void reflexionCommencee();
     void reflexionTerminee();
     void majCommandes();
@@ -65,6 +83,10 @@ private:
     TForm1& Form1_;
     std::unique_ptr<Ui::TForm2> ui_;
     meneurDeJeu meneur_;
+    listeCoups* liste_ = nullptr;
+    // The winner of a game won by a move still hopping: announced once it lands.
+    int gagnant_ = 0;
+    bool listePlacee_ = false;
 };
 
 }  // namespace dames

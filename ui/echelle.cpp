@@ -61,6 +61,8 @@ public:
     explicit adaptateur(QWidget& fenetre)
         : QObject(&fenetre), fenetre_(fenetre), taille_(fenetre.size()), police_(fenetre.font()) {
         for (QWidget* c : fenetre.findChildren<QWidget*>()) {
+            // A window of its own, such as a tool window, and what it holds, keep their size.
+            if (c->window() != &fenetre) continue;
             std::optional<QRect> place;
             if (c->parentWidget() == &fenetre) place = c->geometry();
             controles_.push_back({c, place, c->font(), c->testAttribute(Qt::WA_SetFont)});

@@ -21,10 +21,18 @@ meneurDeJeu::meneurDeJeu(const treglages& reglages, tirage& hasard, QObject* par
 }
 
 void meneurDeJeu::nouvellePartie(int joueur) {
-    abandonne();
     // The start window may change its settings during the game: the game keeps
     // those it began with.
     reglages_ = source_;
+    demarre(joueur);
+}
+
+void meneurDeJeu::recommence() {
+    demarre(reglages_.commencer ? reglages_.couleur_humain : reglages_.couleur_cpu);
+}
+
+void meneurDeJeu::demarre(int joueur) {
+    abandonne();
     partie_.commencePar(joueur);
     partie_.nouvellePartie();
     changeEtat(etatPartie::humainJoue);
@@ -32,8 +40,14 @@ void meneurDeJeu::nouvellePartie(int joueur) {
     if (reglages_.mode && !reglages_.commencer) joueOrdinateur();
 }
 
+scenePlateau meneurDeJeu::sceneJouee() const {
+    return {partie_.tableau(), partie_.dernier_coup(), partie_.coupPrecedent(), {}, {}, {}};
+}
+
 scenePlateau meneurDeJeu::scene() const {
-    scenePlateau s{partie_.tableau(), partie_.dernier_coup(), partie_.coup(), partie_.finsPossibles(), {}};
+    scenePlateau s = sceneJouee();
+    s.chemin = partie_.coup();
+    s.anneaux = partie_.finsPossibles();
     if (prise_ && prise_->point) s.enMain = scenePlateau::billeEnMain{prise_->depart, *prise_->point};
     return s;
 }
@@ -61,6 +75,12 @@ void meneurDeJeu::changeEtat(etatPartie etat) {
 bool meneurDeJeu::peutReprendre() const {
     if (etat_ == etatPartie::finie) return false;
     return reglages_.mode ? partie_.peutReprendre(reglages_.couleur_humain) : partie_.peutReprendre();
+}
+
+bool meneurDeJeu::peutRetablir() const { return etat_ == etatPartie::humainJoue && partie_.peutRetablir(); }
+
+bool meneurDeJeu::partieEntamee() const {
+    return etat_ != etatPartie::finie && (!partie_.coupsJoues().empty() || partie_.peutRetablir());
 }
 
 bool meneurDeJeu::peutJouer() const {
@@ -102,7 +122,8 @@ void meneurDeJeu::relacheSur(std::optional<tcase> trou) {
     bille.nb_cases = 1;
     if (const std::optional<tcoup> coup = trou ? cheminVers(partie_.coups(), bille, *trou) : std::nullopt) {
         partie_.placeChemin(*coup);
-        coupTermine();
+        // The marble is already where the move ends, under the pointer.
+        joueChemin(false);
         return;
     }
     partie_.placeChemin(p.cheminAvant);
@@ -120,7 +141,8 @@ void meneurDeJeu::reprend() {
     if (!peutReprendre()) return;
     lachePrise();
     arreteConseil();
-    if (etat_ == etatPartie::ordinateurJoue) {
+    const bool tourAbandonne = etat_ == etatPartie::ordinateurJoue;
+    if (tourAbandonne) {
         // Its draws come after the scoring: a turn stopped here has drawn nothing.
         reflexion_.abandonne();
         emit reflexionTerminee();
@@ -129,8 +151,27 @@ void meneurDeJeu::reprend() {
         partie_.reprend(reglages_.couleur_humain);
     else
         partie_.reprend();
+    // A turn dropped has no reply to play again, and a redo never searches: the
+    // person's move taken back with it is not played again either.
+    if (tourAbandonne) partie_.oublieCoupsRepris();
     changeEtat(etatPartie::humainJoue);
     publie();
+}
+
+void meneurDeJeu::retablit() {
+    if (!peutRetablir()) return;
+    lachePrise();
+    arreteConseil();
+    // Against the computer, until the person is to move again: its reply comes back
+    // with the person's move.
+    do {
+        const scenePlateau avant = sceneJouee();
+        partie_.retablit();
+        emit coupAMontrer({avant, partie_.dernier_coup()});
+    } while (reglages_.mode && partie_.joueur() != reglages_.couleur_humain && partie_.peutRetablir());
+    changeEtat(etatPartie::humainJoue);
+    publie();
+    finSiGagne();
 }
 
 void meneurDeJeu::conseille() {
@@ -164,18 +205,22 @@ void meneurDeJeu::recoitConseil(const notesTour& notes) {
     publie();
 }
 
-void meneurDeJeu::coupTermine() {
+void meneurDeJeu::coupTermine() { joueChemin(true); }
+
+void meneurDeJeu::joueChemin(bool montrer) {
     // Against the computer, only the person's turn can be confirmed.
     if (reglages_.mode && partie_.joueur() != reglages_.couleur_humain) return;
     // The hint under way is the move the player waits for: nothing is entered yet.
     if (conseil_.enCours()) return;
     lachePrise();
+    const scenePlateau avant = sceneJouee();
     if (!partie_.joueChemin()) {
         emit message(QStringLiteral("Coup incorrect !"));
         partie_.videChemin();
         publie();
         return;
     }
+    if (montrer) emit coupAMontrer({avant, partie_.dernier_coup()});
     publie();
     if (finSiGagne()) return;
     if (reglages_.mode) joueOrdinateur();
@@ -213,7 +258,9 @@ void meneurDeJeu::recoitNotes(const notesTour& notes) {
         if (!toujoursLa()) return;
     }
     emit legendesOrdinateur(QString::fromStdString(tour.texteCoup), QString::fromStdString(tour.texteValeur));
+    const scenePlateau avant = sceneJouee();
     partie_.appliqueTourCPU(tour, reglages_.couleur_humain);
+    emit coupAMontrer({avant, tour.coup});
     changeEtat(etatPartie::humainJoue);
     publie();
     finSiGagne();

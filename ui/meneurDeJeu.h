@@ -1,7 +1,7 @@
 // The order of turns, apart from the windows: owns the game's state, plays the
 // person's moves, runs the computer's turn and the hints without holding up the
-// windows, takes moves back, and tells the windows what changed. The windows show
-// it and pass the clicks on.
+// windows, takes moves back and plays them again, and tells the windows what
+// changed. The windows show it and pass the clicks on.
 #pragma once
 
 #include <optional>
@@ -35,6 +35,10 @@ public:
     [[nodiscard]] const partie& jeu() const { return partie_; }
     // What the board shows of the game now.
     [[nodiscard]] scenePlateau scene() const;
+    // The moves of the game so far, and those taken back that "Rétablir" would play
+    // again, in the order they were played.
+    [[nodiscard]] std::vector<coupJoue> coupsJoues() const { return partie_.coupsJoues(); }
+    [[nodiscard]] std::vector<coupJoue> coupsRepris() const { return partie_.coupsRepris(); }
     // For tests and demonstrations that start from a position of their own.
     [[nodiscard]] partie& jeu() { return partie_; }
     [[nodiscard]] etatPartie etat() const { return etat_; }
@@ -46,6 +50,10 @@ public:
     // Something to take back: a move of either side between two people; against
     // the computer, a move of the person's, while the game goes on.
     [[nodiscard]] bool peutReprendre() const;
+    // Something taken back to play again, while a person is to move.
+    [[nodiscard]] bool peutRetablir() const;
+    // A game a new one would throw away: moves played or taken back, and not over.
+    [[nodiscard]] bool partieEntamee() const;
     // A hint can be asked for: a person is to move and nothing is being searched.
     [[nodiscard]] bool peutConseiller() const;
     // A person is to move and can play a move now.
@@ -61,6 +69,8 @@ public slots:
     // settings as the start window wrote them; against the computer, when red
     // begins, the computer starts thinking at once.
     void nouvellePartie(int joueur);
+    // A new game with the settings this one began with.
+    void recommence();
     // Tells the windows all they show of the game: the caption, then the board.
     void publie();
     // The game is left where it is: a computer turn under way is stopped and its
@@ -89,6 +99,10 @@ public slots:
     // discards that turn and takes back the person's move. Nothing drawn from the
     // generator is given back.
     void reprend();
+    // Plays again what the last take-back took back, as it was played: between two
+    // people, the move; against the computer, the person's move and the computer's
+    // reply after it, without searching or drawing again. It stops a hint under way.
+    void retablit();
     // Searches the move the computer would choose for the side to move, the first
     // of its best group, at the game's depth, and enters it as the path. Draws
     // nothing.
@@ -97,6 +111,9 @@ public slots:
 signals:
     // The board, its marks or the side to move changed: draw them now.
     void aChange();
+    // A move became the game's board, just before aChange tells it: the board may
+    // show it hop by hop. Not sent for a marble the player dragged to its end.
+    void coupAMontrer(const dames::sautsCoup& coup);
     // The caption beside the board.
     void legende(const QString& texte);
     // A message box for the player; returns once it is closed.
@@ -115,7 +132,11 @@ signals:
     void commandesChangees();
 
 private:
+    void demarre(int joueur);
+    void joueChemin(bool montrer);
     void joueOrdinateur();
+    // The board and its marks with nothing being entered: what a move is shown over.
+    [[nodiscard]] scenePlateau sceneJouee() const;
     void recoitNotes(const notesTour& notes);
     void recoitConseil(const notesTour& notes);
     void arreteConseil();

@@ -46,6 +46,19 @@ void message(const QString& texte) {
     boite.exec();
 }
 
+bool question(const QString& texte) {
+    QMessageBox boite(QMessageBox::NoIcon, titreBoites, texte, QMessageBox::NoButton);
+    // The game speaks French whatever the desktop's language: the buttons are named here.
+    QPushButton* oui = boite.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
+    QPushButton* non = boite.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
+    for (QPushButton* b : {oui, non}) b->setIcon(QIcon());
+    boite.setDefaultButton(non);
+    boite.setEscapeButton(non);
+    elargir(boite, largeurPourTitre(boite));
+    boite.exec();
+    return boite.clickedButton() == oui;
+}
+
 bool messageFin(int score) {
     if (score == 2) {
         message(QStringLiteral("Les bleus ont gagnés !"));

@@ -10,6 +10,10 @@ namespace dames {
 // player has closed it.
 void message(const QString& texte);
 
+// The same box with "Oui" and "Non" instead of OK: true for "Oui". "Non" is the
+// default button, and Escape or closing the box answers it.
+bool question(const QString& texte);
+
 // Announces the winner for a win-test result: 1 red, 2 blue. Any other value
 // shows nothing and returns false.
 bool messageFin(int score);

@@ -15,17 +15,30 @@ struct scenePlateau {
     ttab tableau;
     // Marked in yellow: the last move played.
     tcoup dernierCoup;
+    // Marked more faintly, under the yellow: the move before it, the person's
+    // before the computer's reply.
+    tcoup coupPrecedent;
     // Marked in lime, over the yellow: the path being entered.
     tcoup chemin;
     // A ring around each hole where a move that begins with the path can end.
     std::vector<tcase> anneaux;
-    // A marble being dragged: its hole is drawn empty, the marble at `point`, in
-    // board pixels, over everything else.
+    // A marble off its hole, dragged or hopping: its hole is drawn empty, the
+    // marble at `point`, in board pixels, over everything else; lifted off the
+    // board, it casts a shadow.
     struct billeEnMain {
         tcase depart;
         tposition point;
+        bool souleve = true;
     };
     std::optional<billeEnMain> enMain;
+};
+
+// A move shown hop by hop: over the board and its marks as they were drawn before
+// the move, the marble leaves its start hole and lands on each hole of its path in
+// turn.
+struct sautsCoup {
+    scenePlateau avant;
+    tcoup chemin;
 };
 
 }  // namespace dames

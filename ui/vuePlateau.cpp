@@ -1,5 +1,6 @@
 #include "vuePlateau.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QPen>
 
 #include "pointage.h"
+#include "sauts.h"
 
 namespace dames {
 
@@ -18,6 +20,7 @@ const QColor couleurRouge(255, 0, 0);
 const QColor couleurBleu(0, 0, 255);
 const QColor couleurTrou(128, 128, 128);
 const QColor couleurDernierCoup(255, 255, 0);
+const QColor couleurCoupPrecedent(255, 255, 0, 160);
 const QColor couleurChemin(0, 255, 0);
 const QColor couleurAnneau(40, 40, 40);
 const QColor couleurOmbre(0, 0, 0, 70);
@@ -36,11 +39,65 @@ void marques(QPainter& p, const tcoup& chemin, const QColor& couleur) {
 
 }  // namespace
 
-vuePlateau::vuePlateau(QWidget* parent) : QWidget(parent) {}
+vuePlateau::vuePlateau(QWidget* parent) : QWidget(parent) {
+    connect(&animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { avance(v.toDouble()); });
+    connect(&animation_, &QVariantAnimation::finished, this, [this] {
+        sauts_.pop_front();
+        sautSuivant();
+    });
+}
 
 void vuePlateau::montre(scenePlateau scene) {
     scene_ = std::move(scene);
     update();
+}
+
+void vuePlateau::regleSauts(int msParAtterrissage) {
+    msParAtterrissage_ = std::max(msParAtterrissage, 0);
+    if (msParAtterrissage_ == 0) finitSauts();
+}
+
+void vuePlateau::montreSauts(const sautsCoup& coup) {
+    if (msParAtterrissage_ == 0 || coup.chemin.nb_cases < 2) return;
+    sauts_.push_back(coup);
+    if (sauts_.size() == 1) sautSuivant();
+}
+
+// The first move of the queue starts from its start hole; with none left, the scene.
+void vuePlateau::sautSuivant() {
+    if (sauts_.empty()) {
+        image_.reset();
+        update();
+        emit sautsFinis();
+        return;
+    }
+    const int sauts = sauts_.front().chemin.nb_cases - 1;
+    animation_.setStartValue(0.0);
+    animation_.setEndValue(static_cast<double>(sauts));
+    animation_.setDuration(msParAtterrissage_ * sauts);
+    avance(0);
+    animation_.start();
+}
+
+void vuePlateau::avance(double avancee) {
+    if (sauts_.empty()) return;
+    avancee_ = avancee;
+    image_ = imageDuSaut(sauts_.front(), avancee);
+    update();
+}
+
+void vuePlateau::finitSauts() {
+    if (sauts_.empty()) return;
+    animation_.stop();
+    sauts_.clear();
+    image_.reset();
+    repaint();
+    emit sautsFinis();
+}
+
+std::optional<double> vuePlateau::avanceeSauts() const {
+    if (sauts_.empty()) return std::nullopt;
+    return avancee_;
 }
 
 void vuePlateau::paintEvent(QPaintEvent*) {
@@ -48,10 +105,11 @@ void vuePlateau::paintEvent(QPaintEvent*) {
     p.scale(echelle(), echelle());
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
+    const scenePlateau& scene = image_ ? *image_ : scene_;
     // Step 1. The marbles and the empty holes, column by column; the hole of a
     // marble in hand shows empty.
-    ttab t = scene_.tableau;
-    if (scene_.enMain) t[scene_.enMain->depart] = vide;
+    ttab t = scene.tableau;
+    if (scene.enMain) t[scene.enMain->depart] = vide;
     for (int colonne = 0; colonne <= 16; ++colonne)
         for (int ligne = 0; ligne <= 16; ++ligne) {
             const tcase trou = buildCase(static_cast<std::uint8_t>(ligne), static_cast<std::uint8_t>(colonne));
@@ -62,24 +120,28 @@ void vuePlateau::paintEvent(QPaintEvent*) {
             default: break;
             }
         }
-    // Step 2. The last move in yellow, then the path being entered in lime, over it.
-    marques(p, scene_.dernierCoup, couleurDernierCoup);
-    marques(p, scene_.chemin, couleurChemin);
+    // Step 2. The move before the last faintly, the last move in yellow, then the
+    // path being entered in lime, over them.
+    marques(p, scene.coupPrecedent, couleurCoupPrecedent);
+    marques(p, scene.dernierCoup, couleurDernierCoup);
+    marques(p, scene.chemin, couleurChemin);
     // Step 3. A ring where the path being entered could end, around the hole and
     // its mark, inside where a marble would lie: it hides neither.
     p.setPen(QPen(couleurAnneau, epaisseurAnneau));
     p.setBrush(Qt::NoBrush);
-    for (const tcase trou : scene_.anneaux) {
+    for (const tcase trou : scene.anneaux) {
         const tposition c = getPosition(trou.ligne, trou.colonne);
         p.drawEllipse(QPointF(c.x, c.y), rayonAnneau, rayonAnneau);
     }
-    // Step 4. The marble in hand, over everything, lifted off the board by its shadow.
-    if (scene_.enMain) {
-        const QPointF point(scene_.enMain->point.x, scene_.enMain->point.y);
+    // Step 4. The marble in hand, over everything; lifted off the board, by its shadow.
+    if (scene.enMain) {
+        const QPointF point(scene.enMain->point.x, scene.enMain->point.y);
         p.setPen(Qt::NoPen);
-        p.setBrush(couleurOmbre);
-        p.drawEllipse(point + QPointF(decalageOmbre, decalageOmbre), boule2, boule2);
-        p.setBrush(scene_.tableau[scene_.enMain->depart] == rouge ? couleurRouge : couleurBleu);
+        if (scene.enMain->souleve) {
+            p.setBrush(couleurOmbre);
+            p.drawEllipse(point + QPointF(decalageOmbre, decalageOmbre), boule2, boule2);
+        }
+        p.setBrush(scene.tableau[scene.enMain->depart] == rouge ? couleurRouge : couleurBleu);
         p.drawEllipse(point, boule2, boule2);
     }
 }
@@ -89,6 +151,12 @@ double vuePlateau::echelle() const { return static_cast<double>(width()) / coteP
 QPointF vuePlateau::pointPlateau(const QMouseEvent& event) const { return event.position() / echelle(); }
 
 void vuePlateau::mousePressEvent(QMouseEvent* event) {
+    // A press while a move hops only ends the hops: the player clicked on a board
+    // that had not yet settled.
+    if (sautsEnCours()) {
+        finitSauts();
+        return;
+    }
     // A press with no other button held begins anew, even if the last release went
     // astray (a window hidden while a button was held).
     if (bouton_ == Qt::NoButton || event->buttons() == event->button()) {

@@ -64,7 +64,12 @@ struct fenetres {
     TForm1 Form1{reglages};
     TForm2 Form2{reglages, hasard, Form1};
 
-    fenetres() { Form1.show(); }
+    // The moves appear at once, as the game's option turns the hops off; a test of
+    // the hops turns them on again.
+    fenetres() {
+        Form2.regleSauts(0);
+        Form1.show();
+    }
 
     template <class T>
     T* de1(const char* nom) { return Form1.findChild<T*>(QString::fromLatin1(nom)); }
@@ -136,6 +141,13 @@ const QColor gris(128, 128, 128);
 const QColor jaune(255, 255, 0);
 const QColor vert(0, 255, 0);
 const QColor anneau(40, 40, 40);
+
+// A faint mark over a hole or a marble of colour `dessous`: its colour drawn
+// towards yellow, short of yellow itself.
+inline bool marqueePalement(const QColor& c, const QColor& dessous) {
+    return c != dessous && c != jaune && c.red() >= dessous.red() && c.green() > dessous.green() &&
+           c.blue() <= dessous.blue();
+}
 
 // Starts a game from the start window with the given box and depth, and waits
 // until the game window is on screen.

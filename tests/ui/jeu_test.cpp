@@ -135,7 +135,9 @@ TEST(Jeu, ComputerRepliesAfterTheMoveIsShown) {
         const tcase c = p.dernier_coup().cases[static_cast<std::size_t>(i)];
         EXPECT_EQ(couleurAuTrou(f, image, c.ligne, c.colonne), jaune) << int(c.ligne) << "," << int(c.colonne);
     }
-    EXPECT_EQ(couleurAuTrou(f, image, 12, 4), bleuVif) << "the person's mark is gone";
+    // The person's move stays marked, more faintly, until the person moves again.
+    EXPECT_TRUE(marqueePalement(couleurAuTrou(f, image, 13, 4), gris));
+    EXPECT_TRUE(marqueePalement(couleurAuTrou(f, image, 12, 4), bleuVif));
     EXPECT_EQ(f.de2<QLabel>("Label2")->text().toStdString(), coup2String(p.dernier_coup()));
 
     // The log: "Memo1", then a line per red candidate and five summary lines.
@@ -151,6 +153,7 @@ TEST(Jeu, ComputerRepliesAfterTheMoveIsShown) {
     const qsizetype lignes = memo.size();
     cliqueChemin(f, {{13, 5}, {12, 5}});
     coupTermine(f);
+    EXPECT_EQ(couleurAuTrou(f, ecran(f.Form2), 13, 4), gris) << "the person has moved again";
     ASSERT_TRUE(attendOrdinateur(f));
     EXPECT_EQ(p.joueur(), bleu);
     EXPECT_GT(f.memo().size(), lignes + 5);

@@ -1,0 +1,133 @@
+#include "listeCoups.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "coup.h"
+#include "fenetre.h"
+
+namespace dames {
+
+namespace {
+
+enum colonne { colonneNumero, colonneCamp, colonneChemin };
+
+// A disc of the side's colour, beside its name.
+QIcon pastille(int camp) {
+    QPixmap image(16, 16);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(camp == rouge ? QColor(255, 0, 0) : QColor(0, 0, 255));
+    p.drawEllipse(QRectF(2, 2, 12, 12));
+    return QIcon(image);
+}
+
+bool memesCoups(const std::vector<coupJoue>& a, const std::vector<coupJoue>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const coupJoue& x, const coupJoue& y) {
+        return x.camp == y.camp && coup2String(x.chemin) == coup2String(y.chemin);
+    });
+}
+
+QTreeWidgetItem* ligne(int numero, const coupJoue& coup, bool repris) {
+    auto* item = new QTreeWidgetItem({QString::number(numero), nomCamp(coup.camp),
+                                      QString::fromStdString(coup2String(coup.chemin))});
+    item->setIcon(colonneCamp, pastille(coup.camp));
+    item->setTextAlignment(colonneNumero, Qt::AlignRight | Qt::AlignVCenter);
+    // Greyed, and left out of a selection, until "Rétablir" plays it again.
+    if (repris) item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+    return item;
+}
+
+const QString bulleCopier = QStringLiteral("Copier les coups joués comme texte (Ctrl+C)");
+
+}  // namespace
+
+QString nomCamp(int camp) { return camp == rouge ? QStringLiteral("Rouge") : QStringLiteral("Bleu"); }
+
+QString texteCoups(const std::vector<coupJoue>& coups) {
+    QString texte;
+    for (std::size_t i = 0; i < coups.size(); ++i)
+        texte += QStringLiteral("%1. %2 %3\n")
+                     .arg(i + 1)
+                     .arg(nomCamp(coups[i].camp), QString::fromStdString(coup2String(coups[i].chemin)));
+    return texte;
+}
+
+listeCoups::listeCoups(QWidget& fenetreJeu)
+    : QWidget(&fenetreJeu, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      liste_(new QTreeWidget(this)),
+      fenetreJeu_(fenetreJeu) {
+    setWindowTitle(QStringLiteral("Coups joués"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFont(tahoma(13));
+    liste_->setObjectName(QStringLiteral("Liste"));
+    liste_->setHeaderLabels({QStringLiteral("N°"), QStringLiteral("Camp"), QStringLiteral("Coup")});
+    liste_->setRootIsDecorated(false);
+    liste_->setUniformRowHeights(true);
+    liste_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    liste_->header()->setStretchLastSection(true);
+    liste_->header()->setSectionResizeMode(colonneNumero, QHeaderView::ResizeToContents);
+    liste_->header()->setSectionResizeMode(colonneCamp, QHeaderView::ResizeToContents);
+
+    // Ctrl+C, the list's context menu and a button all copy.
+    auto* copier = new QAction(QStringLiteral("Copier"), this);
+    copier->setShortcut(QKeySequence::Copy);
+    copier->setShortcutContext(Qt::WindowShortcut);
+    connect(copier, &QAction::triggered, this, &listeCoups::copie);
+    addAction(copier);
+    liste_->addAction(copier);
+    liste_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* bouton = new QPushButton(QStringLiteral("Copier"), this);
+    bouton->setObjectName(QStringLiteral("Copier"));
+    bouton->setToolTip(bulleCopier);
+    bouton->setFocusPolicy(Qt::NoFocus);
+    connect(bouton, &QPushButton::clicked, this, &listeCoups::copie);
+
+    auto* disposition = new QVBoxLayout(this);
+    disposition->addWidget(liste_);
+    disposition->addWidget(bouton, 0, Qt::AlignRight);
+}
+
+void listeCoups::montre(const std::vector<coupJoue>& joues, const std::vector<coupJoue>& repris) {
+    if (memesCoups(joues, joues_) && memesCoups(repris, repris_)) return;
+    joues_ = joues;
+    repris_ = repris;
+    liste_->clear();
+    int numero = 0;
+    for (const coupJoue& c : joues) liste_->addTopLevelItem(ligne(++numero, c, false));
+    for (const coupJoue& c : repris) liste_->addTopLevelItem(ligne(++numero, c, true));
+    // The position now in sight: the last move played, or the first taken back.
+    if (QTreeWidgetItem* vu = liste_->topLevelItem(static_cast<int>(joues.size()) - (joues.empty() ? 0 : 1)))
+        liste_->scrollToItem(vu);
+}
+
+void listeCoups::copie() { QGuiApplication::clipboard()->setText(texteCoups(joues_)); }
+
+void listeCoups::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// The keyboard goes back to the game.
+void listeCoups::closeEvent(QCloseEvent* event) {
+    if (isActiveWindow() && fenetreJeu_.isVisible()) fenetreJeu_.activateWindow();
+    event->accept();
+}
+
+}  // namespace dames

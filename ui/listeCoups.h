@@ -1,0 +1,51 @@
+// "Coups joués": the moves of the game so far, in a small window of the game
+// window's own: each move's number, side and path as the game writes it. Moves
+// taken back stay listed, greyed, until a new move replaces them. The moves played
+// can be copied as text, one a line.
+#pragma once
+
+#include <vector>
+
+#include <QString>
+#include <QWidget>
+
+#include "partie.h"
+
+class QTreeWidget;
+
+namespace dames {
+
+// The side's name as the list shows it.
+[[nodiscard]] QString nomCamp(int camp);
+
+// The moves played, one a line, as the list copies them: "1. Bleu (13,4)(12,4)".
+[[nodiscard]] QString texteCoups(const std::vector<coupJoue>& coups);
+
+class listeCoups : public QWidget {
+    Q_OBJECT
+
+public:
+    // A tool window of `fenetreJeu`'s: it stays over it, and shows without taking
+    // the keyboard from it.
+    explicit listeCoups(QWidget& fenetreJeu);
+
+    // The moves played, then those taken back.
+    void montre(const std::vector<coupJoue>& joues, const std::vector<coupJoue>& repris);
+
+public slots:
+    // The moves played, as text, onto the clipboard.
+    void copie();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QTreeWidget* liste_;
+    QWidget& fenetreJeu_;
+    // As shown, so that a list that has not changed is not built again.
+    std::vector<coupJoue> joues_;
+    std::vector<coupJoue> repris_;
+};
+
+}  // namespace dames
