@@ -110,13 +110,11 @@ bool partie::reprend(std::optional<int> jusquA) {
     return true;
 }
 
-bool partie::retablit(std::optional<int> jusquA) {
+bool partie::retablit() {
     if (repris_.empty()) return false;
-    do {
-        historique_.push_back(actuelle());
-        restaure(repris_.back());
-        repris_.pop_back();
-    } while (jusquA && joueur_ != *jusquA && !repris_.empty());
+    historique_.push_back(actuelle());
+    restaure(repris_.back());
+    repris_.pop_back();
     coup_.nb_cases = 0;
     positionChangee();
     return true;

@@ -75,11 +75,11 @@ public:
     bool reprend(std::optional<int> jusquA = std::nullopt);
     [[nodiscard]] bool peutReprendre(std::optional<int> jusquA = std::nullopt) const;
 
-    // Plays again, as they were recorded, the next move taken back, or, given
-    // `jusquA`, the moves taken back until `jusquA` is to move again; the path is
-    // emptied. False, with nothing changed, when no move taken back is left: a move
-    // played, a new game or a position put in place forgets them.
-    bool retablit(std::optional<int> jusquA = std::nullopt);
+    // Plays again the next move taken back, as it was recorded: the board, the side
+    // to move and the marks become those after it, and the path is emptied. False,
+    // with nothing changed, when no move taken back is left: a move played, a new
+    // game or a position put in place forgets them.
+    bool retablit();
     [[nodiscard]] bool peutRetablir() const { return !repris_.empty(); }
     // The moves taken back are forgotten, as if a new move had been played.
     void oublieCoupsRepris() { repris_.clear(); }

@@ -224,12 +224,15 @@ TEST(Partie, TakeBackThenRedoRetraceEveryPositionBothWays) {
         EXPECT_FALSE(p.reprend(c.jusquA));
         for (std::size_t k = 1; k < vus.size(); ++k) {
             p.clique(trou(8, 8));
-            ASSERT_TRUE(p.retablit(c.jusquA));
+            // As far as the take-back went: against the computer, up to the
+            // person's next turn.
+            ASSERT_TRUE(p.retablit());
+            while (c.jusquA && p.joueur() != *c.jusquA) ASSERT_TRUE(p.retablit());
             EXPECT_EQ(instantaneDe(p), vus[k]) << "up to " << k;
             EXPECT_EQ(p.coup().nb_cases, 0);
             EXPECT_EQ(ecrits(p.coupsRepris()).size(), tous.size() - vus[k].coups.size());
         }
-        EXPECT_FALSE(p.retablit(c.jusquA));
+        EXPECT_FALSE(p.retablit());
         EXPECT_EQ(instantaneDe(p), vus.back());
     }
 }
