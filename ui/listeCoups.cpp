@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -115,14 +114,6 @@ void listeCoups::montre(const std::vector<coupJoue>& joues, const std::vector<co
 }
 
 void listeCoups::copie() { QGuiApplication::clipboard()->setText(texteCoups(joues_)); }
-
-void listeCoups::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
 
 // The keyboard goes back to the game.
 void listeCoups::closeEvent(QCloseEvent* event) {

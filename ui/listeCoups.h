@@ -1,7 +1,8 @@
 // "Coups joués": the moves of the game so far, in a small window of the game
 // window's own: each move's number, side and path as the game writes it. Moves
 // taken back stay listed, greyed, until a new move replaces them. The moves played
-// can be copied as text, one a line.
+// can be copied as text, one a line. While it is the active window, the game
+// window's keys still work (Qt keeps a tool window's parent's shortcuts alive).
 #pragma once
 
 #include <vector>
@@ -37,7 +38,6 @@ public slots:
     void copie();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

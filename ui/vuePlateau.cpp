@@ -67,7 +67,7 @@ void vuePlateau::montreSauts(const sautsCoup& coup) {
 void vuePlateau::sautSuivant() {
     if (sauts_.empty()) {
         image_.reset();
-        update();
+        repaint();
         emit sautsFinis();
         return;
     }

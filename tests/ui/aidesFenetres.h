@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <condition_variable>
 #include <functional>
@@ -179,6 +180,22 @@ inline void touche(fenetres& f, Qt::Key cle, Qt::KeyboardModifiers modificateurs
     return QTest::qWaitFor([&] { return f.Form2.meneur().etat() != etatPartie::ordinateurJoue; }, ms);
 }
 
+// The game's own scorer, counting the turns and hints it scores; they run on
+// threads of their own.
+class evaluateurCompte {
+public:
+    evaluateurCandidats evaluateur() {
+        return [this](const std::vector<ttab>& apres, int prof, const suiviTour& suivi) {
+            ++recherches_;
+            return valeursDuJeu(apres, prof, suivi);
+        };
+    }
+    [[nodiscard]] int recherches() const { return recherches_; }
+
+private:
+    std::atomic<int> recherches_ = 0;
+};
+
 // The game's own scorer, held back until the test lets it go: a computer turn that
 // lasts exactly as long as the test wants. A stop lets it go too.
 class evaluateurRetenu {
@@ -208,7 +225,8 @@ private:
 };
 
 // Reads and closes every message box that opens while it lives: polls for the
-// modal box, records its text, lets the test look at the windows, clicks OK.
+// modal box, records its text, lets the test look at the windows (and close the
+// box itself), clicks OK, or on a question the button named `reponse`.
 class boites {
 public:
     explicit boites(std::function<void(QMessageBox&)> pendant = {}) : pendant_(std::move(pendant)) {
@@ -218,17 +236,27 @@ public:
     }
 
     std::vector<QString> textes;
+    QString reponse;
 
 private:
+    static QAbstractButton* bouton(QMessageBox& boite, const QString& texte) {
+        for (QAbstractButton* b : boite.buttons())
+            if (b->text() == texte) return b;
+        return nullptr;
+    }
+
     void regarde() {
         auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!boite || !boite->isVisible()) return;
         textes.push_back(boite->text());
         if (pendant_) pendant_(*boite);
+        if (!boite->isVisible()) return;
         if (QAbstractButton* ok = boite->button(QMessageBox::Ok))
             QTest::mouseClick(ok, Qt::LeftButton);
+        else if (QAbstractButton* choisi = bouton(*boite, reponse))
+            QTest::mouseClick(choisi, Qt::LeftButton);
         else
-            boite->reject();  // not a box of the game's kind: the test fails on its text
+            boite->reject();  // not a box of the game's kind, or no answer given: the test fails on its text
     }
 
     std::function<void(QMessageBox&)> pendant_;
