@@ -1,5 +1,7 @@
-// Start-up: the settings, the two windows for the whole run, the event loop.
+// Start-up: the settings, the command line, the two windows for the whole run, the
+// event loop.
 #include <QApplication>
+#include <QCommandLineParser>
 
 #include "TForm1.h"
 #include "TForm2.h"
@@ -15,9 +17,20 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("dames-chinoises"));
     QApplication::setWindowIcon(dames::iconeJeu());  // title bars and the task switcher
 
+    // An unknown option is told on the error output, and the program ends with status 1.
+    QCommandLineParser ligne;
+    ligne.setApplicationDescription(
+        QStringLiteral("Chinese checkers for two people at one screen, or one person against the computer."));
+    ligne.addHelpOption();
+    const QCommandLineOption sansSauts(QStringLiteral("no-animation"),
+                                       QStringLiteral("Show each move at once where it ends, not hop by hop."));
+    ligne.addOption(sansSauts);
+    ligne.process(application);
+
     dames::hasard hasard(dames::hasard::graineHorloge());
     dames::TForm1 Form1(reglages);  // the main window: closing it ends the program
     dames::TForm2 Form2(reglages, hasard, Form1);  // hidden until a game starts
+    if (ligne.isSet(sansSauts)) Form2.regleSauts(0);
     // Drawn smaller on a screen too small for them.
     dames::adapteAuxEcrans(Form1);
     dames::adapteAuxEcrans(Form2);

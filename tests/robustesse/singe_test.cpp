@@ -1,13 +1,16 @@
 // The windows under a monkey: thousands of random events of every kind a player
 // can make (clicks anywhere, double clicks, drags that land or not, the keys, the
-// buttons, take back, hints, closing the window and new games), with the computer
-// and the hints thinking at depths where they take a while, so that events land
-// while they think. After each event the board shown must be the game's board,
-// its path, marks, rings and caption, with ten red and ten blue marbles; nothing
-// may crash or hang. DAMES_SINGE_EVENEMENTS sets how many events (3000 by default).
+// buttons, take back and redo, hints, the list of moves, closing the window and
+// new games from either window), with the computer and the hints thinking at
+// depths where they take a while, and in some games the moves hopping, so that
+// events land while they think and while moves hop. After each event the board
+// shown must be the game's board, its path, marks, rings and caption, with ten red
+// and ten blue marbles, and the list of moves, when open, the game's; nothing may
+// crash or hang. DAMES_SINGE_EVENEMENTS sets how many events (3000 by default).
 #include <gtest/gtest.h>
 
 #include <QSlider>
+#include <QTreeWidget>
 #include <QWindow>
 
 #include <cstdlib>
@@ -18,6 +21,7 @@
 #include "aidesFenetres.h"
 #include "coup.h"
 #include "generateur.h"
+#include "listeCoups.h"
 #include "pointage.h"
 #include "saisieChemin.h"
 
@@ -44,25 +48,33 @@ bool dans(const tcoup& c, tcase t) {
 
 class singe {
 public:
-    singe(fenetres& f, std::uint64_t graine) : f_(f), alea_(graine) {}
+    // `b` closes the message boxes; the monkey answers the questions at random.
+    singe(fenetres& f, boites& b, std::uint64_t graine) : f_(f), boites_(b), alea_(graine) {}
 
     std::map<std::string, int> faits;
     int pendantOrdinateur = 0;  // events that came while the computer thought
     int pendantConseil = 0;     // or while a hint was searched
+    int pendantSauts = 0;       // or while a move hopped
 
     void evenement() {
         if (!f_.Form2.isVisible()) return nouvellePartie();
         pendantOrdinateur += f_.Form2.meneur().etat() == etatPartie::ordinateurJoue ? 1 : 0;
         pendantConseil += f_.Form2.meneur().conseilEnCours() ? 1 : 0;
+        pendantSauts += f_.plateau()->sautsEnCours() ? 1 : 0;
+        boites_.reponse = tirer(2) ? QStringLiteral("Oui") : QStringLiteral("Non");
         const int d = tirer(1000);
-        if (d < 300) return clic();
-        if (d < 330) return doubleClic();
-        if (d < 480) return glisser();
-        if (d < 560) return appuie("Return", Qt::Key_Return);
-        if (d < 600) return appuie("Escape", Qt::Key_Escape);
-        if (d < 650) return appuie("Ctrl+Z", Qt::Key_Z, Qt::ControlModifier);
-        if (d < 710) return appuie("H", Qt::Key_H);
-        if (d < 770) return bouton();
+        if (d < 280) return clic();
+        if (d < 310) return doubleClic();
+        if (d < 450) return glisser();
+        if (d < 520) return appuie("Return", Qt::Key_Return);
+        if (d < 560) return appuie("Escape", Qt::Key_Escape);
+        if (d < 610) return appuie("Ctrl+Z", Qt::Key_Z, Qt::ControlModifier);
+        if (d < 630) return appuie("Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        if (d < 650) return appuie("Ctrl+Y", Qt::Key_Y, Qt::ControlModifier);
+        if (d < 690) return appuie("H", Qt::Key_H);
+        if (d < 705) return appuie("L", Qt::Key_L);
+        if (d < 715) return appuie("Ctrl+N", Qt::Key_N, Qt::ControlModifier);
+        if (d < 775) return bouton();
         if (d < 880) return coupLegal();
         if (d < 990) return attendre();
         if (d < 995) return fermer();
@@ -83,12 +95,26 @@ public:
         ASSERT_EQ(s.anneaux, p.finsPossibles());
         ASSERT_FALSE(s.enMain) << "no marble left in hand once the button is up";
         ASSERT_EQ(f_.legende(), legendeTour(p.joueur()));
-        if (++verifications_ % 40 == 0) verifieImage();
+        verifieListe();
+        // While a move hops the board shows it, not the scene.
+        if (++verifications_ % 40 == 0 && !f_.plateau()->sautsEnCours()) verifieImage();
     }
 
     int tirer(int n) { return std::uniform_int_distribution<int>(0, n - 1)(alea_); }
 
 private:
+    // The list of moves, when open: a row for each move played, then each taken
+    // back, greyed.
+    void verifieListe() {
+        if (!f_.Form2.liste().isVisible()) return;
+        const auto* arbre = f_.Form2.liste().findChild<QTreeWidget*>();
+        const std::size_t joues = f_.Form2.meneur().coupsJoues().size();
+        const std::size_t repris = f_.Form2.meneur().coupsRepris().size();
+        ASSERT_EQ(static_cast<std::size_t>(arbre->topLevelItemCount()), joues + repris);
+        for (std::size_t i = 0; i < joues + repris; ++i)
+            ASSERT_EQ(bool(arbre->topLevelItem(static_cast<int>(i))->flags() & Qt::ItemIsEnabled), i < joues) << i;
+    }
+
     // Every hole as drawn, from the view's own picture.
     void verifieImage() {
         const scenePlateau& s = f_.plateau()->scene();
@@ -98,16 +124,16 @@ private:
             for (int c = 0; c <= 16; ++c) {
                 if (!estTrou(l, c)) continue;
                 const tcase t = buildCase(static_cast<std::uint8_t>(l), static_cast<std::uint8_t>(c));
-                const QColor attendue = dans(s.chemin, t)       ? vert
-                                        : dans(s.dernierCoup, t) ? jaune
-                                        : s.tableau[t] == rouge  ? rougeVif
-                                        : s.tableau[t] == bleu   ? bleuVif
-                                                                 : gris;
+                const QColor dessous = s.tableau[t] == rouge ? rougeVif : s.tableau[t] == bleu ? bleuVif : gris;
                 const QPoint centre = centreTrou(l, c);
-                ASSERT_EQ(image.pixelColor(QPoint(static_cast<int>(centre.x() * facteur),
-                                                  static_cast<int>(centre.y() * facteur))),
-                          attendue)
-                    << l << "," << c;
+                const QColor vue = image.pixelColor(
+                    QPoint(static_cast<int>(centre.x() * facteur), static_cast<int>(centre.y() * facteur)));
+                if (!dans(s.chemin, t) && !dans(s.dernierCoup, t) && dans(s.coupPrecedent, t)) {
+                    ASSERT_TRUE(marqueePalement(vue, dessous)) << l << "," << c;
+                    continue;
+                }
+                const QColor attendue = dans(s.chemin, t) ? vert : dans(s.dernierCoup, t) ? jaune : dessous;
+                ASSERT_EQ(vue, attendue) << l << "," << c;
             }
     }
 
@@ -171,8 +197,8 @@ private:
     }
 
     void bouton() {
-        const char* noms[] = {"Button1", "Button2", "Button3", "Button4"};
-        const char* nom = noms[tirer(4)];
+        const char* noms[] = {"Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7"};
+        const char* nom = noms[tirer(7)];
         ++faits[std::string("button ") + nom];
         QTest::mouseClick(f_.de2<QPushButton>(nom), Qt::LeftButton);
     }
@@ -215,16 +241,19 @@ private:
     }
 
     // From the start window, with any settings: the computer and the hints at
-    // depths that take from a few milliseconds to a second or so.
+    // depths that take from a few milliseconds to a second or so; one game in
+    // three with its moves hopping.
     void nouvellePartie() {
         ++faits["new game"];
         if (f_.Form2.isVisible()) f_.Form2.close();
         const int profondeurs[] = {2, 4, 5, 5, 6, 6};
+        f_.Form2.regleSauts(tirer(3) == 0 ? 20 + tirer(100) : 0);
         f_.de1<QSlider>("track")->setValue(tirer(101));
         lance(f_, tirer(3) ? "Button2" : "Button1", tirer(2) == 0, profondeurs[tirer(6)]);
     }
 
     fenetres& f_;
+    boites& boites_;
     std::mt19937_64 alea_;
     int verifications_ = 0;
 };
@@ -232,7 +261,7 @@ private:
 TEST(Singe, ThousandsOfRandomEventsLeaveTheBoardShownTheGamesBoard) {
     fenetres f;
     boites b;  // refused moves, wins, a side that cannot move: every box is closed
-    singe s(f, 2027);
+    singe s(f, b, 2027);
     const int n = nombreEvenements();
     for (int i = 0; i < n && !testing::Test::HasFatalFailure(); ++i) {
         SCOPED_TRACE(i);
@@ -244,10 +273,12 @@ TEST(Singe, ThousandsOfRandomEventsLeaveTheBoardShownTheGamesBoard) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return f.Form2.meneur().filsVivants() == 0; }, 60000));
     std::string resume;
     for (const auto& [nom, fois] : s.faits) resume += nom + " " + std::to_string(fois) + ", ";
-    std::printf("%d events (%d while the computer thought, %d during a hint): %s%zu message boxes\n", n,
-                s.pendantOrdinateur, s.pendantConseil, resume.c_str(), b.textes.size());
+    std::printf("%d events (%d while the computer thought, %d during a hint, %d while a move hopped): %s%zu "
+                "message boxes\n",
+                n, s.pendantOrdinateur, s.pendantConseil, s.pendantSauts, resume.c_str(), b.textes.size());
     EXPECT_GT(s.pendantOrdinateur, n / 20);
     EXPECT_GT(s.pendantConseil, n / 100);
+    EXPECT_GT(s.pendantSauts, n / 100);
 }
 
 }  // namespace
