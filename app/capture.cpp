@@ -2,19 +2,24 @@
 // and saves a picture of the game window: the README's screenshots. With "aides",
 // blue's first move is the computer's hint instead: its path in lime, a ring where
 // it ends. With "glisse", blue's fifth move is a marble dragged, caught on its way
-// with the rings where it can go.
+// with the rings where it can go. With "sauts", a game between two people whose
+// third move, a chain of two jumps, is caught hopping. With "coups", the list of
+// moves open over the game window, the last turn taken back.
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "TForm1.h"
 #include "TForm2.h"
 #include "generateur.h"
 #include "hasard.h"
+#include "listeCoups.h"
 #include "pointage.h"
 #include "reglages.h"
 #include "vuePlateau.h"
@@ -44,13 +49,36 @@ void clique(QWidget* plateau, tcase trou) {
     QTest::mouseClick(plateau, Qt::LeftButton, {}, QPoint(static_cast<int>(p.x), static_cast<int>(p.y)));
 }
 
+void joue(TForm2& Form2, std::initializer_list<std::pair<int, int>> trous) {
+    auto* plateau = Form2.findChild<vuePlateau*>(QStringLiteral("PaintBox1"));
+    for (auto [l, c] : trous) clique(plateau, buildCase(static_cast<std::uint8_t>(l), static_cast<std::uint8_t>(c)));
+    QTest::mouseClick(Form2.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
+}
+
+// Between two people: blue (13,4)-(12,4), red (2,10)-(4,10), then blue's chain from
+// (13,6) to (11,4), caught on its second jump, rising over (12,4).
+bool sautEnVol(TForm2& Form2) {
+    joue(Form2, {{13, 4}, {12, 4}});
+    joue(Form2, {{2, 10}, {4, 10}});
+    Form2.regleSauts(1500);
+    joue(Form2, {{13, 6}, {11, 4}});
+    auto* plateau = Form2.findChild<vuePlateau*>(QStringLiteral("PaintBox1"));
+    return QTest::qWaitFor([&] {
+        const std::optional<double> a = plateau->avanceeSauts();
+        return a && *a >= 1.18 && *a <= 1.24;
+    }, 10000);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const bool aides = argc == 3 && std::strcmp(argv[2], "aides") == 0;
-    const bool glisse = argc == 3 && std::strcmp(argv[2], "glisse") == 0;
-    if (argc != 2 && !aides && !glisse) {
-        std::fprintf(stderr, "usage: %s FILE.png [aides|glisse]\n", argv[0]);
+    const auto mode = [&](const char* nom) { return argc == 3 && std::strcmp(argv[2], nom) == 0; };
+    const bool aides = mode("aides");
+    const bool glisse = mode("glisse");
+    const bool sauts = mode("sauts");
+    const bool coups = mode("coups");
+    if (argc != 2 && !aides && !glisse && !sauts && !coups) {
+        std::fprintf(stderr, "usage: %s FILE.png [aides|glisse|sauts|coups]\n", argv[0]);
         return 2;
     }
     treglages reglages;
@@ -60,15 +88,19 @@ int main(int argc, char* argv[]) {
     TForm2 Form2(reglages, h, Form1);
     Form2.regleSauts(0);
     Form1.show();
-    QTest::mouseClick(Form1.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
+    QTest::mouseClick(Form1.findChild<QPushButton*>(QString::fromLatin1(sauts ? "Button1" : "Button2")), Qt::LeftButton);
     if (!QTest::qWaitForWindowExposed(&Form2)) return 1;
+    if (sauts) {
+        if (!sautEnVol(Form2)) return 1;
+        return Form2.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    }
 
     auto* plateau = Form2.findChild<vuePlateau*>(QStringLiteral("PaintBox1"));
     auto* termine = Form2.findChild<QPushButton*>(QStringLiteral("Button2"));
     // Four moves each, then blue's fifth being entered: its first holes in lime
     // beside red's last move in yellow, a ring where it can end; or its marble
     // dragged.
-    for (int tour = 0; tour < (aides ? 0 : 5); ++tour) {
+    for (int tour = 0; tour < (aides ? 0 : coups ? 4 : 5); ++tour) {
         const tcoup c = coupQuiAvance(Form2.jeu().tableau());
         if (tour == 4 && glisse) {
             // Picked up, and carried half way to where the move ends, into the
@@ -95,8 +127,21 @@ int main(int argc, char* argv[]) {
         QTest::mouseClick(Form2.findChild<QPushButton*>(QStringLiteral("Button4")), Qt::LeftButton);
         if (!QTest::qWaitFor([&] { return !Form2.meneur().conseilEnCours(); }, 60000)) return 1;
     }
-    QTest::qWait(200);
-    if (!Form2.grab().save(QString::fromLocal8Bit(argv[1]))) {
+    QPixmap image;
+    if (coups) {
+        // The list, with the last turn greyed, over the game window: the screen
+        // where the window lies, both windows on it.
+        QTest::mouseClick(Form2.findChild<QPushButton*>(QStringLiteral("Button3")), Qt::LeftButton);
+        QTest::mouseClick(Form2.findChild<QPushButton*>(QStringLiteral("Button6")), Qt::LeftButton);
+        if (!QTest::qWaitForWindowExposed(&Form2.liste())) return 1;
+        QTest::qWait(200);
+        const QRect r = Form2.frameGeometry();
+        image = Form2.screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height());
+    } else {
+        QTest::qWait(200);
+        image = Form2.grab();
+    }
+    if (!image.save(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace dames {
 
@@ -31,6 +32,7 @@ scenePlateau imageDuSaut(const sautsCoup& coup, double avancee) {
         const double t = adoucie(part / partGlisse);
         bille.point = {de.x + (vers.x - de.x) * t, de.y + (vers.y - de.y) * t};
         bille.souleve = true;
+        bille.hauteur = std::sin(std::numbers::pi * t);
     }
     image.enMain = bille;
     return image;

@@ -24,11 +24,13 @@ struct scenePlateau {
     std::vector<tcase> anneaux;
     // A marble off its hole, dragged or hopping: its hole is drawn empty, the
     // marble at `point`, in board pixels, over everything else; lifted off the
-    // board, it casts a shadow.
+    // board, it casts a shadow. In the middle of a hop it rises higher, from 0 to
+    // 1: drawn larger, its shadow further.
     struct billeEnMain {
         tcase depart;
         tposition point;
         bool souleve = true;
+        double hauteur = 0;
     };
     std::optional<billeEnMain> enMain;
 };

@@ -25,6 +25,10 @@ const QColor couleurChemin(0, 255, 0);
 const QColor couleurAnneau(40, 40, 40);
 const QColor couleurOmbre(0, 0, 0, 70);
 constexpr double decalageOmbre = 4;
+// At the top of a hop a marble is drawn a quarter larger, its shadow three times
+// as far: it is seen passing over the marble it jumps.
+constexpr double grossissementSaut = 0.25;
+constexpr double eloignementOmbreSaut = 2;
 
 // One disc, filled and outlined in one colour: the outline lies inside the rectangle.
 void disque(QPainter& p, tcase trou, int rayon, const QColor& couleur) {
@@ -136,13 +140,15 @@ void vuePlateau::paintEvent(QPaintEvent*) {
     // Step 4. The marble in hand, over everything; lifted off the board, by its shadow.
     if (scene.enMain) {
         const QPointF point(scene.enMain->point.x, scene.enMain->point.y);
+        const double rayon = boule2 * (1 + grossissementSaut * scene.enMain->hauteur);
+        const double ombre = decalageOmbre * (1 + eloignementOmbreSaut * scene.enMain->hauteur);
         p.setPen(Qt::NoPen);
         if (scene.enMain->souleve) {
             p.setBrush(couleurOmbre);
-            p.drawEllipse(point + QPointF(decalageOmbre, decalageOmbre), boule2, boule2);
+            p.drawEllipse(point + QPointF(ombre, ombre), rayon, rayon);
         }
         p.setBrush(scene.tableau[scene.enMain->depart] == rouge ? couleurRouge : couleurBleu);
-        p.drawEllipse(point, boule2, boule2);
+        p.drawEllipse(point, rayon, rayon);
     }
 }
 

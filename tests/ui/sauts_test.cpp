@@ -27,7 +27,8 @@ bool auCentre(tposition p, tcase t) {
 }
 
 // Along a chain of two jumps: off its start hole all the way, lifted while it
-// glides, set down on each landing in turn, and on its last hole at the end.
+// glides, higher in the middle of a hop, set down on each landing in turn, and on
+// its last hole at the end.
 TEST(Sauts, TheMarbleGlidesLiftedAndStandsOnEachLandingInTurn) {
     sautsCoup coup;
     coup.avant.tableau = tableauDepart();
@@ -53,6 +54,7 @@ TEST(Sauts, TheMarbleGlidesLiftedAndStandsOnEachLandingInTurn) {
         ASSERT_TRUE(image.enMain);
         EXPECT_EQ(image.enMain->depart, trou(13, 6));
         EXPECT_EQ(image.enMain->souleve, !c.sur);
+        EXPECT_EQ(image.enMain->hauteur > 0, !c.sur && c.avancee > 0) << "rising, then coming down";
         if (c.sur) {
             EXPECT_TRUE(auCentre(image.enMain->point, *c.sur));
         }
