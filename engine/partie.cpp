@@ -97,26 +97,24 @@ std::size_t partie::pasEnArriere(std::optional<int> jusquA) const {
 
 bool partie::peutReprendre(std::optional<int> jusquA) const { return pasEnArriere(jusquA) > 0; }
 
+void partie::passeA(std::vector<etape>& depuis, std::vector<etape>& vers) {
+    vers.push_back(actuelle());
+    restaure(depuis.back());
+    depuis.pop_back();
+    coup_.nb_cases = 0;
+    positionChangee();
+}
+
 bool partie::reprend(std::optional<int> jusquA) {
     std::size_t n = pasEnArriere(jusquA);
     if (n == 0) return false;
-    for (; n > 0; --n) {
-        repris_.push_back(actuelle());
-        restaure(historique_.back());
-        historique_.pop_back();
-    }
-    coup_.nb_cases = 0;
-    positionChangee();
+    for (; n > 0; --n) passeA(historique_, repris_);
     return true;
 }
 
 bool partie::retablit() {
     if (repris_.empty()) return false;
-    historique_.push_back(actuelle());
-    restaure(repris_.back());
-    repris_.pop_back();
-    coup_.nb_cases = 0;
-    positionChangee();
+    passeA(repris_, historique_);
     return true;
 }
 

@@ -99,6 +99,9 @@ private:
     };
     [[nodiscard]] etape actuelle() const { return {tableau_, joueur_, dernier_coup_, coupPrecedent_}; }
     void restaure(const etape& e);
+    // The position now goes onto `vers`, the last of `depuis` becomes the position
+    // now, and the path is emptied: a step back or forth through the game.
+    void passeA(std::vector<etape>& depuis, std::vector<etape>& vers);
     // The position now goes into the history before a move changes it; the moves
     // taken back are then forgotten.
     void retient();

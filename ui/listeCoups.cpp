@@ -45,7 +45,7 @@ QTreeWidgetItem* ligne(int numero, const coupJoue& coup, bool repris) {
                                       QString::fromStdString(coup2String(coup.chemin))});
     item->setIcon(colonneCamp, pastille(coup.camp));
     item->setTextAlignment(colonneNumero, Qt::AlignRight | Qt::AlignVCenter);
-    // Greyed, and left out of a selection, until "Rétablir" plays it again.
+    // Greyed until "Rétablir" plays it again, or a new move replaces it.
     if (repris) item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
     return item;
 }
@@ -76,7 +76,8 @@ listeCoups::listeCoups(QWidget& fenetreJeu)
     liste_->setHeaderLabels({QStringLiteral("N°"), QStringLiteral("Camp"), QStringLiteral("Coup")});
     liste_->setRootIsDecorated(false);
     liste_->setUniformRowHeights(true);
-    liste_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // The whole list is copied, never a part: nothing to select.
+    liste_->setSelectionMode(QAbstractItemView::NoSelection);
     liste_->header()->setStretchLastSection(true);
     liste_->header()->setSectionResizeMode(colonneNumero, QHeaderView::ResizeToContents);
     liste_->header()->setSectionResizeMode(colonneCamp, QHeaderView::ResizeToContents);
