@@ -88,7 +88,8 @@ int main(int argc, char* argv[]) {
     TForm2 Form2(reglages, h, Form1);
     Form2.regleSauts(0);
     Form1.show();
-    QTest::mouseClick(Form1.findChild<QPushButton*>(QString::fromLatin1(sauts ? "Button1" : "Button2")), Qt::LeftButton);
+    const char* jeu = sauts ? "Button1" : "Button2";
+    QTest::mouseClick(Form1.findChild<QPushButton*>(QString::fromLatin1(jeu)), Qt::LeftButton);
     if (!QTest::qWaitForWindowExposed(&Form2)) return 1;
     if (sauts) {
         if (!sautEnVol(Form2)) return 1;
@@ -99,7 +100,7 @@ int main(int argc, char* argv[]) {
     auto* termine = Form2.findChild<QPushButton*>(QStringLiteral("Button2"));
     // Four moves each, then blue's fifth being entered: its first holes in lime
     // beside red's last move in yellow, a ring where it can end; or its marble
-    // dragged.
+    // dragged; or, for the list, the four moves each alone.
     for (int tour = 0; tour < (aides ? 0 : coups ? 4 : 5); ++tour) {
         const tcoup c = coupQuiAvance(Form2.jeu().tableau());
         if (tour == 4 && glisse) {
