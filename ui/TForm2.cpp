@@ -231,8 +231,9 @@ void TForm2::Button6Click() {
 void TForm2::Button7Click() {
     if (!finitSauts()) return;
     if (meneur_.partieEntamee() && !question(QStringLiteral("Abandonner la partie en cours ?"))) return;
-    // The computer may have won, and the window gone, while the question waited.
-    if (isVisible()) meneur_.recommence();
+    // The computer may have replied, even won, while the question waited: its
+    // hops end, and a win is announced rather than thrown away.
+    if (finitSauts()) meneur_.recommence();
 }
 
 void TForm2::ecritJournal(const QStringList& lignes) {

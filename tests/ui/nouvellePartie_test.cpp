@@ -132,5 +132,37 @@ TEST(NouvellePartie, KeepsTheSettingsOfTheGameUnderWay) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.Form2.meneur().filsVivants() == 0; }, 10000));
 }
 
+// The computer's reply may come, and win, while the question waits: the win is
+// announced once the question is answered, and no new game begins over it.
+TEST(NouvellePartie, AWinThatCameWhileTheQuestionWaitedIsAnnouncedInstead) {
+    evaluateurRetenu retenu;
+    fenetres f;
+    f.Form2.meneur().utiliseEvaluateur(retenu.evaluateur());
+    lance(f, "Button2", true);
+    // Red's tenth marble a step from its goal, blue's far from its own.
+    ttab t = tableauSansBilles();
+    for (auto [l, c] : {std::pair{16, 4}, {15, 4}, {15, 5}, {14, 5}, {14, 4}, {14, 6}, {13, 5}, {13, 6}, {13, 4}})
+        t(l, c) = rouge;
+    t(12, 7) = rouge;
+    t(3, 9) = bleu;
+    f.Form2.jeu().placePosition(t, bleu);
+    f.Form2.regleSauts(5000);
+    cliqueChemin(f, {{3, 9}, {4, 9}});
+    coupTermine(f);
+    ASSERT_EQ(f.Form2.meneur().etat(), etatPartie::ordinateurJoue);
+    boites b([&](QMessageBox& boite) {
+        if (boite.text() != abandonner) return;
+        retenu.lache();
+        EXPECT_TRUE(attendOrdinateur(f));
+        EXPECT_TRUE(f.plateau()->sautsEnCours()) << "the winning reply hops behind the question";
+    });
+    b.reponse = QStringLiteral("Oui");
+    nouvellePartie(f);
+    EXPECT_EQ(b.textes, (std::vector<QString>{abandonner, QStringLiteral("Les rouges ont gagnés !")}));
+    EXPECT_FALSE(f.Form2.isVisible());
+    EXPECT_TRUE(f.Form1.isVisible());
+    EXPECT_EQ(f.Form2.jeu().tableau()(13, 7), rouge) << "no new game over the won one";
+}
+
 }  // namespace
 }  // namespace dames::test
