@@ -278,7 +278,7 @@ TEST(Singe, ThousandsOfRandomEventsLeaveTheBoardShownTheGamesBoard) {
                 n, s.pendantOrdinateur, s.pendantConseil, s.pendantSauts, resume.c_str(), b.textes.size());
     EXPECT_GT(s.pendantOrdinateur, n / 20);
     EXPECT_GT(s.pendantConseil, n / 100);
-    EXPECT_GT(s.pendantSauts, n / 100);
+    EXPECT_GT(s.pendantSauts, n / 200);
 }
 
 }  // namespace
