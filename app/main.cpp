@@ -1,7 +1,10 @@
 // Start-up: the settings, the command line, the two windows for the whole run, the
 // event loop.
+#include <string_view>
+
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include "TForm1.h"
 #include "TForm2.h"
@@ -10,12 +13,21 @@
 #include "icone.h"
 #include "reglages.h"
 
+namespace {
+
+// The help is asked for: it is answered on the terminal, with no display needed.
+bool demandeAide(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "-h" || a == "-?" || a == "--help" || a == "--help-all") return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     dames::treglages reglages;  // difficulte is 100 before any window exists
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Dames chinoises"));
-    QApplication::setDesktopFileName(QStringLiteral("dames-chinoises"));
-    QApplication::setWindowIcon(dames::iconeJeu());  // title bars and the task switcher
 
     // An unknown option is told on the error output, and the program ends with status 1.
     QCommandLineParser ligne;
@@ -25,6 +37,15 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption sansSauts(QStringLiteral("no-animation"),
                                        QStringLiteral("Show each move at once where it ends, not hop by hop."));
     ligne.addOption(sansSauts);
+    if (demandeAide(argc, argv)) {
+        const QCoreApplication terminal(argc, argv);
+        ligne.process(terminal);  // prints the help and ends the program
+    }
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Dames chinoises"));
+    QApplication::setDesktopFileName(QStringLiteral("dames-chinoises"));
+    QApplication::setWindowIcon(dames::iconeJeu());  // title bars and the task switcher
     ligne.process(application);
 
     dames::hasard hasard(dames::hasard::graineHorloge());
