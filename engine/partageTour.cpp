@@ -138,117 +138,165 @@ private:
     double dernier_ = 0;
 };
 
+// Step 1. One search per distinct board: equal boards side by side, each kept once.
+struct plateauxDistincts {
+    std::vector<position> plateaux;
+    std::vector<std::size_t> indice;  // of each board after a candidate, among them
+};
+
+plateauxDistincts distinguer(const std::vector<position>& apres) {
+    plateauxDistincts d;
+    d.indice.resize(apres.size());
+    std::vector<std::size_t> ordre(apres.size());
+    std::iota(ordre.begin(), ordre.end(), std::size_t{0});
+    std::sort(ordre.begin(), ordre.end(), [&](std::size_t a, std::size_t b) { return apres[a] < apres[b]; });
+    for (std::size_t k = 0; k < ordre.size(); ++k) {
+        if (k == 0 || !(apres[ordre[k]] == apres[ordre[k - 1]])) d.plateaux.push_back(apres[ordre[k]]);
+        d.indice[ordre[k]] = d.plateaux.size() - 1;
+    }
+    return d;
+}
+
+// A turn's distinct boards while they are searched: what every step shares, and
+// the steps as members. Reports to the listener, and the record of each board's
+// search, come from any thread, one at a time.
+class tourPartage {
+public:
+    tourPartage(const std::vector<position>& apres, int prof, const suiviTour& suivi, const partage& comment,
+                std::vector<travailPlateau>* travaux)
+        : distinctes_(distinguer(apres)), prof_(prof), suivi_(suivi), comment_(comment), travaux_(travaux),
+          candidats_(distinctes_.plateaux.size(), 0), total_(static_cast<int>(apres.size())),
+          table_(tableDuTour(prof)), ordre_(distinctes_.plateaux.size()), travail_(distinctes_.plateaux.size(), 1),
+          des_(comment.melange), desLeDebut_(prof >= profondeurPartageImmediat),
+          parTravail_(table_ != nullptr && prof >= profondeurDonneParTravail && distinctes_.plateaux.size() > 1) {
+        for (const std::size_t d : distinctes_.indice) ++candidats_[d];
+        suivi_.signale(0, total_);
+        std::iota(ordre_.begin(), ordre_.end(), std::size_t{0});
+        if (comment.melange != 0) std::shuffle(ordre_.begin(), ordre_.end(), des_);
+    }
+
+    // Step 3. Deep, the boards dealt by work, largest first, as a search four
+    // half-moves less deep counts it, a small part of the turn; else in the boards'
+    // own order, or one drawn from `melange`. Two half-moves less deep would count
+    // better but cost more: its entries, made for every board before any is
+    // searched in full, crowd out of the table the ones each board's own deepening
+    // leaves for its last step, and more boards are visited.
+    void ordonner() {
+        if (!parTravail_) return;
+        repartir(ordre_, comment_.nbFils, desLeDebut_, table_.get(), suivi_, compte_,
+                 [&](chercheur& c, std::size_t i) { chronometrer(0, c, [&] { compterTravail(c, i); }); });
+        if (comment_.melange != 0)
+            std::shuffle(ordre_.begin(), ordre_.end(), des_);
+        else
+            std::stable_sort(ordre_.begin(), ordre_.end(),
+                             [&](std::size_t a, std::size_t b) { return travail_[a] > travail_[b]; });
+    }
+
+    // Step 4. The boards are taken one at a time, each under its own guard. On a
+    // deep turn the work share is told as boards are visited.
+    void chercherTout() {
+        partTravail part(travail_, suivi_, verrou_);
+        resultats_.assign(distinctes_.plateaux.size(), std::nullopt);
+        repartir(ordre_, comment_.nbFils, desLeDebut_, table_.get(), suivi_, compte_,
+                 [&](chercheur& c, std::size_t i) {
+                     const std::uint64_t debut = c.statistiques().noeuds;
+                     if (parTravail_)
+                         c.surAvance([&, i, debut](std::uint64_t noeuds) { part.enCours(i, noeuds - debut); });
+                     chronometrer(1, c, [&] { chercherValeur(c, i); });
+                     if (parTravail_) {
+                         c.surAvance({});
+                         part.fini(i, c.statistiques().noeuds - debut);
+                     }
+                     avance(i);
+                 });
+    }
+
+    // Step 5. Each candidate's value, its board's; the counts of all threads.
+    [[nodiscard]] std::vector<std::optional<double>> valeurs(statistiquesRecherche* stats) const {
+        std::vector<std::optional<double>> v(distinctes_.indice.size());
+        for (std::size_t i = 0; i < v.size(); ++i) v[i] = resultats_[distinctes_.indice[i]];
+        if (stats != nullptr) {
+            *stats = compte_;
+            if (table_) stats->octetsTable = table_->octets();
+        }
+        return v;
+    }
+
+private:
+    // Board i searched four half-moves less deep, its boards visited kept as its
+    // work; a board whose search failed there goes first, so that its error comes
+    // back early.
+    void compterTravail(chercheur& c, std::size_t i) {
+        const std::uint64_t avant = c.statistiques().noeuds;
+        try {
+            (void)c.valeurExacte(distinctes_.plateaux[i], prof_ - 4, false);
+            travail_[i] = c.statistiques().noeuds - avant;
+        } catch (const rechercheArretee&) {
+            throw;
+        } catch (...) {
+            travail_[i] = std::numeric_limits<std::uint64_t>::max();
+        }
+    }
+
+    // Board i searched at full depth; nothing for it when its search fails.
+    void chercherValeur(chercheur& c, std::size_t i) {
+        try {
+            resultats_[i] = c.valeurExacte(distinctes_.plateaux[i], prof_, false);
+        } catch (const rechercheArretee&) {
+            throw;
+        } catch (...) {
+            resultats_[i] = std::nullopt;
+        }
+    }
+
+    // A board searched scores every candidate that leads to it.
+    void avance(std::size_t i) {
+        const std::lock_guard verrou(verrou_);
+        faits_ += candidats_[i];
+        suivi_.signale(faits_, total_);
+    }
+
+    // Runs one board's search, timed for `travaux` when they are asked for.
+    template <typename Chercher>
+    void chronometrer(int manche, chercheur& c, Chercher&& chercher) {
+        if (travaux_ == nullptr) return chercher();
+        const auto debut = std::chrono::steady_clock::now();
+        const std::uint64_t avant = c.statistiques().noeuds;
+        chercher();
+        const std::chrono::duration<double> duree = std::chrono::steady_clock::now() - debut;
+        const std::lock_guard verrou(verrou_);
+        travaux_->push_back({manche, duree.count(), c.statistiques().noeuds - avant});
+    }
+
+    const plateauxDistincts distinctes_;
+    const int prof_;
+    const suiviTour& suivi_;
+    const partage& comment_;
+    std::vector<travailPlateau>* travaux_;
+    std::vector<int> candidats_;  // of each distinct board, the candidates that lead to it
+    const int total_;
+    int faits_ = 0;
+    std::mutex verrou_;
+    // Step 2. The table of the turn.
+    const std::unique_ptr<tableTransposition> table_;
+    std::vector<std::size_t> ordre_;      // of dealing
+    std::vector<std::uint64_t> travail_;  // of each board, as the shallower round counted it
+    std::mt19937_64 des_;
+    const bool desLeDebut_;
+    const bool parTravail_;
+    statistiquesRecherche compte_{};
+    std::vector<std::optional<double>> resultats_;
+};
+
 }  // namespace
 
 std::vector<std::optional<double>> valeursPartagees(const std::vector<position>& apres, int prof,
                                                     const suiviTour& suivi, statistiquesRecherche* stats,
                                                     const partage& comment, std::vector<travailPlateau>* travaux) {
-    // Step 1. One search per distinct board: equal boards side by side, each kept once.
-    std::vector<position> distinctes;
-    std::vector<std::size_t> indiceDistincte(apres.size());
-    {
-        std::vector<std::size_t> ordre(apres.size());
-        std::iota(ordre.begin(), ordre.end(), std::size_t{0});
-        std::sort(ordre.begin(), ordre.end(), [&](std::size_t a, std::size_t b) { return apres[a] < apres[b]; });
-        for (std::size_t k = 0; k < ordre.size(); ++k) {
-            if (k == 0 || !(apres[ordre[k]] == apres[ordre[k - 1]])) distinctes.push_back(apres[ordre[k]]);
-            indiceDistincte[ordre[k]] = distinctes.size() - 1;
-        }
-    }
-
-    // The progress counts candidates: a board searched once scores every candidate
-    // that leads to it. Reports come from any thread, one at a time.
-    std::vector<int> candidatsParDistincte(distinctes.size(), 0);
-    for (const std::size_t d : indiceDistincte) ++candidatsParDistincte[d];
-    const int total = static_cast<int>(apres.size());
-    int faits = 0;
-    std::mutex verrouProgres;
-    auto avance = [&](int candidats) {
-        const std::lock_guard verrou(verrouProgres);
-        faits += candidats;
-        suivi.signale(faits, total);
-    };
-    suivi.signale(0, total);
-    // Each board's search timed for `travaux`.
-    auto chronometrer = [&](int manche, chercheur& c, auto&& chercher) {
-        if (travaux == nullptr) return chercher();
-        const auto debut = std::chrono::steady_clock::now();
-        const std::uint64_t avant = c.statistiques().noeuds;
-        chercher();
-        const std::chrono::duration<double> duree = std::chrono::steady_clock::now() - debut;
-        const std::lock_guard verrou(verrouProgres);
-        travaux->push_back({manche, duree.count(), c.statistiques().noeuds - avant});
-    };
-
-    // Step 2. The table of the turn.
-    const std::unique_ptr<tableTransposition> table = tableDuTour(prof);
-
-    // Step 3. The order of dealing: the boards' own order, or one drawn from
-    // `melange`; deep, the largest work first, as a search four half-moves less
-    // deep counted it, a small part of the turn. Two half-moves less deep would
-    // count better but cost more: its entries, made for every board before any is
-    // searched in full, crowd out of the table the ones each board's own deepening
-    // leaves for its last step, and more boards are visited.
-    std::vector<std::size_t> ordre(distinctes.size());
-    std::iota(ordre.begin(), ordre.end(), std::size_t{0});
-    std::mt19937_64 des(comment.melange);
-    if (comment.melange != 0) std::shuffle(ordre.begin(), ordre.end(), des);
-    statistiquesRecherche compte{};
-    const bool desLeDebut = prof >= profondeurPartageImmediat;
-    const bool parTravail = table != nullptr && prof >= profondeurDonneParTravail && distinctes.size() > 1;
-    std::vector<std::uint64_t> travail(distinctes.size(), 1);
-    if (parTravail) {
-        repartir(ordre, comment.nbFils, desLeDebut, table.get(), suivi, compte, [&](chercheur& c, std::size_t i) {
-            chronometrer(0, c, [&] {
-                const std::uint64_t avant = c.statistiques().noeuds;
-                try {
-                    (void)c.valeurExacte(distinctes[i], prof - 4, false);
-                    travail[i] = c.statistiques().noeuds - avant;
-                } catch (const rechercheArretee&) {
-                    throw;
-                } catch (...) {
-                    travail[i] = std::numeric_limits<std::uint64_t>::max();  // its error comes back first
-                }
-            });
-        });
-        if (comment.melange != 0)
-            std::shuffle(ordre.begin(), ordre.end(), des);
-        else
-            std::stable_sort(ordre.begin(), ordre.end(),
-                             [&](std::size_t a, std::size_t b) { return travail[a] > travail[b]; });
-    }
-
-    partTravail part(travail, suivi, verrouProgres);
-
-    // Step 4. The boards are taken one at a time, each under its own guard. On a
-    // deep turn the work share is told as boards are visited.
-    std::vector<std::optional<double>> resultats(distinctes.size());
-    repartir(ordre, comment.nbFils, desLeDebut, table.get(), suivi, compte, [&](chercheur& c, std::size_t i) {
-        const std::uint64_t debut = c.statistiques().noeuds;
-        if (parTravail) c.surAvance([&, i, debut](std::uint64_t noeuds) { part.enCours(i, noeuds - debut); });
-        chronometrer(1, c, [&] {
-            try {
-                resultats[i] = c.valeurExacte(distinctes[i], prof, false);
-            } catch (const rechercheArretee&) {
-                throw;
-            } catch (...) {
-                resultats[i] = std::nullopt;
-            }
-        });
-        if (parTravail) {
-            c.surAvance({});
-            part.fini(i, c.statistiques().noeuds - debut);
-        }
-        avance(candidatsParDistincte[i]);
-    });
-
-    std::vector<std::optional<double>> valeurs(apres.size());
-    for (std::size_t i = 0; i < apres.size(); ++i) valeurs[i] = resultats[indiceDistincte[i]];
-    if (stats != nullptr) {
-        *stats = compte;
-        if (table) stats->octetsTable = table->octets();
-    }
-    return valeurs;
+    tourPartage tour(apres, prof, suivi, comment, travaux);
+    tour.ordonner();
+    tour.chercherTout();
+    return tour.valeurs(stats);
 }
 
 }  // namespace dames
