@@ -9,6 +9,7 @@
 #include <new>
 #include <numeric>
 #include <random>
+#include <stdexcept>
 #include <thread>
 
 #include "recherche.h"
@@ -39,14 +40,16 @@ std::unique_ptr<tableTransposition> tableDuTour(int prof) {
 // Boards dealt one at a time, in `ordre`, to the calling thread and to helpers
 // that join it once the work has lasted a little (at once when `desLeDebut`).
 // `chercher(c, i)` searches board i with the thread's searcher; a stop ends every
-// thread. Each thread's counts are added to `stats`.
+// thread. Each thread's counts are added to `stats`; the calling thread's searcher
+// goes to `garde` once it is done, when one is given.
 // Sound: each board has one exact value, which the search returns whatever the
 // table and remembered moves it starts from, so which thread takes which board,
 // in which order, and what the others left in the shared table, changes only the
 // work.
 template <typename Chercher>
 void repartir(const std::vector<std::size_t>& ordre, int nbFils, bool desLeDebut, tableTransposition* table,
-              const suiviTour& suivi, statistiquesRecherche& stats, Chercher&& chercher) {
+              const suiviTour& suivi, statistiquesRecherche& stats, Chercher&& chercher,
+              std::optional<chercheur>* garde = nullptr) {
     std::atomic<std::size_t> prochaine{0};
     std::vector<statistiquesRecherche> parFil(1);
     std::vector<std::jthread> aides;
@@ -75,6 +78,10 @@ void repartir(const std::vector<std::size_t>& ordre, int nbFils, bool desLeDebut
             }
         }
         parFil[fil] += c.statistiques();
+        if (fil == 0 && garde != nullptr) {
+            c.surAvance({});  // its listener dies with the turn
+            garde->emplace(std::move(c));
+        }
     };
     travailler(travailler, 0, true);
     aides.clear();  // joins them
@@ -162,11 +169,13 @@ plateauxDistincts distinguer(const std::vector<position>& apres) {
 // search, come from any thread, one at a time.
 class tourPartage {
 public:
+    // The turn searches with `table` when one is given, else with one of its own.
     tourPartage(const std::vector<position>& apres, int prof, const suiviTour& suivi, const partage& comment,
-                std::vector<travailPlateau>* travaux)
+                std::vector<travailPlateau>* travaux, tableTransposition* table)
         : distinctes_(distinguer(apres)), prof_(prof), suivi_(suivi), comment_(comment), travaux_(travaux),
           candidats_(distinctes_.plateaux.size(), 0), total_(static_cast<int>(apres.size())),
-          table_(tableDuTour(prof)), ordre_(distinctes_.plateaux.size()), travail_(distinctes_.plateaux.size(), 1),
+          propre_(table != nullptr ? nullptr : tableDuTour(prof)), table_(table != nullptr ? table : propre_.get()),
+          ordre_(distinctes_.plateaux.size()), travail_(distinctes_.plateaux.size(), 1),
           des_(comment.melange), desLeDebut_(prof >= profondeurPartageImmediat),
           parTravail_(table_ != nullptr && prof >= profondeurDonneParTravail && distinctes_.plateaux.size() > 1) {
         for (const std::size_t d : distinctes_.indice) ++candidats_[d];
@@ -183,7 +192,7 @@ public:
     // leaves for its last step, and more boards are visited.
     void ordonner() {
         if (!parTravail_) return;
-        repartir(ordre_, comment_.nbFils, desLeDebut_, table_.get(), suivi_, compte_,
+        repartir(ordre_, comment_.nbFils, desLeDebut_, table_, suivi_, compte_,
                  [&](chercheur& c, std::size_t i) { chronometrer(0, c, [&] { compterTravail(c, i); }); });
         if (comment_.melange != 0)
             std::shuffle(ordre_.begin(), ordre_.end(), des_);
@@ -193,11 +202,12 @@ public:
     }
 
     // Step 4. The boards are taken one at a time, each under its own guard. On a
-    // deep turn the work share is told as boards are visited.
-    void chercherTout() {
+    // deep turn the work share is told as boards are visited. The calling
+    // thread's searcher goes to `garde`, when one is given.
+    void chercherTout(std::optional<chercheur>* garde) {
         partTravail part(travail_, suivi_, verrou_);
         resultats_.assign(distinctes_.plateaux.size(), std::nullopt);
-        repartir(ordre_, comment_.nbFils, desLeDebut_, table_.get(), suivi_, compte_,
+        repartir(ordre_, comment_.nbFils, desLeDebut_, table_, suivi_, compte_,
                  [&](chercheur& c, std::size_t i) {
                      const std::uint64_t debut = c.statistiques().noeuds;
                      if (parTravail_)
@@ -208,7 +218,8 @@ public:
                          part.fini(i, c.statistiques().noeuds - debut);
                      }
                      avance(i);
-                 });
+                 },
+                 garde);
     }
 
     // Step 5. Each candidate's value, its board's; the counts of all threads.
@@ -217,9 +228,15 @@ public:
         for (std::size_t i = 0; i < v.size(); ++i) v[i] = resultats_[distinctes_.indice[i]];
         if (stats != nullptr) {
             *stats = compte_;
-            if (table_) stats->octetsTable = table_->octets();
+            if (table_ != nullptr) stats->octetsTable = table_->octets();
         }
         return v;
+    }
+
+    // Its boards in the order they were dealt, once it is done.
+    void leguer(heritageTour& heritage) const {
+        heritage.plateaux.clear();
+        for (const std::size_t i : ordre_) heritage.plateaux.push_back(distinctes_.plateaux[i]);
     }
 
 private:
@@ -278,7 +295,8 @@ private:
     int faits_ = 0;
     std::mutex verrou_;
     // Step 2. The table of the turn.
-    const std::unique_ptr<tableTransposition> table_;
+    const std::unique_ptr<tableTransposition> propre_;  // none when one is given
+    tableTransposition* const table_;
     std::vector<std::size_t> ordre_;      // of dealing
     std::vector<std::uint64_t> travail_;  // of each board, as the shallower round counted it
     std::mt19937_64 des_;
@@ -292,11 +310,17 @@ private:
 
 std::vector<std::optional<double>> valeursPartagees(const std::vector<position>& apres, int prof,
                                                     const suiviTour& suivi, statistiquesRecherche* stats,
-                                                    const partage& comment, std::vector<travailPlateau>* travaux) {
-    tourPartage tour(apres, prof, suivi, comment, travaux);
+                                                    const partage& comment, std::vector<travailPlateau>* travaux,
+                                                    heritageTour* heritage) {
+    // On more threads, the calling thread's searcher saw only some of the boards.
+    if (heritage != nullptr && comment.nbFils != 1)
+        throw std::invalid_argument("valeursPartagees: what a turn learnt is kept on one thread only");
+    tourPartage tour(apres, prof, suivi, comment, travaux, heritage != nullptr ? heritage->table : nullptr);
     tour.ordonner();
-    tour.chercherTout();
-    return tour.valeurs(stats);
+    tour.chercherTout(heritage != nullptr ? &heritage->chercheurDuTour : nullptr);
+    std::vector<std::optional<double>> valeurs = tour.valeurs(stats);
+    if (heritage != nullptr) tour.leguer(*heritage);
+    return valeurs;
 }
 
 }  // namespace dames

@@ -8,6 +8,7 @@
 
 #include "partage.h"
 #include "position.h"
+#include "recherche.h"
 #include "statistiquesRecherche.h"
 #include "suiviTour.h"
 
@@ -27,18 +28,30 @@ struct travailPlateau {
     std::uint64_t noeuds = 0;
 };
 
+// For the benchmark, which searches a turn's boards again with what the turn
+// learnt: the table the turn searches with, given in place of one of its own,
+// and once it is done, its searcher with the cut-off moves it remembers, as the
+// last board left them, and its distinct boards in the order they were searched.
+struct heritageTour {
+    tableTransposition* table = nullptr;  // none: the turn's own, which goes with it
+    std::optional<chercheur> chercheurDuTour;
+    std::vector<position> plateaux;
+};
+
 // The value of each compact board after a red candidate, blue to move, searched
 // `prof` half-moves deep: ValeurMinMax's, bit for bit. Nothing for a board whose
 // search raised an error. `suivi` hears how many boards are scored, counted in
 // candidates (equal boards are searched once); once it asks for a stop, each
 // thread's search ends before its next board two or more half-moves from the
-// leaves, and the values are worthless. `stats`, when
-// given, receives the counts of all threads; `travaux` each board's search, in the
-// order they ended.
+// leaves, and the values are worthless. `stats`, when given, receives the counts
+// of all threads; `travaux` each board's search, in the order they ended;
+// `heritage` what the turn learnt, on one thread only (with more,
+// std::invalid_argument is thrown), and gives it the table it searches with.
 [[nodiscard]] std::vector<std::optional<double>> valeursPartagees(const std::vector<position>& apres, int prof,
                                                                   const suiviTour& suivi = {},
                                                                   statistiquesRecherche* stats = nullptr,
                                                                   const partage& comment = {},
-                                                                  std::vector<travailPlateau>* travaux = nullptr);
+                                                                  std::vector<travailPlateau>* travaux = nullptr,
+                                                                  heritageTour* heritage = nullptr);
 
 }  // namespace dames

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <bit>
 #include <cstdlib>
+#include <limits>
 #include <new>
 
 #ifdef __linux__
@@ -128,6 +129,18 @@ void tableTransposition::ecrire(std::size_t place, const position& p, int prof, 
     mot(e.valeur).store(std::bit_cast<std::uint64_t>(valeur), std::memory_order_relaxed);
     mot(e.meta).store(metaDe(prof, maxi, type, meilleur), std::memory_order_relaxed);
     mot(e.sequence).store(s + 2, std::memory_order_release);
+}
+
+void tableTransposition::oublierValeurs() {
+    constexpr std::uint64_t typeBorne = 3;
+    for (std::size_t i = 0; i < nbEntrees_; ++i) {
+        entree& e = entrees_[i];
+        const std::uint64_t meta = mot(e.meta).load(std::memory_order_relaxed);
+        if (static_cast<borne>(meta & typeBorne) == borne::aucune) continue;
+        mot(e.valeur).store(std::bit_cast<std::uint64_t>(-std::numeric_limits<double>::infinity()),
+                            std::memory_order_relaxed);
+        mot(e.meta).store((meta & ~typeBorne) | static_cast<std::uint64_t>(borne::minorant), std::memory_order_relaxed);
+    }
 }
 
 int bitsTablePourProfondeur(int prof) {

@@ -43,6 +43,13 @@ public:
 
     [[nodiscard]] std::size_t octets() const { return nbEntrees_ * sizeof(entree); }
 
+    // Forgets what every entry says of its board's value, keeping its best move:
+    // each then reads, at its own depth, as the bound "at least minus infinity",
+    // true of any board and past no window (beta is above alpha), and elsewhere as
+    // its move only. For the benchmark, which searches a turn's boards again in the
+    // move order the turn learnt; not while a search uses the table.
+    void oublierValeurs();
+
 private:
     // A sequence number makes every read see one whole write: a reader that finds
     // it odd, or changed while it read, treats the entry as missing.
