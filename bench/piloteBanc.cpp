@@ -11,6 +11,7 @@
 
 #include "fichiersBanc.h"
 #include "generateur.h"
+#include "ordreAppris.h"
 #include "partieBanc.h"
 #include "partiesOrdinateur.h"
 #include "plancherTour.h"
@@ -34,6 +35,7 @@ struct optionsBanc {
     bool generer = false;
     bool aide = false;
     bool partage = false;  // the report on sharing between cores too
+    bool ordre = false;    // and on the move order against an oracle's
     std::optional<std::pair<std::uint64_t, int>> partie;  // seed, half-moves
     // --games: depth, difficulty, seeds; --contested: first seed, how many.
     std::optional<std::pair<std::pair<int, int>, std::vector<std::uint64_t>>> parties;
@@ -81,6 +83,8 @@ optionsBanc lireOptions(const std::vector<std::string>& args, const programmeBan
             o.fils = entier(valeur(), 1, 256, "--threads");
         } else if (a == "--scaling") {
             o.partage = true;
+        } else if (a == "--ordering") {
+            o.ordre = true;
         } else if (a == "--json") {
             o.json = true;
         } else if (a == "--generate-reference") {
@@ -187,6 +191,7 @@ int rapport(const optionsBanc& o, const programmeBanc& programme, std::ostream& 
         sortie << rapportTexte(lignes) << horsRecherche(positions, o.repetitions)
                << "largest resident size of the process: " << usage.ru_maxrss / 1024 << " MB\n";
         if (o.partage) sortie << rapportPartage(positions, o.profs);
+        if (o.ordre) sortie << rapportOrdre(positions, o.profs, differences);
     }
     return differences == 0 ? 0 : 1;
 }
@@ -224,7 +229,17 @@ std::string aideBanc(const programmeBanc& programme) {
         "                deeper, the values and time stored in REFERENCE are used\n"
         "  --threads N   threads of --generate-reference (default: one per core)\n"
         "  --scaling     then the turn's search on one thread and on two, and predicted on\n"
-        "                4, 8 and 16 cores, per depth\n"
+        "                4, 8 and 16 cores, per depth (text report)\n"
+        "  --ordering    then, per depth, the boards the turn visits on one thread, its\n"
+        "                shallower rounds included, beside an oracle's: the same distinct\n"
+        "                boards searched again, each once at full depth, in the move order\n"
+        "                the turn learnt (its table's best moves, their values and bounds\n"
+        "                forgotten, and its remembered cut-off moves), both on a table 32\n"
+        "                times the game's, at most 1 GB; every value of the second search\n"
+        "                is checked against the turn's. Leaves out the order one half-move\n"
+        "                from the leaves, which no table holds, and what the table could\n"
+        "                not keep: the share of the second search's reads that found their\n"
+        "                board tells how much (text report)\n"
         "  --json        the report as JSON\n\n"
         "Each line: the median time of a whole turn (log and choice included), the\n"
         "reference's time and the ratio, the search's nodes, its leaves beside the floor\n"
@@ -233,8 +248,9 @@ std::string aideBanc(const programmeBanc& programme) {
     aide +=
         "and whether every candidate's value equals the reference's, bit for bit.\n"
         "The text report's lines also go to the standard error as they are measured.\n\n"
-        "Exit status: 0; 1 when a value differs from the reference's; 2 on bad arguments\n"
-        "or a file that cannot be read (with a one-line error).\n";
+        "Exit status: 0; 1 when a value differs from the reference's, or with --ordering\n"
+        "from the turn's; 2 on bad arguments or a file that cannot be read (with a\n"
+        "one-line error).\n";
     return aide;
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "generateur.h"
 #include "generateurRapide.h"
+#include "plateauxApres.h"
 
 namespace dames {
 
@@ -39,9 +39,7 @@ std::vector<double> branchementsMoyens(const position& racine, int joueur, int p
 
 double plancherTour(const ttab& tableau, int prof) {
     // The search scores each distinct board once: so does the floor.
-    std::vector<position> apres;
-    for (const tcoup& c : coupsPossibles(tableau, couleur_cpu).coups)
-        if (const std::optional<position> p = positionDe(c.tableauApres)) apres.push_back(*p);
+    std::vector<position> apres = plateauxApres(tableau);
     std::sort(apres.begin(), apres.end());
     apres.erase(std::unique(apres.begin(), apres.end()), apres.end());
 

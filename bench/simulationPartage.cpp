@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <cstdio>
+#include <functional>
 #include <iterator>
 #include <queue>
 
-#include "generateur.h"
+#include "plateauxApres.h"
 #include "position.h"
 
 namespace dames {
@@ -23,9 +23,7 @@ double secondesDe(const std::function<void()>& tour) {
 }  // namespace
 
 mesurePartage mesurerPartage(const ttab& tableau, int prof) {
-    std::vector<position> apres;
-    for (const tcoup& c : coupsPossibles(tableau, rouge).coups)
-        if (const std::optional<position> p = positionDe(c.tableauApres)) apres.push_back(*p);
+    const std::vector<position> apres = plateauxApres(tableau);
     mesurePartage m;
     m.unFil = secondesDe([&] { (void)valeursPartagees(apres, prof, {}, nullptr, partage{1}, &m.travaux); });
     m.deuxFils = secondesDe([&] { (void)valeursPartagees(apres, prof, {}, nullptr, partage{2}); });
