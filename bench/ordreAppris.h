@@ -18,7 +18,7 @@ struct mesureOrdre {
     std::uint64_t noeudsTour = 0;      // boards the turn visited, its shallower rounds included
     std::uint64_t noeudsOracle = 0;    // boards the second search visited
     std::uint64_t lecturesOracle = 0;  // its reads of the table
-    std::uint64_t trouvesOracle = 0;   // of which found their board there, with a move at least
+    std::uint64_t trouvesOracle = 0;   // of which found their board there
     int valeursComparees = 0;          // the second search's values against the turn's, bit for bit
     int valeursDifferentes = 0;
 };
