@@ -1,0 +1,24 @@
+// The settings of a game: who plays, who begins, how deep and how well the computer
+// plays. A plain value with the game's defaults, chosen in the start window and
+// copied into each game as it begins.
+#pragma once
+
+#include "plateau.h"
+
+namespace dames {
+
+struct treglages {
+    int difficulte = 100;                        // 0..100: how often the computer takes its best move
+    bool mode = false;                           // false: two people; true: a person against the computer
+    bool commencer = true;                       // "Commencer" ticked: blue moves first
+    int couleur_humain = dames::couleur_humain;  // the person's side against the computer: blue
+    int couleur_cpu = dames::couleur_cpu;        // the computer's side: red
+    int profmax = 2;                             // the computer's search depth, 1..10
+
+    // The side that moves first.
+    [[nodiscard]] int premierJoueur() const { return commencer ? couleur_humain : couleur_cpu; }
+
+    friend bool operator==(const treglages&, const treglages&) = default;
+};
+
+}  // namespace dames
