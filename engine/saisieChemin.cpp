@@ -49,7 +49,8 @@ std::optional<tcoup> cheminVers(const tcoups& coups, const tcoup& chemin, tcase 
 }
 
 tcoup cheminApresClic(const ttab& tableau, int joueur, const tcoups& coups, const tcoup& chemin, tcase trou) {
-    if (chemin.nb_cases == 0) return prolonge(chemin, trou);
+    // Step 0. The first hole.
+    if (chemin.nb_cases == 0) return tableau[trou] == joueur ? prolonge(chemin, trou) : chemin;
     // Step 1. A double click.
     if (derniere(chemin) == trou) return chemin;
     // Step 2. One step or one jump further. Every path the referee took before the
@@ -62,6 +63,14 @@ tcoup cheminApresClic(const ttab& tableau, int joueur, const tcoups& coups, cons
     if (tableau[trou] == joueur) return prolonge(tcoup{}, trou);
     // Step 5. Anything else.
     return plusUn;
+}
+
+depot deposer(const tcoups& coups, tcase depart, std::optional<tcase> arrivee, const tcoup& cheminAvant) {
+    if (arrivee == depart) return {issueDepot::clic, {}};
+    if (arrivee)
+        if (std::optional<tcoup> coup = cheminVers(coups, prolonge(tcoup{}, depart), *arrivee))
+            return {issueDepot::joue, *coup};
+    return {issueDepot::retour, cheminAvant};
 }
 
 }  // namespace dames

@@ -1,5 +1,5 @@
 // How a player enters a move on the board: what a click on a hole makes of the
-// path being entered, and where a marble picked up can be put down. Plain rules,
+// path being entered, and what a marble dragged and let go does. Plain rules,
 // apart from any window, over the side's moves as the generator lists them.
 #pragma once
 
@@ -22,6 +22,8 @@ namespace dames {
 
 // The path being entered once hole `trou` is clicked, side `joueur` to move on
 // `tableau`, whose moves are `coups`:
+// 0. on an empty path, only a marble of the side to move begins one: every move
+//    starts there, so any other first click changes nothing;
 // 1. the hole that already ends the path changes nothing (a double click);
 // 2. a hole the marble can go on to from the end of the path, so that the referee
 //    accepts the longer path, is added to it;
@@ -33,5 +35,20 @@ namespace dames {
 // A path full to capaciteChemin takes no further hole.
 [[nodiscard]] tcoup cheminApresClic(const ttab& tableau, int joueur, const tcoups& coups, const tcoup& chemin,
                                     tcase trou);
+
+// A marble picked up on `depart` and let go on `arrivee` (nothing: off the board),
+// the path having been `cheminAvant` before the button went down:
+// - let go where a move of the marble ends: that move, by the path cheminVers
+//   gives, to be played at once;
+// - let go on its own hole: the press was a click, and the path stays as the
+//   click made it;
+// - anywhere else: the path goes back to `cheminAvant`.
+enum class issueDepot { joue, clic, retour };
+struct depot {
+    issueDepot issue;
+    tcoup chemin;  // the move to play, or the path to put back; empty after a click
+};
+[[nodiscard]] depot deposer(const tcoups& coups, tcase depart, std::optional<tcase> arrivee,
+                            const tcoup& cheminAvant);
 
 }  // namespace dames

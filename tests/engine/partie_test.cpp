@@ -35,9 +35,9 @@ TEST(Partie, RefusedPathChangesNothingUntilEmptied) {
     partie p;
     p.commencePar(bleu);
     p.nouvellePartie();
-    p.clique(trou(3, 12));  // a red marble: not blue's to move
-    p.clique(trou(4, 12));
-    ASSERT_EQ(coup2String(p.coup()), "(3,12)(4,12)");
+    p.clique(trou(13, 4));
+    p.clique(trou(11, 4));  // a jump over an empty hole
+    ASSERT_EQ(coup2String(p.coup()), "(13,4)(11,4)");
     EXPECT_FALSE(p.joueChemin());
     EXPECT_EQ(p.tableau(), tableauDepart());
     EXPECT_EQ(p.joueur(), bleu);
@@ -48,7 +48,8 @@ TEST(Partie, RefusedPathChangesNothingUntilEmptied) {
 TEST(Partie, FullPathIgnoresFurtherHoles) {
     partie p;
     p.nouvellePartie();
-    for (int i = 0; i < capaciteChemin; ++i) p.clique(trou(8, 8 + i % 2));
+    p.clique(trou(14, 4));
+    for (int i = 1; i < capaciteChemin; ++i) p.clique(trou(8, 8 + i % 2));
     p.clique(trou(9, 8));
     EXPECT_EQ(p.coup().nb_cases, capaciteChemin);
     EXPECT_EQ(p.coup().cases[capaciteChemin - 1], trou(8, 8));
@@ -88,7 +89,7 @@ TEST(Partie, ComputerTurnWithoutMoveOnlyGivesTheTurnBack) {
     partie p;
     p.commencePar(rouge);
     p.nouvellePartie();
-    p.clique(trou(13, 4));
+    p.clique(trou(3, 12));
     p.appliqueTourCPU(tourCPU{}, couleur_humain);
     EXPECT_EQ(p.joueur(), couleur_humain);
     EXPECT_EQ(p.tableau(), tableauDepart());

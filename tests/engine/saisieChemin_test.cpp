@@ -82,7 +82,8 @@ TEST(SaisieChemin, EachClickMakesThePathTheRulesSay) {
         {"another marble of the side: the path starts again", tableauDepart(), bleu, {{15, 4}, {13, 5}, {12, 5}},
          "(13,5)(12,5)"},
         {"the marble that began the path", chaine(), bleu, {{14, 6}, {12, 6}, {14, 6}}, "(14,6)"},
-        {"a path begun off the side's marbles", tableauDepart(), bleu, {{8, 8}, {13, 4}}, "(13,4)"},
+        {"a first click off the side's marbles is ignored", tableauDepart(), bleu, {{8, 8}, {13, 4}}, "(13,4)"},
+        {"the other side's marble cannot begin a path", tableauDepart(), bleu, {{3, 12}, {2, 12}}, ""},
         {"a hole no move reaches: added", tableauDepart(), bleu, {{13, 4}, {8, 8}}, "(13,4)(8,8)"},
         {"a marble of the other side: added", tableauDepart(), bleu, {{13, 4}, {3, 12}}, "(13,4)(3,12)"},
         {"red's marbles on red's turn", etoile(), rouge, {{7, 8}, {8, 8}, {6, 10}}, "(8,8)(6,8)(6,10)"},
@@ -97,8 +98,8 @@ TEST(SaisieChemin, EachClickMakesThePathTheRulesSay) {
 
 // A path of 17 holes takes no more, but another marble still starts a new one.
 TEST(SaisieChemin, AFullPathTakesNoMoreHolesButAMarbleStartsAgain) {
-    std::vector<tcase> trous;
-    for (int i = 0; i < capaciteChemin + 2; ++i) trous.push_back(trou(8, 8 + i % 2));
+    std::vector<tcase> trous{trou(14, 4)};
+    for (int i = 1; i < capaciteChemin + 2; ++i) trous.push_back(trou(8, 8 + i % 2));
     const tcoup plein = cliques(tableauDepart(), bleu, trous);
     ASSERT_EQ(plein.nb_cases, capaciteChemin);
     EXPECT_EQ(plein.cases[capaciteChemin - 1], trou(8, 8));
@@ -227,6 +228,36 @@ TEST(SaisieChemin, RingsAndThePathToEachFromTheGeneratorsList) {
     EXPECT_EQ(coup2String(*cheminVers(coups, chemin({{8, 8}, {8, 10}}), trou(6, 8))), "(8,8)(8,10)(6,10)(6,8)");
     EXPECT_FALSE(cheminVers(coups, chemin({{8, 8}, {8, 10}}), trou(9, 8))) << "not from that path";
     EXPECT_FALSE(cheminVers(coups, chemin({{8, 8}}), trou(5, 8))) << "no move ends there";
+}
+
+// A marble dragged and let go: on one of its moves' ends that move, by the path
+// a click on that ring enters; on its own hole the click stands; anywhere else,
+// off the board or where only another marble's move ends, the path comes back.
+TEST(SaisieChemin, AMarbleLetGoPlaysWhereItCanGoAndElseGivesThePathBack) {
+    const tcoups coups = coupsPossibles(chaine(), bleu);
+    const tcoup avant = chemin({{16, 4}});
+    struct cas {
+        const char* nom;
+        std::optional<std::pair<int, int>> arrivee;
+        issueDepot issue;
+        const char* chemin;
+    };
+    const cas table[] = {
+        {"a chain's far end", std::pair{10, 8}, issueDepot::joue, "(14,6)(12,6)(10,6)(10,8)"},
+        {"a step", std::pair{13, 7}, issueDepot::joue, "(14,6)(13,7)"},
+        {"its own hole", std::pair{14, 6}, issueDepot::clic, ""},
+        {"a hole no move of it reaches", std::pair{8, 8}, issueDepot::retour, "(16,4)"},
+        {"where only the other marble goes", std::pair{15, 4}, issueDepot::retour, "(16,4)"},
+        {"off the board", std::nullopt, issueDepot::retour, "(16,4)"},
+    };
+    for (const cas& c : table) {
+        SCOPED_TRACE(c.nom);
+        const std::optional<tcase> arrivee =
+            c.arrivee ? std::optional<tcase>(trou(c.arrivee->first, c.arrivee->second)) : std::nullopt;
+        const depot d = deposer(coups, trou(14, 6), arrivee, avant);
+        EXPECT_EQ(d.issue, c.issue);
+        EXPECT_EQ(coup2String(d.chemin), c.chemin);
+    }
 }
 
 }  // namespace
