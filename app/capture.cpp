@@ -21,7 +21,6 @@
 #include "hasard.h"
 #include "listeCoups.h"
 #include "pointage.h"
-#include "reglages.h"
 #include "vuePlateau.h"
 
 namespace {
@@ -81,11 +80,10 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: %s FILE.png [aides|glisse|sauts|coups]\n", argv[0]);
         return 2;
     }
-    treglages reglages;
     QApplication application(argc, argv);
     hasard h(2026);
-    TForm1 Form1(reglages);
-    TForm2 Form2(reglages, h, Form1);
+    TForm1 Form1;
+    TForm2 Form2(h, Form1);
     Form2.regleSauts(0);
     Form1.show();
     const char* jeu = sauts ? "Button1" : "Button2";

@@ -1,5 +1,4 @@
-// Start-up: the settings, the command line, the two windows for the whole run, the
-// event loop.
+// Start-up: the command line, the two windows for the whole run, the event loop.
 #include <string_view>
 
 #include <QApplication>
@@ -8,10 +7,8 @@
 
 #include "TForm1.h"
 #include "TForm2.h"
-#include "echelle.h"
 #include "hasard.h"
 #include "icone.h"
-#include "reglages.h"
 
 namespace {
 
@@ -27,8 +24,6 @@ bool demandeAide(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    dames::treglages reglages;  // difficulte is 100 before any window exists
-
     // An unknown option is told on the error output, and the program ends with status 1.
     QCommandLineParser ligne;
     ligne.setApplicationDescription(
@@ -49,12 +44,9 @@ int main(int argc, char* argv[]) {
     ligne.process(application);
 
     dames::hasard hasard(dames::hasard::graineHorloge());
-    dames::TForm1 Form1(reglages);  // the main window: closing it ends the program
-    dames::TForm2 Form2(reglages, hasard, Form1);  // hidden until a game starts
+    dames::TForm1 Form1;                // the main window: closing it ends the program
+    dames::TForm2 Form2(hasard, Form1);  // hidden until a game starts
     if (ligne.isSet(sansSauts)) Form2.regleSauts(0);
-    // Drawn smaller on a screen too small for them.
-    dames::adapteAuxEcrans(Form1);
-    dames::adapteAuxEcrans(Form2);
     Form1.show();
     return QApplication::exec();
 }

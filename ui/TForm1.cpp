@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QThread>
 
 #include "choixCPU.h"
@@ -41,8 +42,8 @@ const QString bulleCommencer = QStringLiteral(
 
 }  // namespace
 
-TForm1::TForm1(treglages& reglages, QWidget* parent)
-    : QWidget(parent, cadreFixe), reglages_(reglages), ui_(std::make_unique<Ui::TForm1>()) {
+TForm1::TForm1(const treglages& reglages, QWidget* parent)
+    : QWidget(parent, cadreFixe), ui_(std::make_unique<Ui::TForm1>()), boites_(*this) {
     ui_->setupUi(this);
     setFixedSize(tailleForm1);
     setFont(tahoma(11));
@@ -63,19 +64,27 @@ TForm1::TForm1(treglages& reglages, QWidget* parent)
     ui_->CheckBox1->setToolTip(bulleCommencer);
     auto profondeur = [this](int p) { ui_->SpinEdit1->setToolTip(bulleProfondeur(p)); };
     connect(ui_->SpinEdit1, &QSpinBox::valueChanged, this, profondeur);
-    profondeur(ui_->SpinEdit1->value());
     auto difficulte = [this](int d) {
         for (QWidget* w : {static_cast<QWidget*>(ui_->track), static_cast<QWidget*>(ui_->Label1)})
             w->setToolTip(bulleDifficulte(d));
     };
     connect(ui_->track, &QSlider::valueChanged, this, difficulte);
+    FormCreate(reglages);
+    profondeur(ui_->SpinEdit1->value());
     difficulte(ui_->track->value());
-    FormCreate();
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::FormCreate() { reglages_.commencer = true; }
+// The controls show the settings given. The difficulty's label keeps the text it
+// opens with until the slider moves, unless the slider opens elsewhere.
+void TForm1::FormCreate(const treglages& reglages) {
+    ui_->CheckBox1->setChecked(reglages.commencer);
+    ui_->SpinEdit1->setValue(reglages.profmax);
+    const QSignalBlocker silence(ui_->track);
+    ui_->track->setValue(reglages.difficulte);
+    if (reglages.difficulte != treglages{}.difficulte) trackChange(reglages.difficulte);
+}
 
 void TForm1::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) centrer(*this);
@@ -85,25 +94,28 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::trackChange(int position) {
     ui_->Label1->setText(QStringLiteral("Difficulté : %1 %").arg(position));
     ui_->Label1->adjustSize();
-    reglages_.difficulte = position;
 }
 
 void TForm1::Button1Click() { lancePartie(false); }
 
 void TForm1::Button2Click() { lancePartie(true); }
 
+treglages TForm1::reglages() const {
+    treglages r;
+    r.difficulte = ui_->track->value();
+    r.commencer = ui_->CheckBox1->isChecked();
+    r.profmax = ui_->SpinEdit1->value();
+    return r;
+}
+
 void TForm1::lancePartie(bool contreOrdinateur) {
     // The depth entry is read as it would be on losing the focus, even when a key,
     // not a click, pressed the button.
     ui_->SpinEdit1->interpretText();
     hide();
-    reglages_.mode = contreOrdinateur;
-    reglages_.commencer = ui_->CheckBox1->isChecked();
-    reglages_.couleur_humain = couleur_humain;
-    reglages_.couleur_cpu = couleur_cpu;
-    const int joueur = reglages_.commencer ? couleur_humain : couleur_cpu;
-    reglages_.profmax = ui_->SpinEdit1->value();
-    emit partieDemandee(joueur);
+    treglages r = reglages();
+    r.mode = contreOrdinateur;
+    emit partieDemandee(r);
 }
 
 }  // namespace dames

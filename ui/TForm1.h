@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include "boites.h"
 #include "reglages.h"
 
 namespace Ui {
@@ -17,14 +18,17 @@ class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
-    // Writes into `reglages` the choices of each game; they outlive the window.
-    explicit TForm1(treglages& reglages, QWidget* parent = nullptr);
+    // The controls show `reglages` when the window opens.
+    explicit TForm1(const treglages& reglages = {}, QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // The settings the controls show now, as a game button would take them.
+    [[nodiscard]] treglages reglages() const;
+    [[nodiscard]] boitesFenetre& boites() { return boites_; }
+
 signals:
-    // Every setting is written: the game window may set up the game, with
-    // `joueur` to move first, and show itself.
-    void partieDemandee(int joueur);
+    // A game button was pressed: a game with these settings is wanted.
+    void partieDemandee(const dames::treglages& reglages);
 
 public slots:
     void Button1Click();
@@ -35,11 +39,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormCreate();
+    void FormCreate(const treglages& reglages);
     void lancePartie(bool contreOrdinateur);
 
-    treglages& reglages_;
     std::unique_ptr<Ui::TForm1> ui_;
+    boitesFenetre boites_;
 };
 
 }  // namespace dames

@@ -1,20 +1,17 @@
 #include "TForm2.h"
 
-#include <utility>
-
 #include <QCloseEvent>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 
 #include "TForm1.h"
-#include "echelle.h"
+#include "dispositionJeu.h"
 #include "fenetre.h"
 #include "listeCoups.h"
-#include "messages.h"
-#include "pointage.h"
 #include "ui_TForm2.h"
 
 namespace dames {
@@ -24,32 +21,39 @@ namespace {
 // The hidden log keeps its latest lines only, so that a long session's memory stays flat.
 constexpr int lignesJournal = 10000;
 
-// Where "Coups joués" opens, in the window's pixels at factor 1: over the board's
-// lower right corner, where the star has no hole, clear of the buttons.
-constexpr QRect placeListe(575, 615, 290, 230);
+// Where the column of commands begins, in the window as drawn.
+constexpr int debutColonne = 882;
 
 }  // namespace
 
-TForm2::TForm2(treglages& reglages, tirage& hasard, TForm1& Form1, QWidget* parent)
-    : QWidget(parent, cadreFixe), Form1_(Form1), ui_(std::make_unique<Ui::TForm2>()), meneur_(reglages, hasard) {
+TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
+    : QWidget(parent), Form1_(Form1), ui_(std::make_unique<Ui::TForm2>()), meneur_(hasard), boites_(*this) {
     ui_->setupUi(this);
-    setFixedSize(tailleForm2);
     setFont(tahoma(11));
     ui_->Label1->setFont(tahoma(21));
-    ui_->Button2->setFont(tahoma(19));
-    ui_->Button1->setFont(tahoma(19));
-    for (QPushButton* b : {ui_->Button3, ui_->Button4, ui_->Button5, ui_->Button6, ui_->Button7})
+    for (QPushButton* b : {ui_->Button1, ui_->Button2, ui_->Button3, ui_->Button4, ui_->Button5, ui_->Button6,
+                           ui_->Button7})
         b->setFont(tahoma(19));
     resserreTextesBoutons(*this);
     liste_ = new listeCoups(*this);
     ui_->Memo1->setMaximumBlockCount(lignesJournal);
-    // The caption's width reaches the window's edge, so that the longer caption in
-    // a wider fallback font is never cut.
-    ui_->Label1->resize(width() - ui_->Label1->x(), ui_->Label1->height());
+
+    // Each control where the window was drawn; the caption reaches the window's
+    // edge, so that the longer caption in a wider fallback font is never cut.
+    disposition_ = new dispositionJeu(tailleForm2, debutColonne, this);
+    disposition_->ajoutePlateau(ui_->PaintBox1, ui_->PaintBox1->geometry());
+    const QRect legende = ui_->Label1->geometry();
+    disposition_->ajoute(ui_->Label1, {legende.topLeft(), QPoint(tailleForm2.width() - 1, legende.bottom())});
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->Button2, ui_->Button1, ui_->Button3, ui_->Button5,
+                                                      ui_->Button4, ui_->Reflexion, ui_->Button6, ui_->Label2,
+                                                      ui_->Label3, ui_->Memo1})
+        disposition_->ajoute(w, w->geometry());
+    disposition_->ajoute(ui_->Button7, ui_->Button7->geometry(), true);
+    connect(disposition_, &dispositionJeu::facteurChange, liste_, &listeCoups::regleFacteur);
+    resize(tailleForm2);
 
     // A game button of the start window: the game is set up, then the window shown.
-    connect(&Form1, &TForm1::partieDemandee, &meneur_, &meneurDeJeu::nouvellePartie);
-    connect(&Form1, &TForm1::partieDemandee, this, &QWidget::show);
+    connect(&Form1, &TForm1::partieDemandee, this, &TForm2::commencePartie);
     connect(ui_->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(ui_->Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
     connect(ui_->Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
@@ -88,15 +92,14 @@ TForm2::TForm2(treglages& reglages, tirage& hasard, TForm1& Form1, QWidget* pare
             connect(raccourci, &QShortcut::activated, this, r.action);
         }
     }
-    connect(ui_->PaintBox1, &vuePlateau::PaintBox1MouseDown, this, &TForm2::PaintBox1MouseDown);
-    connect(ui_->PaintBox1, &vuePlateau::PaintBox1MouseMove, this, &TForm2::PaintBox1MouseMove);
-    connect(ui_->PaintBox1, &vuePlateau::PaintBox1MouseUp, this, &TForm2::PaintBox1MouseUp);
+    connect(ui_->PaintBox1, &vuePlateau::trouClique, &meneur_, &meneurDeJeu::clicTrou);
+    connect(ui_->PaintBox1, &vuePlateau::billeLachee, &meneur_, &meneurDeJeu::billeLachee);
+    connect(ui_->PaintBox1, &vuePlateau::sautsFinis, this, &TForm2::annonceGagnant);
 
     connect(&meneur_, &meneurDeJeu::aChange, this, &TForm2::dessinePlateau);
     connect(&meneur_, &meneurDeJeu::coupAMontrer, ui_->PaintBox1, &vuePlateau::montreSauts);
-    connect(ui_->PaintBox1, &vuePlateau::sautsFinis, this, &TForm2::annonceGagnant);
     connect(&meneur_, &meneurDeJeu::legende, this, &TForm2::ecritLegende);
-    connect(&meneur_, &meneurDeJeu::message, this, [](const QString& texte) { message(texte); });
+    connect(&meneur_, &meneurDeJeu::message, this, [this](const QString& texte) { boites_.message(texte); });
     connect(&meneur_, &meneurDeJeu::journal, this, &TForm2::ecritJournal);
     connect(&meneur_, &meneurDeJeu::legendesOrdinateur, this, &TForm2::montreCoupOrdinateur);
     connect(&meneur_, &meneurDeJeu::gagnee, this, &TForm2::finDePartie);
@@ -110,6 +113,15 @@ TForm2::TForm2(treglages& reglages, tirage& hasard, TForm1& Form1, QWidget* pare
 
 TForm2::~TForm2() = default;
 
+vuePlateau& TForm2::plateau() { return *ui_->PaintBox1; }
+
+double TForm2::facteur() const { return disposition_->facteur(); }
+
+void TForm2::commencePartie(const treglages& reglages) {
+    meneur_.nouvellePartie(reglages);
+    show();
+}
+
 void TForm2::redessine() { meneur_.publie(); }
 
 void TForm2::regleSauts(int msParAtterrissage) { ui_->PaintBox1->regleSauts(msParAtterrissage); }
@@ -117,7 +129,6 @@ void TForm2::regleSauts(int msParAtterrissage) { ui_->PaintBox1->regleSauts(msPa
 void TForm2::dessinePlateau() {
     majCommandes();
     ui_->PaintBox1->montre(meneur_.scene());
-    ui_->PaintBox1->repaint();
     majListe();
 }
 
@@ -125,32 +136,29 @@ void TForm2::majListe() {
     if (liste_->isVisible()) liste_->montre(meneur_.coupsJoues(), meneur_.coupsRepris());
 }
 
-void TForm2::ecritLegende(const QString& texte) {
-    ui_->Label1->setText(texte);
-    ui_->Label1->repaint();
-}
+void TForm2::ecritLegende(const QString& texte) { ui_->Label1->setText(texte); }
 
 // A button that would do nothing is greyed out.
 void TForm2::majCommandes() {
+    ui_->Button2->setEnabled(meneur_.peutTerminer());
+    ui_->Button1->setEnabled(meneur_.peutAnnuler());
     ui_->Button3->setEnabled(meneur_.peutReprendre());
     ui_->Button5->setEnabled(meneur_.peutRetablir());
     ui_->Button4->setEnabled(meneur_.peutConseiller());
 }
 
+// Each time it is shown, the window fits its screen, drawn smaller as a whole if
+// it must, and is placed at the screen's centre. The window system's own show
+// events (a minimised window restored) move nothing.
 void TForm2::showEvent(QShowEvent* event) {
-    // The window system's own show events (a minimised window restored) move nothing.
-    if (!event->spontaneous()) centrer(*this);
+    if (!event->spontaneous()) {
+        const QRect disponible = screen()->availableGeometry().marginsRemoved(cadreEstime);
+        const double f = disposition_->facteurPour(disponible.size());
+        if (width() > disponible.width() || height() > disponible.height())
+            resize((QSizeF(tailleForm2) * f).toSize().boundedTo(disponible.size()));
+        centrer(*this);
+    }
     QWidget::showEvent(event);
-}
-
-void TForm2::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
-    QWidget::changeEvent(event);
-}
-
-void TForm2::FormActivate() {
-    ui_->PaintBox1->repaint();
-    ui_->Label1->repaint();
 }
 
 void TForm2::closeEvent(QCloseEvent* event) {
@@ -159,10 +167,13 @@ void TForm2::closeEvent(QCloseEvent* event) {
 }
 
 void TForm2::FormClose() {
+    // A box left open goes with its window, its answer never acted on.
+    boites_.fermeTout();
     meneur_.abandonne();
     // A game left is never announced, however its last move was shown.
     gagnant_ = 0;
     ui_->PaintBox1->finitSauts();
+    ui_->PaintBox1->lache();
     Form1_.show();
 }
 
@@ -174,66 +185,66 @@ void TForm2::hideEvent(QHideEvent* event) {
 
 // Any key ends the hops; the keys of the buttons do what the buttons do as well.
 void TForm2::keyPressEvent(QKeyEvent* event) {
-    finitSauts();
+    ui_->PaintBox1->finitSauts();
     QWidget::keyPressEvent(event);
 }
 
-bool TForm2::finitSauts() {
+void TForm2::commande(const std::function<void()>& action) {
     ui_->PaintBox1->finitSauts();
-    return isVisible();
+    ui_->PaintBox1->lache();
+    // Ending the hops may have announced a win: the box now has the player's attention.
+    if (!boites_.boite()) action();
 }
 
-void TForm2::PaintBox1MouseDown(int x, int y) { meneur_.clicTrou(trouSousPoint(meneur_.jeu().tableau(), x, y)); }
-
-void TForm2::PaintBox1MouseMove(double x, double y) { meneur_.glisseVers({x, y}); }
-
-void TForm2::PaintBox1MouseUp(int x, int y) { meneur_.relacheSur(trouSousPoint(meneur_.jeu().tableau(), x, y)); }
-
 void TForm2::Button1Click() {
-    if (finitSauts()) meneur_.annule();
+    commande([this] { meneur_.annule(); });
 }
 
 void TForm2::Button2Click() {
-    if (finitSauts()) meneur_.coupTermine();
+    commande([this] { meneur_.coupTermine(); });
 }
 
 void TForm2::Button3Click() {
-    if (finitSauts()) meneur_.reprend();
+    commande([this] { meneur_.reprend(); });
 }
 
 void TForm2::Button4Click() {
-    if (finitSauts()) meneur_.conseille();
+    commande([this] { meneur_.conseille(); });
 }
 
 void TForm2::Button5Click() {
-    if (finitSauts()) meneur_.retablit();
+    commande([this] { meneur_.retablit(); });
 }
 
 // "Coups joués" shows or hides its window. It opens the first time over the board's
-// corner, and where the player left it after that.
+// lower right corner, where the star has no hole, and where the player left it
+// after that.
 void TForm2::Button6Click() {
-    if (!finitSauts()) return;
-    if (liste_->isVisible()) {
-        liste_->close();
-        return;
-    }
-    if (!listePlacee_) {
-        const double facteur = facteurDe(*this);
-        const QRect r(placeListe.topLeft() * facteur, placeListe.size() * facteur);
-        liste_->resize(r.size());
-        liste_->move(mapToGlobal(r.topLeft()));
-        listePlacee_ = true;
-    }
-    liste_->show();
-    majListe();
+    commande([this] {
+        if (liste_->isVisible()) {
+            liste_->close();
+            return;
+        }
+        if (!listePlacee_) {
+            const QRect plateau = ui_->PaintBox1->geometry();
+            const int carre = std::min(plateau.width(), plateau.height());
+            const QPoint coin = plateau.center() + QPoint(carre, carre) / 2;
+            liste_->move(mapToGlobal(coin - QPoint(liste_->width(), liste_->height())));
+            listePlacee_ = true;
+        }
+        liste_->show();
+        majListe();
+    });
 }
 
+// "Nouvelle partie" asks first when a game under way would be thrown away.
 void TForm2::Button7Click() {
-    if (!finitSauts()) return;
-    if (meneur_.partieEntamee() && !question(QStringLiteral("Abandonner la partie en cours ?"))) return;
-    // The computer may have replied, even won, while the question waited: its
-    // hops end, and a win is announced rather than thrown away.
-    if (finitSauts()) meneur_.recommence();
+    commande([this] {
+        if (!meneur_.partieEntamee()) return meneur_.recommence();
+        boites_.question(QStringLiteral("Abandonner la partie en cours ?"), [this](bool oui) {
+            if (oui) meneur_.recommence();
+        });
+    });
 }
 
 void TForm2::ecritJournal(const QStringList& lignes) {
@@ -246,17 +257,22 @@ void TForm2::montreCoupOrdinateur(const QString& coup, const QString& valeur) {
 }
 
 // The winner's message over the final position, once the winning move has
-// landed, then back to the start window.
+// landed, then back to the start window. A question still open is settled: the
+// game it asked about is over.
 void TForm2::finDePartie(int gagnant) {
     gagnant_ = gagnant;
+    boites_.retireQuestions();
     if (!ui_->PaintBox1->sautsEnCours()) annonceGagnant();
 }
 
 void TForm2::annonceGagnant() {
-    if (gagnant_ == 0) return;
-    messageFin(std::exchange(gagnant_, 0));
-    hide();
-    Form1_.show();
+    const int gagnant = std::exchange(gagnant_, 0);
+    if (gagnant == 0) return;
+    boites_.message(gagnant == bleu ? QStringLiteral("Les bleus ont gagnés !") : QStringLiteral("Les rouges ont gagnés !"),
+                    [this] {
+                        hide();
+                        Form1_.show();
+                    });
 }
 
 // The busy cursor covers the whole window, its buttons included.

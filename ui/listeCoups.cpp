@@ -1,9 +1,12 @@
 #include "listeCoups.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QAction>
 #include <QClipboard>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -52,6 +55,12 @@ QTreeWidgetItem* ligne(int numero, const coupJoue& coup, bool repris) {
 
 const QString bulleCopier = QStringLiteral("Copier les coups joués comme texte (Ctrl+C)");
 
+// The list's text height at factor 1, and what its size leaves room for: a few
+// rows, each a move of five landings whole.
+constexpr int taillePolice = 13;
+constexpr int lignesVues = 8;
+const QString coupLong = QStringLiteral("(13,4)(11,4)(9,4)(7,4)(5,4)");
+
 }  // namespace
 
 QString nomCamp(int camp) { return camp == rouge ? QStringLiteral("Rouge") : QStringLiteral("Bleu"); }
@@ -71,7 +80,6 @@ listeCoups::listeCoups(QWidget& fenetreJeu)
       fenetreJeu_(fenetreJeu) {
     setWindowTitle(QStringLiteral("Coups joués"));
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setFont(tahoma(13));
     liste_->setObjectName(QStringLiteral("Liste"));
     liste_->setHeaderLabels({QStringLiteral("N°"), QStringLiteral("Camp"), QStringLiteral("Coup")});
     liste_->setRootIsDecorated(false);
@@ -99,6 +107,24 @@ listeCoups::listeCoups(QWidget& fenetreJeu)
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(liste_);
     disposition->addWidget(bouton, 0, Qt::AlignRight);
+    regleFacteur(1);
+}
+
+void listeCoups::regleFacteur(double facteur) {
+    const int taille = std::max(1, static_cast<int>(std::lround(taillePolice * facteur)));
+    setFont(tahoma(taille));
+    liste_->setIconSize(QSize(taille, taille));
+    // Room for the columns of a long move, a scroll bar, and a few rows of moves.
+    const QFontMetrics m(font());
+    const int colonnes = m.horizontalAdvance(QStringLiteral("888")) + m.horizontalAdvance(QStringLiteral("Rouge")) +
+                         m.horizontalAdvance(coupLong) + taille + 8 * m.averageCharWidth();
+    const int barre = liste_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, liste_);
+    const int ligne = std::max(m.height(), taille) + 4;
+    const QMargins marges = layout()->contentsMargins();
+    resize(colonnes + barre + marges.left() + marges.right() + 2 * liste_->frameWidth(),
+           (lignesVues + 1) * ligne + liste_->header()->sizeHint().height() +
+               findChild<QPushButton*>()->sizeHint().height() + marges.top() + marges.bottom() +
+               layout()->spacing() + 2 * liste_->frameWidth());
 }
 
 void listeCoups::montre(const std::vector<coupJoue>& joues, const std::vector<coupJoue>& repris) {

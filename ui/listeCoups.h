@@ -36,6 +36,9 @@ public:
 public slots:
     // The moves played, as text, onto the clipboard.
     void copie();
+    // Drawn at the game window's factor: its text, and its size, which shows a
+    // few moves whole.
+    void regleFacteur(double facteur);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,7 +1,8 @@
 // The order of turns, apart from the windows: owns the game's state, plays the
 // person's moves, runs the computer's turn and the hints without holding up the
 // windows, takes moves back and plays them again, and tells the windows what
-// changed. The windows show it and pass the clicks on.
+// changed. A plain state machine: each step runs to its end and waits on nothing;
+// what the player must be told goes out as a message, and the game goes on.
 #pragma once
 
 #include <optional>
@@ -22,31 +23,39 @@ namespace dames {
 // The turn caption beside the board for side `joueur` to move.
 [[nodiscard]] QString legendeTour(int joueur);
 
+// humainJoue: a person is to move, or may; ordinateurJoue: the computer thinks
+// on its turn; finie: the game is won, or left.
 enum class etatPartie { humainJoue, ordinateurJoue, finie };
 
 class meneurDeJeu : public QObject {
     Q_OBJECT
 
 public:
-    // Copies the settings the start window writes as each game starts; the
-    // computer draws from `hasard`.
-    meneurDeJeu(const treglages& reglages, tirage& hasard, QObject* parent = nullptr);
+    // The computer draws from `hasard`.
+    explicit meneurDeJeu(tirage& hasard, QObject* parent = nullptr);
 
     [[nodiscard]] const partie& jeu() const { return partie_; }
+    // For tests and demonstrations that start from a position of their own.
+    [[nodiscard]] partie& jeu() { return partie_; }
     // What the board shows of the game now.
     [[nodiscard]] scenePlateau scene() const;
     // The moves of the game so far, and those taken back that "Rétablir" would play
     // again, in the order they were played.
     [[nodiscard]] std::vector<coupJoue> coupsJoues() const { return partie_.coupsJoues(); }
     [[nodiscard]] std::vector<coupJoue> coupsRepris() const { return partie_.coupsRepris(); }
-    // For tests and demonstrations that start from a position of their own.
-    [[nodiscard]] partie& jeu() { return partie_; }
     [[nodiscard]] etatPartie etat() const { return etat_; }
     // Threads of computer turns and hints not yet ended, abandoned ones included.
     [[nodiscard]] int filsVivants() const { return reflexion_.filsVivants() + conseil_.filsVivants(); }
-    // The game's settings, as copied when it started.
+    // The settings the game began with.
     [[nodiscard]] const treglages& reglages() const { return reglages_; }
 
+    // A person is to move and can enter and play a move now.
+    [[nodiscard]] bool peutJouer() const;
+    // The path can be played: a person may move, no hint is searched, and the path
+    // holds a hole to go from and one to go to.
+    [[nodiscard]] bool peutTerminer() const;
+    // The path can be emptied: anything but the computer's turn.
+    [[nodiscard]] bool peutAnnuler() const { return etat_ != etatPartie::ordinateurJoue; }
     // Something to take back: a move of either side between two people; against
     // the computer, a move of the person's, while the game goes on.
     [[nodiscard]] bool peutReprendre() const;
@@ -54,10 +63,8 @@ public:
     [[nodiscard]] bool peutRetablir() const;
     // A game a new one would throw away: moves played or taken back, and not over.
     [[nodiscard]] bool partieEntamee() const;
-    // A hint can be asked for: a person is to move and nothing is being searched.
+    // A hint can be asked for: a person may move and nothing is being searched.
     [[nodiscard]] bool peutConseiller() const;
-    // A person is to move and can play a move now.
-    [[nodiscard]] bool peutJouer() const;
     [[nodiscard]] bool conseilEnCours() const { return conseil_.enCours(); }
 
     // How the computer scores its candidates: the game's search unless a test says
@@ -65,34 +72,25 @@ public:
     void utiliseEvaluateur(evaluateurCandidats evaluer) { evaluer_ = std::move(evaluer); }
 
 public slots:
-    // A new game from the starting position, `joueur` to move first, with the
-    // settings as the start window wrote them; against the computer, when red
-    // begins, the computer starts thinking at once.
-    void nouvellePartie(int joueur);
+    // A new game from the starting position with `reglages`; against the computer,
+    // when red begins, the computer starts thinking at once.
+    void nouvellePartie(const dames::treglages& reglages);
     // A new game with the settings this one began with.
     void recommence();
     // Tells the windows all they show of the game: the caption, then the board.
     void publie();
-    // The game is left where it is: a computer turn under way is stopped and its
-    // result will never be played.
+    // The game is left where it is: a computer turn or a hint under way is stopped
+    // and its result never played.
     void abandonne();
-    // A mouse button down on the board: a click on a hole, which changes the path
-    // as the rules of entry say (saisieChemin.h), or on nothing. It stops a hint
-    // under way. On a marble of the side a person is to move, it also picks the
-    // marble up, for as long as the button is held.
-    void clicTrou(std::optional<tcase> trou);
-    // The pointer, button held, at `point` in board pixels: a marble picked up
-    // follows it.
-    void glisseVers(tposition point);
-    // The button back up over a hole or nothing. A marble dragged onto a hole where
-    // it can go plays the generator's shortest path there, as "Coup terminé"
-    // would; onto its own hole it was a click; anywhere else the path is put back
-    // as it was before the button went down.
-    void relacheSur(std::optional<tcase> trou);
+    // A click on a hole while a person may move: the path changes as the rules of
+    // entry say (saisieChemin.h). It stops a hint under way. Ignored otherwise.
+    void clicTrou(dames::tcase trou);
+    // A marble dragged from `depart` and let go over `arrivee`: played, or the path
+    // put back, as the drop rule says (saisieChemin.h).
+    void billeLachee(dames::tcase depart, std::optional<dames::tcase> arrivee);
     // Empties the path, and stops a hint under way.
     void annule();
-    // Plays the path as the person's move, or tells that it is refused. While a
-    // hint is searched it does nothing: the hint goes on.
+    // Plays the path as the person's move, or tells that it is refused.
     void coupTermine();
     // Between two people, takes back the last move. Against the computer, takes
     // back its reply and the person's move before it; during its turn, stops and
@@ -109,14 +107,14 @@ public slots:
     void conseille();
 
 signals:
-    // The board, its marks or the side to move changed: draw them now.
+    // The board, its marks or the side to move changed: draw them.
     void aChange();
     // A move became the game's board, just before aChange tells it: the board may
     // show it hop by hop. Not sent for a marble the player dragged to its end.
     void coupAMontrer(const dames::sautsCoup& coup);
     // The caption beside the board.
     void legende(const QString& texte);
-    // A message box for the player; returns once it is closed.
+    // Something to tell the player in a box. The game has already gone on.
     void message(const QString& texte);
     // The computer's turn, as the hidden log and captions record it.
     void journal(const QStringList& lignes);
@@ -128,11 +126,10 @@ signals:
     void progression(int faits, int total);
     void partFaite(double part);
     void reflexionTerminee();
-    // What can be taken back or asked for may have changed.
+    // What can be played, taken back or asked for may have changed.
     void commandesChangees();
 
 private:
-    void demarre(int joueur);
     void joueChemin(bool montrer);
     void joueOrdinateur();
     // The board and its marks with nothing being entered: what a move is shown over.
@@ -143,28 +140,17 @@ private:
     void changeEtat(etatPartie etat);
     // Ends the game if the board is won.
     bool finSiGagne();
-    // A marble picked up is let go where it came from, the path left as it is.
-    void lachePrise() { prise_.reset(); }
 
-    const treglages& source_;
     treglages reglages_;
     tirage& hasard_;
     partie partie_;
     etatPartie etat_ = etatPartie::finie;
-    int numeroPartie_ = 0;  // changes whenever a game is set up or left
     evaluateurCandidats evaluer_ = valeursDuJeu;
     reflexionOrdinateur reflexion_;
-    // Hints are searched for red: a hint for blue on the board seen from the other side.
     reflexionOrdinateur conseil_;
     int conseilPour_ = 0;
-    // A marble picked up by a button held down: its hole, the path before the
-    // button went down, and where the pointer has dragged it, if it has.
-    struct prise {
-        tcase depart;
-        tcoup cheminAvant;
-        std::optional<tposition> point;
-    };
-    std::optional<prise> prise_;
+    // The path as it was before the latest click: a marble dragged nowhere puts it back.
+    tcoup cheminAvantClic_;
 };
 
 }  // namespace dames

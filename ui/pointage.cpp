@@ -16,7 +16,7 @@ trectangle rectangleDisque(int ligne, int colonne, int rayon) {
     return {arrondi(c.x - rayon), arrondi(c.y - rayon), arrondi(c.x + rayon), arrondi(c.y + rayon)};
 }
 
-std::optional<tcase> trouSousPoint(const ttab& tableau, int x, int y) {
+std::optional<tcase> trouSousPoint(const ttab& tableau, double x, double y) {
     // Every position of the grid is tested; they lie at least 43.3 pixels apart, so
     // one click is never near two of them.
     std::optional<tcase> choisi;

@@ -35,8 +35,8 @@ struct trectangle {
 // rounded to the nearest pixel, a half going to the even one.
 [[nodiscard]] trectangle rectangleDisque(int ligne, int colonne, int rayon);
 
-// The hole under the pixel (x, y), if a hole's centre lies closer than rayonClic;
-// nothing between holes or on a cell of the grid outside the star.
-[[nodiscard]] std::optional<tcase> trouSousPoint(const ttab& tableau, int x, int y);
+// The hole under the point (x, y) of the board, if a hole's centre lies closer
+// than rayonClic; nothing between holes or on a cell of the grid outside the star.
+[[nodiscard]] std::optional<tcase> trouSousPoint(const ttab& tableau, double x, double y);
 
 }  // namespace dames

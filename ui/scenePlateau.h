@@ -22,7 +22,10 @@ struct scenePlateau {
     tcoup chemin;
     // A ring around each hole where a move that begins with the path can end.
     std::vector<tcase> anneaux;
-    // A marble off its hole, dragged or hopping: its hole is drawn empty, the
+    // Whose marbles a player may pick up and drag: the side a person moves now;
+    // 0 while nobody may move.
+    int saisissable = 0;
+    // A marble off its hole, hopping or dragged: its hole is drawn empty, the
     // marble at `point`, in board pixels, over everything else; lifted off the
     // board, it casts a shadow. In the middle of a hop it rises higher, from 0 to
     // 1: drawn larger, its shadow further.

@@ -51,8 +51,12 @@ vuePlateau::vuePlateau(QWidget* parent) : QWidget(parent) {
     });
 }
 
+QSize vuePlateau::sizeHint() const { return {cotePlateau, cotePlateau}; }
+
 void vuePlateau::montre(scenePlateau scene) {
     scene_ = std::move(scene);
+    // A marble that can no longer move is not held any more.
+    if (glisse_ && scene_.tableau[glisse_->depart] != scene_.saisissable) glisse_.reset();
     update();
 }
 
@@ -71,7 +75,7 @@ void vuePlateau::montreSauts(const sautsCoup& coup) {
 void vuePlateau::sautSuivant() {
     if (sauts_.empty()) {
         image_.reset();
-        repaint();
+        update();
         emit sautsFinis();
         return;
     }
@@ -95,7 +99,7 @@ void vuePlateau::finitSauts() {
     animation_.stop();
     sauts_.clear();
     image_.reset();
-    repaint();
+    update();
     emit sautsFinis();
 }
 
@@ -104,16 +108,43 @@ std::optional<double> vuePlateau::avanceeSauts() const {
     return avancee_;
 }
 
+void vuePlateau::lache() {
+    if (!glisse_) return;
+    glisse_.reset();
+    update();
+}
+
+QTransform vuePlateau::versVue() const {
+    const double carre = std::min(width(), height());
+    const double facteur = carre / cotePlateau;
+    return QTransform::fromTranslate((width() - carre) / 2, (height() - carre) / 2).scale(facteur, facteur);
+}
+
+QPointF vuePlateau::pointPlateau(QPointF vue) const { return versVue().inverted().map(vue); }
+
+QPointF vuePlateau::pointDuTrou(tcase trou) const {
+    const tposition c = getPosition(trou.ligne, trou.colonne);
+    return versVue().map(QPointF(c.x, c.y));
+}
+
+std::optional<tcase> vuePlateau::trouSous(QPointF vue) const {
+    const QPointF p = pointPlateau(vue);
+    return trouSousPoint(scene_.tableau, p.x(), p.y());
+}
+
 void vuePlateau::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.scale(echelle(), echelle());
+    p.setTransform(versVue());
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     const scenePlateau& scene = image_ ? *image_ : scene_;
+    std::optional<scenePlateau::billeEnMain> enMain = scene.enMain;
+    if (!image_ && glisseEnCours())
+        enMain = scenePlateau::billeEnMain{glisse_->depart, {glisse_->point->x(), glisse_->point->y()}};
     // Step 1. The marbles and the empty holes, column by column; the hole of a
     // marble in hand shows empty.
     ttab t = scene.tableau;
-    if (scene.enMain) t[scene.enMain->depart] = vide;
+    if (enMain) t[enMain->depart] = vide;
     for (int colonne = 0; colonne <= 16; ++colonne)
         for (int ligne = 0; ligne <= 16; ++ligne) {
             const tcase trou = buildCase(static_cast<std::uint8_t>(ligne), static_cast<std::uint8_t>(colonne));
@@ -138,55 +169,53 @@ void vuePlateau::paintEvent(QPaintEvent*) {
         p.drawEllipse(QPointF(c.x, c.y), rayonAnneau, rayonAnneau);
     }
     // Step 4. The marble in hand, over everything; lifted off the board, by its shadow.
-    if (scene.enMain) {
-        const QPointF point(scene.enMain->point.x, scene.enMain->point.y);
-        const double rayon = boule2 * (1 + grossissementSaut * scene.enMain->hauteur);
-        const double ombre = decalageOmbre * (1 + eloignementOmbreSaut * scene.enMain->hauteur);
+    if (enMain) {
+        const QPointF point(enMain->point.x, enMain->point.y);
+        const double rayon = boule2 * (1 + grossissementSaut * enMain->hauteur);
+        const double ombre = decalageOmbre * (1 + eloignementOmbreSaut * enMain->hauteur);
         p.setPen(Qt::NoPen);
-        if (scene.enMain->souleve) {
+        if (enMain->souleve) {
             p.setBrush(couleurOmbre);
             p.drawEllipse(point + QPointF(ombre, ombre), rayon, rayon);
         }
-        p.setBrush(scene.tableau[scene.enMain->depart] == rouge ? couleurRouge : couleurBleu);
+        p.setBrush(scene.tableau[enMain->depart] == rouge ? couleurRouge : couleurBleu);
         p.drawEllipse(point, rayon, rayon);
     }
 }
 
-double vuePlateau::echelle() const { return static_cast<double>(width()) / cotePlateau; }
-
-QPointF vuePlateau::pointPlateau(const QMouseEvent& event) const { return event.position() / echelle(); }
-
+// A press of the left button: on a board that had not yet settled, it only ends
+// the hops; on a hole, it is passed on, and on a marble that may move it may
+// become a drag. The other buttons enter nothing.
 void vuePlateau::mousePressEvent(QMouseEvent* event) {
-    // A press while a move hops only ends the hops: the player clicked on a board
-    // that had not yet settled.
+    if (event->button() != Qt::LeftButton) return;
     if (sautsEnCours()) {
         finitSauts();
         return;
     }
-    // A press with no other button held begins anew, even if the last release went
-    // astray (a window hidden while a button was held).
-    if (bouton_ == Qt::NoButton || event->buttons() == event->button()) {
-        bouton_ = event->button();
-        appui_ = event->position();
-        glisse_ = false;
-    }
-    const QPoint pixel = pointPlateau(*event).toPoint();
-    emit PaintBox1MouseDown(pixel.x(), pixel.y());
+    glisse_.reset();
+    const std::optional<tcase> trou = trouSous(event->position());
+    if (!trou) return;
+    if (scene_.saisissable != 0 && scene_.tableau[*trou] == scene_.saisissable)
+        glisse_ = glisse{*trou, event->position(), std::nullopt};
+    emit trouClique(*trou);
 }
 
 void vuePlateau::mouseMoveEvent(QMouseEvent* event) {
-    if (bouton_ == Qt::NoButton) return;
-    glisse_ = glisse_ || (event->position() - appui_).manhattanLength() >= QApplication::startDragDistance();
-    if (!glisse_) return;
-    const QPointF point = pointPlateau(*event);
-    emit PaintBox1MouseMove(point.x(), point.y());
+    if (!glisse_ || !(event->buttons() & Qt::LeftButton)) return;
+    if (!glisse_->point && (event->position() - glisse_->appui).manhattanLength() < QApplication::startDragDistance())
+        return;
+    glisse_->point = pointPlateau(event->position());
+    update();
 }
 
 void vuePlateau::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != bouton_) return;
-    bouton_ = Qt::NoButton;
-    const QPoint pixel = pointPlateau(*event).toPoint();
-    emit PaintBox1MouseUp(pixel.x(), pixel.y());
+    if (event->button() != Qt::LeftButton || !glisse_) return;
+    const glisse g = *glisse_;
+    glisse_.reset();
+    // Never dragged: the press was a click, already passed on.
+    if (!g.point) return;
+    update();
+    emit billeLachee(g.depart, trouSous(event->position()));
 }
 
 }  // namespace dames

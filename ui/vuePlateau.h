@@ -1,12 +1,15 @@
-// The board view: draws the scene it is given and passes on, as board pixels, where
-// the mouse goes down, drags and comes up; which hole that is, and what it means,
-// it leaves to others. A move it is told of can be shown hop by hop: the game has
-// already changed, the hops only show how.
+// The board view: draws the scene it is given, in a square as large as it has
+// room for, and turns the player's pointer into holes: a press of the left button
+// on a hole, and a marble dragged from its hole and let go. Which hole a press
+// means, and what it does, it leaves to others; the pixels of a drag it keeps to
+// itself. A move it is told of can be shown hop by hop: the game has already
+// changed, the hops only show how.
 #pragma once
 
 #include <deque>
 #include <optional>
 
+#include <QTransform>
 #include <QVariantAnimation>
 #include <QWidget>
 
@@ -20,7 +23,7 @@ class vuePlateau : public QWidget {
 public:
     explicit vuePlateau(QWidget* parent = nullptr);
 
-    // What to draw from now on; drawn at the next repaint.
+    // What to draw from now on.
     void montre(scenePlateau scene);
     [[nodiscard]] const scenePlateau& scene() const { return scene_; }
 
@@ -37,15 +40,21 @@ public:
     // move hops. For tests and pictures.
     [[nodiscard]] std::optional<double> avanceeSauts() const;
 
+    // The marble being dragged, if any, goes back to its hole; nothing is played.
+    void lache();
+    [[nodiscard]] bool glisseEnCours() const { return glisse_.has_value() && glisse_->point.has_value(); }
+
+    // Where the centre of `trou` lies in the view's pixels, as drawn now.
+    [[nodiscard]] QPointF pointDuTrou(tcase trou) const;
+
+    [[nodiscard]] QSize sizeHint() const override;
+
 signals:
-    // Where the mouse goes, in pixels of the board at factor 1. A button went down
-    // at (x, y); any button counts.
-    void PaintBox1MouseDown(int x, int y);
-    // The pointer moved, the button still held, once it has gone further from
-    // where it went down than a shaky click would (the desktop's drag distance).
-    void PaintBox1MouseMove(double x, double y);
-    // The button that went down first came back up at (x, y).
-    void PaintBox1MouseUp(int x, int y);
+    // The left button went down on `trou`.
+    void trouClique(dames::tcase trou);
+    // A marble picked up on `depart`, dragged, and let go over `arrivee`, or off
+    // every hole.
+    void billeLachee(dames::tcase depart, std::optional<dames::tcase> arrivee);
     // The last move hopping has landed, or the hops were ended.
     void sautsFinis();
 
@@ -56,9 +65,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // The view's pixels per board pixel: 1 unless its window is drawn smaller.
-    [[nodiscard]] double echelle() const;
-    [[nodiscard]] QPointF pointPlateau(const QMouseEvent& event) const;
+    // From board pixels, the board drawn at factor 1, to the view's, and back.
+    [[nodiscard]] QTransform versVue() const;
+    [[nodiscard]] QPointF pointPlateau(QPointF vue) const;
+    [[nodiscard]] std::optional<tcase> trouSous(QPointF vue) const;
     void sautSuivant();
     void avance(double avancee);
 
@@ -70,11 +80,15 @@ private:
     int msParAtterrissage_ = 150;
     double avancee_ = 0;
     std::optional<scenePlateau> image_;
-    // The button held since it went down, where it went down, in the view's
-    // pixels, and whether the pointer has gone beyond the drag distance since.
-    Qt::MouseButton bouton_ = Qt::NoButton;
-    QPointF appui_;
-    bool glisse_ = false;
+    // A marble under the left button: where the button went down, in the view's
+    // pixels, and once the pointer has gone further than a shaky click would (the
+    // desktop's drag distance), where it is now, in board pixels.
+    struct glisse {
+        tcase depart;
+        QPointF appui;
+        std::optional<QPointF> point;
+    };
+    std::optional<glisse> glisse_;
 };
 
 }  // namespace dames

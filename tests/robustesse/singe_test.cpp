@@ -93,7 +93,7 @@ public:
         ASSERT_EQ(coup2String(s.chemin), coup2String(p.coup()));
         ASSERT_EQ(coup2String(s.dernierCoup), coup2String(p.dernier_coup()));
         ASSERT_EQ(s.anneaux, p.finsPossibles());
-        ASSERT_FALSE(s.enMain) << "no marble left in hand once the button is up";
+        ASSERT_FALSE(f_.plateau()->glisseEnCours()) << "no marble left in hand once the button is up";
         ASSERT_EQ(f_.legende(), legendeTour(p.joueur()));
         verifieListe();
         // While a move hops the board shows it, not the scene.
@@ -260,7 +260,7 @@ private:
 
 TEST(Singe, ThousandsOfRandomEventsLeaveTheBoardShownTheGamesBoard) {
     fenetres f;
-    boites b;  // refused moves, wins, a side that cannot move: every box is closed
+    boites b(f);  // refused moves, wins, a side that cannot move: every box is closed
     singe s(f, b, 2027);
     const int n = nombreEvenements();
     for (int i = 0; i < n && !testing::Test::HasFatalFailure(); ++i) {

@@ -1,9 +1,11 @@
 // The board view under a storm of clicks: thousands of them, anywhere in the view,
 // on holes and between them, inside and outside the star, far past the 17 holes a
-// path can hold, with "Coup terminé" and "Annuler" pressed now and then. Each click
-// on a hole must make of the path exactly what the rules of entry say (never more
-// than its capacity, a click on the hole that already ends it changing nothing),
-// and every "Coup terminé" must do what the referee says of the path it was given.
+// path can hold, with any button, and "Coup terminé" and "Annuler" pressed now and
+// then. Each left click on a hole while a person may move must make of the path
+// exactly what the rules of entry say (never more than its capacity, a click on
+// the hole that already ends it changing nothing); any other click changes
+// nothing; and every "Coup terminé" must do what the referee says of the path it
+// was given, or nothing at all while the path is too short to be a move.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -17,6 +19,7 @@
 #include "arbitre.h"
 #include "coup.h"
 #include "generateur.h"
+#include "positionsTest.h"
 #include "saisieChemin.h"
 
 namespace dames::test {
@@ -45,15 +48,21 @@ public:
     int clics = 0;
     int refuses = 0;
     int acceptes = 0;
+    int tropCourts = 0;  // "Coup terminé" on a path of fewer than two holes
     int pleins = 0;   // clicks that found the path full
     int doubles = 0;  // clicks on the hole that already ended the path
 
     // One click somewhere: anywhere in the view, near a hole of the star, or right on
-    // a position of the grid outside it; with any button.
+    // a position of the grid outside it; with any button. On an empty path, one
+    // click in two is on a marble of the side to move, where a player begins.
     void clic() {
         const QSize taille = f_.plateau()->size();
         QPoint point;
-        switch (tirer(5)) {
+        const std::vector<tcase> billes = billesDe(p_.tableau(), p_.joueur());
+        if (attendu_.empty() && !billes.empty() && tirer(2) == 0) {
+            const tcase t = billes[static_cast<std::size_t>(tirer(static_cast<int>(billes.size())))];
+            point = centreTrou(t.ligne, t.colonne);
+        } else switch (tirer(5)) {
         case 0:
         case 1: point = {tirer(taille.width()), tirer(taille.height())}; break;
         case 2:
@@ -64,10 +73,11 @@ public:
         }
         default: point = centreTrou(tirer(17), tirer(17)); break;
         }
-        const Qt::MouseButton boutons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
-        QTest::mouseClick(f_.plateau(), boutons[tirer(3)], {}, point);
+        const Qt::MouseButton boutons[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+        const Qt::MouseButton bouton = boutons[tirer(4)];
+        QTest::mouseClick(f_.plateau(), bouton, {}, point);
         ++clics;
-        if (const auto t = trouVise(point.x(), point.y())) attendsCase(*t);
+        if (const auto t = trouVise(point.x(), point.y()); t && bouton == Qt::LeftButton) attendsCase(*t);
         ASSERT_LE(p_.coup().nb_cases, capaciteChemin);
         ASSERT_EQ(cheminDe(p_.coup()), attendu_) << "after the click at " << point.x() << "," << point.y();
     }
@@ -79,9 +89,16 @@ public:
         const tcoup chemin = p_.coup();
         bool a_joue = false;
         const ttab apres = jouer(avant, joueur, a_joue, chemin);
-        boites b;
+        boites b(f_);
         coupTermine(f_);
         ASSERT_TRUE(attendOrdinateur(f_));
+        if (chemin.nb_cases < 2) {
+            ++tropCourts;
+            ASSERT_TRUE(b.textes.empty()) << "a path too short to be a move is not played";
+            ASSERT_EQ(cheminDe(p_.coup()), attendu_);
+            ASSERT_EQ(p_.tableau(), avant);
+            return;
+        }
         attendu_.clear();
         EXPECT_EQ(p_.coup().nb_cases, 0) << "the path is emptied either way";
         if (!a_joue) {
@@ -123,6 +140,9 @@ public:
         ASSERT_EQ(p_.coup().nb_cases, 0);
     }
 
+    // The game window no longer takes the storm's clicks: the computer plays.
+    void ignore() { ignore_ = true; }
+
     // A legal move of the side to move, clicked hole by hole on an empty path, so
     // that the storm also plays real moves and the game goes on.
     void cliqueUnCoupLegal() {
@@ -160,6 +180,7 @@ private:
     // The path as a click on hole `t` should leave it, by the rules of entry on the
     // game's position.
     void attendsCase(tcase t) {
+        if (ignore_) return;
         tcoup avant;
         for (const tcase x : attendu_) avant.cases[static_cast<std::size_t>(avant.nb_cases++)] = x;
         const tcoup apres =
@@ -181,6 +202,7 @@ private:
     const partie& p_;
     std::mt19937_64 alea_;
     std::vector<tcase> attendu_;
+    bool ignore_ = false;
 };
 
 void dechainer(tempete& t, int clics, bool contreOrdinateur) {
@@ -205,8 +227,8 @@ TEST(Tempete, TwoPlayersThousandsOfClicks) {
     lance(f, "Button1", true);
     tempete t(f, 7);
     dechainer(t, 6000, false);
-    std::printf("two players: %d clicks, %d on a full path, %d repeated, %d moves refused, %d played\n", t.clics,
-                t.pleins, t.doubles, t.refuses, t.acceptes);
+    std::printf("two players: %d clicks, %d on a full path, %d repeated, %d moves refused, %d played, %d too short\n",
+                t.clics, t.pleins, t.doubles, t.refuses, t.acceptes, t.tropCourts);
     EXPECT_GT(t.pleins, 0);
     EXPECT_GT(t.doubles, 0);
     EXPECT_GT(t.refuses, 0);
@@ -226,9 +248,9 @@ TEST(Tempete, AgainstTheComputerThousandsOfClicks) {
     EXPECT_GT(t.acceptes, 0);
 }
 
-// The storm while the computer thinks, held for as long as the storm lasts: the
-// path follows the clicks, "Coup terminé" does nothing, and once the computer has
-// moved nothing of the storm is played again.
+// The storm while the computer thinks, held for as long as the storm lasts: no
+// click enters a hole, "Coup terminé" and "Annuler" do nothing, and once the
+// computer has moved nothing of the storm is played.
 TEST(Tempete, WhileTheComputerThinks) {
     evaluateurRetenu retenu;
     fenetres f;
@@ -238,13 +260,14 @@ TEST(Tempete, WhileTheComputerThinks) {
     ASSERT_EQ(f.Form2.meneur().etat(), etatPartie::ordinateurJoue);
     const ttab avant = p.tableau();
     tempete t(f, 13);
-    boites b;
+    t.ignore();
+    boites b(f);
+    EXPECT_FALSE(f.de2<QPushButton>("Button2")->isEnabled());
+    EXPECT_FALSE(f.de2<QPushButton>("Button1")->isEnabled());
     while (t.clics < 2000 && !testing::Test::HasFatalFailure()) {
         const int tirage = t.tirer(100);
         if (tirage < 5)
             t.termineSansEffet();
-        else if (tirage < 7)
-            t.annule();
         else if (tirage < 8)
             t.rafale(100);
         else
@@ -258,7 +281,8 @@ TEST(Tempete, WhileTheComputerThinks) {
     ASSERT_TRUE(attendOrdinateur(f));
     EXPECT_TRUE(b.textes.empty()) << "no click of the storm is handled again";
     EXPECT_EQ(p.joueur(), bleu);
-    EXPECT_EQ(cheminDe(p.coup()), chemin) << "the computer's move leaves the path being entered alone";
+    EXPECT_TRUE(chemin.empty()) << "no hole was entered while the computer played";
+    EXPECT_EQ(p.coup().nb_cases, 0);
     bool rougeAJoue = false;
     EXPECT_EQ(jouer(avant, rouge, rougeAJoue, p.dernier_coup()), p.tableau());
     EXPECT_TRUE(rougeAJoue);

@@ -1,5 +1,5 @@
 // Shared pieces of the window tests: both windows as the program builds them, clicks
-// on holes, and a watcher that reads and closes the message boxes.
+// on holes, and a watcher that reads and answers the message boxes.
 #pragma once
 
 #include <algorithm>
@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -28,11 +29,11 @@
 
 #include "TForm1.h"
 #include "TForm2.h"
+#include "boites.h"
 #include "choixCPU.h"
 #include "hasard.h"
 #include "ligneAjustee.h"
 #include "plateau.h"
-#include "reglages.h"
 #include "vuePlateau.h"
 
 // Readable values in failure messages.
@@ -60,10 +61,9 @@ private:
 
 // Both windows, wired as main wires them, with the start window shown.
 struct fenetres {
-    treglages reglages;
     tirageEspion hasard{20260101};
-    TForm1 Form1{reglages};
-    TForm2 Form2{reglages, hasard, Form1};
+    TForm1 Form1;
+    TForm2 Form2{hasard, Form1};
 
     // The moves appear at once, as the game's option turns the hops off; a test of
     // the hops turns them on again.
@@ -76,7 +76,7 @@ struct fenetres {
     T* de1(const char* nom) { return Form1.findChild<T*>(QString::fromLatin1(nom)); }
     template <class T>
     T* de2(const char* nom) { return Form2.findChild<T*>(QString::fromLatin1(nom)); }
-    vuePlateau* plateau() { return de2<vuePlateau>("PaintBox1"); }
+    vuePlateau* plateau() { return &Form2.plateau(); }
     QString legende() { return de2<QLabel>("Label1")->text(); }
     QStringList memo() { return de2<QPlainTextEdit>("Memo1")->toPlainText().split(QLatin1Char('\n')); }
 };
@@ -86,8 +86,14 @@ inline QPoint centreTrou(int ligne, int colonne) {
     return {static_cast<int>(p.x), static_cast<int>(p.y)};
 }
 
+// Where a hole's centre is in the board view as it is drawn now.
+inline QPoint pointTrou(fenetres& f, int ligne, int colonne) {
+    return f.plateau()->pointDuTrou(buildCase(static_cast<std::uint8_t>(ligne), static_cast<std::uint8_t>(colonne)))
+        .toPoint();
+}
+
 inline void cliqueTrou(fenetres& f, int ligne, int colonne) {
-    QTest::mouseClick(f.plateau(), Qt::LeftButton, {}, centreTrou(ligne, colonne));
+    QTest::mouseClick(f.plateau(), Qt::LeftButton, {}, pointTrou(f, ligne, colonne));
 }
 
 inline void cliqueChemin(fenetres& f, std::initializer_list<std::pair<int, int>> trous) {
@@ -97,16 +103,17 @@ inline void cliqueChemin(fenetres& f, std::initializer_list<std::pair<int, int>>
 // A marble dragged from one hole to another: the button pressed on the first, the
 // pointer moved there in a few steps, the button released.
 inline void glisse(fenetres& f, std::pair<int, int> de, std::pair<int, int> vers) {
-    const QPoint a = centreTrou(de.first, de.second);
-    const QPoint b = centreTrou(vers.first, vers.second);
+    const QPoint a = pointTrou(f, de.first, de.second);
+    const QPoint b = pointTrou(f, vers.first, vers.second);
     QTest::mousePress(f.plateau(), Qt::LeftButton, {}, a);
     for (int i = 1; i <= 4; ++i) QTest::mouseMove(f.plateau(), a + (b - a) * i / 4);
     QTest::mouseRelease(f.plateau(), Qt::LeftButton, {}, b);
 }
 
-// What the window system shows of a window now, without drawing it again: the
-// offscreen platform hands back its back buffer.
+// What the window system shows of a window once it has drawn what it was asked
+// to, without drawing it again: the offscreen platform hands back its back buffer.
 inline QImage ecran(QWidget& fenetre) {
+    QTest::qWait(20);
     return fenetre.screen()->grabWindow(fenetre.winId()).toImage();
 }
 
@@ -127,13 +134,17 @@ inline bool ligneEntiere(ligneAjustee& ligne) {
                 gauche = std::min(gauche, x);
                 droite = std::max(droite, x);
             }
+    // The picture is in the screen's pixels, the text's width in the window's.
+    const double ratio = image.devicePixelRatio();
     return attendue <= visible.width() && gauche > 0 && droite < image.width() - 1 &&
-           std::abs(droite - gauche + 1 - attendue) <= 3;
+           std::abs((droite - gauche + 1) / ratio - attendue) <= 3;
 }
 
 // The colour a picture of the game window shows at a hole's centre, or beside it.
+// A picture in the screen's pixels is read where the window's pixel lies.
 inline QColor couleurAuTrou(fenetres& f, const QImage& image, int ligne, int colonne, QPoint decalage = {}) {
-    return image.pixelColor(f.plateau()->mapTo(&f.Form2, centreTrou(ligne, colonne) + decalage));
+    const QPoint point = f.plateau()->mapTo(&f.Form2, pointTrou(f, ligne, colonne) + decalage);
+    return image.pixelColor((QPointF(point) * image.devicePixelRatio()).toPoint());
 }
 
 const QColor rougeVif(255, 0, 0);
@@ -164,6 +175,7 @@ inline void coupTermine(fenetres& f) { QTest::mouseClick(f.de2<QPushButton>("But
 // A key pressed in the game window, made the active window first as a player's
 // click on it would.
 inline void touche(fenetres& f, Qt::Key cle, Qt::KeyboardModifiers modificateurs = Qt::NoModifier) {
+    f.Form2.activateWindow();
     QApplication::setActiveWindow(&f.Form2);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Form2));
     QTest::keyClick(&f.Form2, cle, modificateurs);
@@ -224,16 +236,20 @@ private:
     bool lache_ = false;
 };
 
-// Reads and closes every message box that opens while it lives: polls for the
-// modal box, records its text, lets the test look at the windows (and close the
-// box itself), clicks OK, or on a question the button named `reponse`.
+// Reads and answers every message box the game opens while it lives: records its
+// text as it opens, lets the test look at the windows (or close the box itself),
+// then clicks OK, or on a question the button named `reponse`.
 class boites {
 public:
-    explicit boites(std::function<void(QMessageBox&)> pendant = {}) : pendant_(std::move(pendant)) {
-        minuteur_.setInterval(5);
-        QObject::connect(&minuteur_, &QTimer::timeout, [this] { regarde(); });
-        minuteur_.start();
+    explicit boites(fenetres& f, std::function<void(QMessageBox&)> pendant = {}) : pendant_(std::move(pendant)) {
+        for (boitesFenetre* b : {&f.Form1.boites(), &f.Form2.boites()})
+            connexions_.push_back(QObject::connect(b, &boitesFenetre::ouverture, [this](QMessageBox* m) { repond(*m); }));
     }
+    ~boites() {
+        for (const QMetaObject::Connection& c : connexions_) QObject::disconnect(c);
+    }
+    boites(const boites&) = delete;
+    boites& operator=(const boites&) = delete;
 
     std::vector<QString> textes;
     QString reponse;
@@ -245,22 +261,21 @@ private:
         return nullptr;
     }
 
-    void regarde() {
-        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!boite || !boite->isVisible()) return;
-        textes.push_back(boite->text());
-        if (pendant_) pendant_(*boite);
-        if (!boite->isVisible()) return;
-        if (QAbstractButton* ok = boite->button(QMessageBox::Ok))
+    void repond(QMessageBox& boite) {
+        textes.push_back(boite.text());
+        const QPointer<QMessageBox> encore(&boite);
+        if (pendant_) pendant_(boite);
+        if (!encore || !boite.isVisible()) return;
+        if (QAbstractButton* ok = boite.button(QMessageBox::Ok))
             QTest::mouseClick(ok, Qt::LeftButton);
-        else if (QAbstractButton* choisi = bouton(*boite, reponse))
+        else if (QAbstractButton* choisi = bouton(boite, reponse))
             QTest::mouseClick(choisi, Qt::LeftButton);
         else
-            boite->reject();  // not a box of the game's kind, or no answer given: the test fails on its text
+            boite.reject();  // not a box of the game's kind, or no answer given: the test fails on its text
     }
 
     std::function<void(QMessageBox&)> pendant_;
-    QTimer minuteur_;
+    std::vector<QMetaObject::Connection> connexions_;
 };
 
 }  // namespace dames::test

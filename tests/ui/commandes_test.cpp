@@ -204,7 +204,7 @@ TEST(Conseil, IsAMoveTheRefereeAcceptsAndFromRedsSideTheComputersOwnChoice) {
         }
 
         // Return plays it; against the computer, the computer answers.
-        boites b;
+        boites b(f);
         touche(f, Qt::Key_Return);
         ASSERT_TRUE(attendOrdinateur(f));
         EXPECT_TRUE(b.textes.empty());
@@ -262,7 +262,7 @@ TEST(Conseil, CoupTermineOrReturnWhileItIsSearchedDoesNothingAndItGoesOn) {
     cliqueTrou(f, 13, 4);
     clique(conseil(f));
     ASSERT_TRUE(f.Form2.meneur().conseilEnCours());
-    boites b;
+    boites b(f);
     touche(f, Qt::Key_Return);
     coupTermine(f);
     EXPECT_TRUE(b.textes.empty());
@@ -283,7 +283,7 @@ TEST(Conseil, ASideWithoutAMoveIsToldSo) {
     const ttab t = poser(poser(tableauSansBilles(), {{16, 4}}, bleu), {{15, 4}, {15, 5}, {14, 4}, {14, 6}}, rouge);
     ASSERT_TRUE(coupsPossibles(t, bleu).coups.empty());
     f.Form2.jeu().placePosition(t, bleu);
-    boites b;
+    boites b(f);
     touche(f, Qt::Key_H);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !b.textes.empty(); }, 10000));
     EXPECT_EQ(b.textes, std::vector<QString>{QStringLiteral("Aucun coup possible !")});
@@ -342,7 +342,7 @@ TEST(Graine, HintsAndTakeBacksLeaveTheComputersMovesForASeedAsTheyWere) {
     bool a_joue = false;
     const ttab avant = jouer(p.tableau(), bleu, a_joue, p.coup());
     ASSERT_TRUE(a_joue);
-    boites b;
+    boites b(f);
     touche(f, Qt::Key_Return);
     attendu(avant);
     EXPECT_TRUE(b.textes.empty());
@@ -397,8 +397,14 @@ TEST(Anneaux, RingsAreExactlyTheGeneratorsEndsForThePath) {
                 const bool attendu = std::find(attendus.begin(), attendus.end(), trou) != attendus.end();
                 EXPECT_EQ(couleurAuTrou(f, image, l, col, QPoint(12, 0)) == anneau, attendu) << l << "," << col;
             }
-        // The path's lime, drawn as it was.
-        for (auto [l, col] : c.chemin) EXPECT_EQ(couleurAuTrou(f, image, l, col), vert);
+        // The path's lime, drawn as it was; a first click off the side's marbles
+        // enters nothing.
+        const tcoup& chemin = f.Form2.jeu().coup();
+        EXPECT_EQ(chemin.nb_cases, c.anneaux || c.chemin.size() > 1 ? static_cast<int>(c.chemin.size()) : 0);
+        for (int i = 0; i < chemin.nb_cases; ++i) {
+            const tcase t = chemin.cases[static_cast<std::size_t>(i)];
+            EXPECT_EQ(couleurAuTrou(f, image, t.ligne, t.colonne), vert);
+        }
     }
 }
 
@@ -421,8 +427,8 @@ TEST(Touches, EachButtonsTooltipShowsItsKeyAndTheKeysDoWhatTheButtonsDo) {
     EXPECT_EQ(p.joueur(), rouge);
     EXPECT_EQ(p.tableau()(12, 4), bleu);
     // A refused path is told as "Coup terminé" tells it.
-    cliqueTrou(f, 8, 8);
-    boites b;
+    cliqueChemin(f, {{3, 12}, {5, 12}});
+    boites b(f);
     touche(f, Qt::Key_Return);
     EXPECT_EQ(b.textes, std::vector<QString>{QStringLiteral("Coup incorrect !")});
 }

@@ -24,8 +24,18 @@ TEST(FenetreDepart, OpensWithItsDefaults) {
     EXPECT_EQ(f.de1<QLabel>("Label1")->text(), QStringLiteral("Difficulté :  100 %"));
     EXPECT_EQ(f.de1<QSpinBox>("SpinEdit1")->value(), 2);
     EXPECT_TRUE(f.de1<QCheckBox>("CheckBox1")->isChecked());
-    EXPECT_EQ(f.reglages.difficulte, 100);
-    EXPECT_TRUE(f.reglages.commencer);
+    EXPECT_EQ(f.Form1.reglages(), treglages{}) << "one set of defaults";
+}
+
+// The controls open on the settings given, the difficulty's label with them.
+TEST(FenetreDepart, OpensOnTheSettingsItIsGiven) {
+    treglages r;
+    r.difficulte = 37;
+    r.commencer = false;
+    r.profmax = 6;
+    TForm1 Form1(r);
+    EXPECT_EQ(Form1.reglages(), r);
+    EXPECT_EQ(Form1.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Difficulté : 37 %"));
 }
 
 // The choices once said nothing of what they mean; they tell it in tooltips, the
@@ -71,12 +81,12 @@ TEST(FenetreDepart, TrackBarSetsTheDifficultyAndItsLabel) {
     QSlider* track = f.de1<QSlider>("track");
     QTest::keyClick(track, Qt::Key_Home);
     EXPECT_EQ(f.de1<QLabel>("Label1")->text(), QStringLiteral("Difficulté : 0 %"));
-    EXPECT_EQ(f.reglages.difficulte, 0);
+    EXPECT_EQ(f.Form1.reglages().difficulte, 0);
     QTest::keyClick(track, Qt::Key_Right);
     EXPECT_EQ(f.de1<QLabel>("Label1")->text(), QStringLiteral("Difficulté : 1 %"));
     QTest::keyClick(track, Qt::Key_End);
     EXPECT_EQ(f.de1<QLabel>("Label1")->text(), QStringLiteral("Difficulté : 100 %"));
-    EXPECT_EQ(f.reglages.difficulte, 100);
+    EXPECT_EQ(f.Form1.reglages().difficulte, 100);
 }
 
 TEST(FenetreDepart, GameButtonWritesEverySettingThenShowsTheGame) {
@@ -99,11 +109,13 @@ TEST(FenetreDepart, GameButtonWritesEverySettingThenShowsTheGame) {
         QTest::mouseClick(f.de1<QPushButton>(c.bouton), Qt::LeftButton);
         EXPECT_FALSE(f.Form1.isVisible());
         EXPECT_TRUE(f.Form2.isVisible());
-        EXPECT_EQ(f.reglages.mode, c.mode);
-        EXPECT_EQ(f.reglages.commencer, c.coche);
-        EXPECT_EQ(f.reglages.couleur_humain, 2);
-        EXPECT_EQ(f.reglages.couleur_cpu, 1);
-        EXPECT_EQ(f.reglages.profmax, 2);
+        const treglages& r = f.Form2.meneur().reglages();
+        EXPECT_EQ(r.mode, c.mode);
+        EXPECT_EQ(r.commencer, c.coche);
+        EXPECT_EQ(r.couleur_humain, 2);
+        EXPECT_EQ(r.couleur_cpu, 1);
+        EXPECT_EQ(r.profmax, 2);
+        EXPECT_EQ(r.difficulte, 100);
         EXPECT_EQ(f.Form2.jeu().joueur(), c.joueur);
         EXPECT_TRUE(QTest::qWaitFor([&] { return f.legende() == legendeTour(c.joueur); })) << f.legende().toStdString();
     }
@@ -124,7 +136,7 @@ TEST(FenetreDepart, DepthEntryIsBroughtIntoRange) {
         QTest::keyClick(spin, Qt::Key_Delete);
         QTest::keyClicks(spin, QString::fromLatin1(c.tape));
         QTest::mouseClick(f.de1<QPushButton>("Button1"), Qt::LeftButton);
-        EXPECT_EQ(f.reglages.profmax, c.profmax);
+        EXPECT_EQ(f.Form2.meneur().reglages().profmax, c.profmax);
         EXPECT_EQ(spin->text(), QString::number(c.profmax));
     }
 }
@@ -152,18 +164,17 @@ TEST(FenetreDepart, SecondGameReadsTheControlsAgain) {
     EXPECT_EQ(f.de1<QLabel>("Label1")->text(), QStringLiteral("Difficulté : 0 %"));
     f.de1<QCheckBox>("CheckBox1")->setChecked(false);
     QTest::mouseClick(f.de1<QPushButton>("Button1"), Qt::LeftButton);
-    EXPECT_EQ(f.reglages.difficulte, 0);
-    EXPECT_FALSE(f.reglages.commencer);
+    EXPECT_EQ(f.Form2.meneur().reglages().difficulte, 0);
+    EXPECT_FALSE(f.Form2.meneur().reglages().commencer);
     EXPECT_EQ(f.Form2.jeu().joueur(), rouge);
 }
 
-// The start window's settings are copied as the game starts: what it writes later
-// is for the next game.
+// The start window's settings are handed to the game as it starts: what the
+// controls show later is for the next game.
 TEST(FenetreDepart, TheGameKeepsTheSettingsItStartedWith) {
     fenetres f;
     lance(f, "Button2", true, 1);
-    f.reglages.mode = false;
-    f.reglages.profmax = 7;
+    f.de1<QSpinBox>("SpinEdit1")->setValue(7);
     cliqueChemin(f, {{13, 4}, {12, 4}});
     coupTermine(f);
     ASSERT_TRUE(attendOrdinateur(f));

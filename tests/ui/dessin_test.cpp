@@ -1,6 +1,7 @@
 // The board as drawn, checked in pixels.
 #include <gtest/gtest.h>
 
+#include "aides.h"
 #include "aidesFenetres.h"
 
 namespace dames::test {
@@ -40,24 +41,30 @@ TEST(Dessin, DiscsTakeTheColourOfTheirCell) {
     }
 }
 
+// Red steps from (8,8) to (8,9); blue's path from (9,8) lands on (8,8), a hole of
+// both the last move and the path.
 TEST(Dessin, PathInLimeOverTheLastMoveInYellow) {
     fenetres f;
     lance(f, "Button1", true);
-    cliqueChemin(f, {{13, 4}, {12, 4}});
+    f.Form2.jeu().placePosition(avec(tableauDepart(), {{8, 8, rouge}, {9, 8, bleu}}), rouge);
+    f.Form2.redessine();
+    cliqueChemin(f, {{8, 8}, {8, 9}});
     coupTermine(f);
-    cliqueTrou(f, 12, 4);  // the marble just moved, now the start of a new path
+    cliqueChemin(f, {{9, 8}, {8, 8}});
+    ASSERT_EQ(coup2String(f.Form2.jeu().coup()), "(9,8)(8,8)");
 
     const QImage image = ecran(f.Form2);
-    EXPECT_EQ(couleurAuTrou(f, image, 13, 4), jaune) << "last move, on an empty hole";
-    EXPECT_EQ(couleurAuTrou(f, image, 12, 4), vert) << "in both the last move and the path: lime";
-    EXPECT_EQ(couleurAuTrou(f, image, 12, 4, QPoint(0, 13)), bleuVif) << "a ring of the marble around its mark";
+    EXPECT_EQ(couleurAuTrou(f, image, 8, 9), jaune) << "last move, on its marble";
+    EXPECT_EQ(couleurAuTrou(f, image, 8, 9, QPoint(0, 13)), rougeVif) << "a ring of the marble around its mark";
+    EXPECT_EQ(couleurAuTrou(f, image, 8, 8), vert) << "in both the last move and the path: lime";
+    EXPECT_EQ(couleurAuTrou(f, image, 9, 8, QPoint(0, 13)), bleuVif) << "a ring of the marble around its mark";
     EXPECT_EQ(couleurAuTrou(f, image, 13, 5), bleuVif) << "unmarked marble";
 
     // "Annuler" takes the lime away and leaves the yellow.
     QTest::mouseClick(f.de2<QPushButton>("Button1"), Qt::LeftButton);
     const QImage apres = ecran(f.Form2);
-    EXPECT_EQ(couleurAuTrou(f, apres, 12, 4), jaune);
-    EXPECT_EQ(couleurAuTrou(f, apres, 13, 4), jaune);
+    EXPECT_EQ(couleurAuTrou(f, apres, 8, 8), jaune);
+    EXPECT_EQ(couleurAuTrou(f, apres, 9, 8), bleuVif);
 }
 
 }  // namespace

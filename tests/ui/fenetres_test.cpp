@@ -29,7 +29,7 @@ TEST(Fenetres, DoubleClickOnAHoleAddsItOnce) {
     EXPECT_EQ(coup2String(p.coup()), "(13,4)");
     doubleClic(f, 12, 4);
     EXPECT_EQ(coup2String(p.coup()), "(13,4)(12,4)");
-    boites b;
+    boites b(f);
     coupTermine(f);
     EXPECT_TRUE(b.textes.empty());
     EXPECT_EQ(p.tableau()(12, 4), bleu);
@@ -53,7 +53,7 @@ TEST(Fenetres, StartWindowFocusFollowsTheTabOrderAndEnterPresses) {
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_TRUE(f.Form2.isVisible()) << "Enter presses the focused button";
-    EXPECT_FALSE(f.reglages.mode);
+    EXPECT_FALSE(f.Form2.meneur().reglages().mode);
 }
 
 // A style that puts its pictures on dialog buttons, as some desktops' styles do.
@@ -77,7 +77,7 @@ TEST(Fenetres, MessageBoxIsPlainAndWideEnoughForItsTitle) {
     int largeurTitre = 0;
     bool okSansImage = false;
     bool texteEntier = false;
-    boites b([&](QMessageBox& boite) {
+    boites b(f, [&](QMessageBox& boite) {
         largeur = boite.width();
         QFont titre = boite.font();
         titre.setPixelSize(15);
@@ -89,6 +89,7 @@ TEST(Fenetres, MessageBoxIsPlainAndWideEnoughForItsTitle) {
         auto* label = boite.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         texteEntier = label && label->width() >= label->fontMetrics().horizontalAdvance(boite.text());
     });
+    cliqueChemin(f, {{13, 4}, {11, 4}});  // a jump over an empty hole
     coupTermine(f);
     QApplication::setStyle(QStringLiteral("fusion"));
     ASSERT_EQ(b.textes, std::vector<QString>{QStringLiteral("Coup incorrect !")});
@@ -152,19 +153,31 @@ TEST(Fenetres, WindowsCarryTheGamesIconInEverySize) {
     QApplication::setWindowIcon(QIcon());
 }
 
-// Windows of a fixed size, and the message boxes, ask the window manager for no
-// maximise button.
-TEST(Fenetres, NoWindowAsksForAMaximiseButton) {
+// The start window, of a fixed size, and the message boxes ask the window manager
+// for no maximise or minimise button; the game window, which grows, for both. A
+// box belongs to the game window: over it, and centred on it.
+TEST(Fenetres, OnlyTheGameWindowAsksToBeMaximisedAndItsBoxesBelongToIt) {
     fenetres f;
     lance(f, "Button1", true);
     EXPECT_FALSE(f.Form1.windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_FALSE(f.Form2.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(f.Form2.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(f.Form2.windowFlags() & Qt::WindowMinimizeButtonHint);
     Qt::WindowFlags boite;
-    boites b([&](QMessageBox& m) { boite = m.windowFlags(); });
+    QWidget* parent = nullptr;
+    QPoint centre;
+    boites b(f, [&](QMessageBox& m) {
+        boite = m.windowFlags();
+        parent = m.parentWidget();
+        centre = m.frameGeometry().center();
+    });
+    cliqueChemin(f, {{13, 4}, {11, 4}});
     coupTermine(f);
     ASSERT_EQ(b.textes.size(), 1u);
     EXPECT_FALSE(boite & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(boite & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(boite & Qt::MSWindowsFixedSizeDialogHint);
+    EXPECT_EQ(parent, &f.Form2);
+    EXPECT_LE((centre - f.Form2.frameGeometry().center()).manhattanLength(), 2);
 }
 
 }  // namespace

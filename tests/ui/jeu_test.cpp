@@ -43,11 +43,23 @@ TEST(Jeu, TwoPlayersAlternateAndRefusedPathsKeepTheTurn) {
     EXPECT_EQ(f.legende(), legendeTour(bleu));
     const ttab apresDeuxCoups = p.tableau();
 
-    // Blue tries a red marble, then an empty path, then one hole: each refused.
+    // A red marble, nothing, one hole: no move to play, and nothing is said. A
+    // path the referee refuses: told, and emptied.
     for (auto chemin : {std::vector<std::pair<int, int>>{{3, 9}, {4, 9}}, std::vector<std::pair<int, int>>{},
                         std::vector<std::pair<int, int>>{{13, 5}}}) {
         for (auto [l, c] : chemin) cliqueTrou(f, l, c);
-        boites b;
+        boites b(f);
+        EXPECT_FALSE(f.de2<QPushButton>("Button2")->isEnabled());
+        coupTermine(f);
+        touche(f, Qt::Key_Return);
+        EXPECT_TRUE(b.textes.empty());
+        EXPECT_EQ(p.joueur(), bleu);
+        EXPECT_EQ(p.tableau(), apresDeuxCoups);
+        QTest::mouseClick(f.de2<QPushButton>("Button1"), Qt::LeftButton);
+    }
+    {
+        cliqueChemin(f, {{13, 5}, {11, 5}});
+        boites b(f);
         coupTermine(f);
         ASSERT_EQ(b.textes, std::vector<QString>{QStringLiteral("Coup incorrect !")});
         EXPECT_EQ(p.coup().nb_cases, 0);
@@ -66,22 +78,28 @@ TEST(Jeu, TwoPlayersAlternateAndRefusedPathsKeepTheTurn) {
 
     // A jump is played like a step; red moves next.
     cliqueChemin(f, {{14, 5}, {12, 5}});
-    boites b;
+    boites b(f);
     coupTermine(f);
     EXPECT_TRUE(b.textes.empty());
     EXPECT_EQ(p.joueur(), rouge);
 }
 
+// Only the left button enters holes, and a path begins only on a marble of the
+// side to move; after that, holes are added as clicked, up to the path's capacity.
 TEST(Jeu, ClicksBuildThePathHoleByHole) {
     fenetres f;
     lance(f, "Button1", true);
     const partie& p = f.Form2.jeu();
     QTest::mouseClick(f.plateau(), Qt::LeftButton, {}, QPoint(25, 43));  // off the star
     QTest::mouseClick(f.plateau(), Qt::LeftButton, {}, QPoint(450, 410)); // between rows
+    cliqueTrou(f, 8, 8);                                                   // an empty hole
+    cliqueTrou(f, 0, 12);                                                  // a red marble
+    QTest::mouseClick(f.plateau(), Qt::RightButton, {}, pointTrou(f, 13, 4));
+    QTest::mouseClick(f.plateau(), Qt::MiddleButton, {}, pointTrou(f, 13, 4));
     EXPECT_EQ(p.coup().nb_cases, 0);
-    cliqueTrou(f, 8, 8);                                                   // empty hole
-    QTest::mouseClick(f.plateau(), Qt::RightButton, {}, centreTrou(0, 12)); // a red marble, any button
-    EXPECT_EQ(coup2String(p.coup()), "(8,8)(0,12)");
+    cliqueTrou(f, 14, 4);
+    cliqueTrou(f, 0, 12);
+    EXPECT_EQ(coup2String(p.coup()), "(14,4)(0,12)") << "further on, any hole, as the referee will judge";
     for (int i = 0; i < 20; ++i) cliqueTrou(f, 9, 8 + i % 2);
     EXPECT_EQ(p.coup().nb_cases, capaciteChemin);
 }
@@ -219,7 +237,7 @@ TEST(Jeu, WinIsAnnouncedOverTheFinalPositionThenTheStartWindowReturns) {
 
         bool jeuVisible = false;
         QColor marque, anneau;
-        boites b([&](QMessageBox& boite) {
+        boites b(f, [&](QMessageBox& boite) {
             jeuVisible = f.Form2.isVisible() && !f.Form1.isVisible();
             const QImage image = ecran(f.Form2);
             marque = couleurAuTrou(f, image, c.trouFinal.ligne, c.trouFinal.colonne);
@@ -248,7 +266,7 @@ TEST(Jeu, ComputerWithoutAMoveGivesTheTurnBack) {
     f.Form2.jeu().placePosition(poser(tableauSansBilles(), {{13, 4}, {8, 8}}, bleu), bleu);
     cliqueChemin(f, {{13, 4}, {12, 4}});
     const ttab apres = poser(tableauSansBilles(), {{12, 4}, {8, 8}}, bleu);
-    boites b;
+    boites b(f);
     coupTermine(f);
     ASSERT_TRUE(attendOrdinateur(f));
     EXPECT_EQ(b.textes, std::vector<QString>{QStringLiteral("L'ordinateur ne peut pas jouer ! A vous !")});
@@ -261,18 +279,29 @@ TEST(Jeu, ComputerWithoutAMoveGivesTheTurnBack) {
     EXPECT_EQ(f.legende(), legendeTour(bleu)) << "the caption follows the turn given back";
 }
 
-TEST(Jeu, ConfirmingOnTheComputersTurnDoesNothing) {
+// While the computer plays, the board takes no click and "Coup terminé" and
+// "Annuler" are greyed: a path can be neither entered nor played.
+TEST(Jeu, OnTheComputersTurnNothingIsEnteredOrPlayed) {
+    evaluateurRetenu retenu;
     fenetres f;
-    lance(f, "Button2", true);
-    f.Form2.jeu().placePosition(tableauDepart(), rouge);
-    cliqueChemin(f, {{3, 12}, {4, 12}});
-    boites b;
+    f.Form2.meneur().utiliseEvaluateur(retenu.evaluateur());
+    lance(f, "Button2", false, 1);
+    ASSERT_EQ(f.Form2.meneur().etat(), etatPartie::ordinateurJoue);
+    cliqueChemin(f, {{3, 12}, {4, 12}, {13, 4}, {12, 4}});
+    boites b(f);
+    EXPECT_FALSE(f.de2<QPushButton>("Button2")->isEnabled());
+    EXPECT_FALSE(f.de2<QPushButton>("Button1")->isEnabled());
     coupTermine(f);
+    touche(f, Qt::Key_Return);
     const partie& p = f.Form2.jeu();
     EXPECT_TRUE(b.textes.empty());
     EXPECT_EQ(p.tableau(), tableauDepart());
-    EXPECT_EQ(p.coup().nb_cases, 2);
+    EXPECT_EQ(p.coup().nb_cases, 0);
     EXPECT_EQ(p.joueur(), rouge);
+    retenu.lache();
+    ASSERT_TRUE(attendOrdinateur(f));
+    EXPECT_EQ(p.coup().nb_cases, 0) << "nothing entered meanwhile shows after the reply";
+    EXPECT_TRUE(f.de2<QPushButton>("Button1")->isEnabled());
 }
 
 TEST(Jeu, ClosingMidGameThenStartingAgainBeginsAfresh) {

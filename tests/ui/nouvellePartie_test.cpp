@@ -2,6 +2,8 @@
 // asking whether to throw the game under way away, and only then.
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
 #include <functional>
 
 #include "aidesFenetres.h"
@@ -50,7 +52,7 @@ TEST(NouvellePartie, AsksOnlyWhenAGameWouldBeThrownAway) {
         const int joueur = p.joueur();
         const std::size_t coups = f.Form2.meneur().coupsJoues().size();
         bool jeuDessous = false;
-        boites b([&](QMessageBox& boite) {
+        boites b(f, [&](QMessageBox& boite) {
             jeuDessous = f.Form2.isVisible();
             if (!c.reponse) QTest::keyClick(&boite, Qt::Key_Escape);
         });
@@ -84,7 +86,7 @@ TEST(NouvellePartie, TheQuestionIsPlainWithOuiAndNon) {
     coupTermine(f);
     QStringList boutons;
     QString parDefaut, echap, titre;
-    boites b([&](QMessageBox& boite) {
+    boites b(f, [&](QMessageBox& boite) {
         for (QAbstractButton* bouton : boite.buttons()) boutons.append(bouton->text());
         parDefaut = boite.defaultButton() ? boite.defaultButton()->text() : QString();
         echap = boite.escapeButton() ? boite.escapeButton()->text() : QString();
@@ -118,7 +120,7 @@ TEST(NouvellePartie, KeepsTheSettingsOfTheGameUnderWay) {
     // The start window's controls change under the game: the game keeps its own.
     f.de1<QCheckBox>("CheckBox1")->setChecked(true);
     f.de1<QSpinBox>("SpinEdit1")->setValue(5);
-    boites b;
+    boites b(f);
     touche(f, Qt::Key_N, Qt::ControlModifier);
     EXPECT_TRUE(b.textes.empty());
     EXPECT_EQ(f.Form2.meneur().etat(), etatPartie::ordinateurJoue) << "the computer begins again";
@@ -132,8 +134,9 @@ TEST(NouvellePartie, KeepsTheSettingsOfTheGameUnderWay) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.Form2.meneur().filsVivants() == 0; }, 10000));
 }
 
-// The computer's reply may come, and win, while the question waits: the win is
-// announced once the question is answered, and no new game begins over it.
+// The computer's reply may come, and win, while the question waits: the question
+// goes, since no game under way is left to abandon, the win is announced once its
+// move has landed, and no new game begins over it.
 TEST(NouvellePartie, AWinThatCameWhileTheQuestionWaitedIsAnnouncedInstead) {
     evaluateurRetenu retenu;
     fenetres f;
@@ -150,14 +153,20 @@ TEST(NouvellePartie, AWinThatCameWhileTheQuestionWaitedIsAnnouncedInstead) {
     cliqueChemin(f, {{3, 9}, {4, 9}});
     coupTermine(f);
     ASSERT_EQ(f.Form2.meneur().etat(), etatPartie::ordinateurJoue);
-    boites b([&](QMessageBox& boite) {
+    bool retiree = false;
+    boites b(f, [&](QMessageBox& boite) {
         if (boite.text() != abandonner) return;
+        const QPointer<QMessageBox> question(&boite);
         retenu.lache();
         EXPECT_TRUE(attendOrdinateur(f));
         EXPECT_TRUE(f.plateau()->sautsEnCours()) << "the winning reply hops behind the question";
+        retiree = !question || !question->isVisible();
     });
     b.reponse = QStringLiteral("Oui");
     nouvellePartie(f);
+    EXPECT_TRUE(retiree);
+    EXPECT_EQ(b.textes, std::vector<QString>{abandonner}) << "the win waits for its move to land";
+    QTest::mouseClick(f.plateau(), Qt::LeftButton, {}, pointTrou(f, 8, 8));  // the hops end
     EXPECT_EQ(b.textes, (std::vector<QString>{abandonner, QStringLiteral("Les rouges ont gagnés !")}));
     EXPECT_FALSE(f.Form2.isVisible());
     EXPECT_TRUE(f.Form1.isVisible());

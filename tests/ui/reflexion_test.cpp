@@ -124,7 +124,7 @@ TEST(Reflexion, TheWindowsPlayTheTurnsTheEngineChooses) {
     fenetres f;
     QTest::keyClick(f.de1<QSlider>("track"), Qt::Key_Home);
     for (int i = 0; i < 60; ++i) QTest::keyClick(f.de1<QSlider>("track"), Qt::Key_Right);
-    ASSERT_EQ(f.reglages.difficulte, 60);
+    ASSERT_EQ(f.Form1.reglages().difficulte, 60);
     hasard memeGraine(20260101);
     std::mt19937_64 alea(3);
     lance(f, "Button2", true, 2);

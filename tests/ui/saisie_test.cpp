@@ -32,7 +32,7 @@ TEST(Saisie, TheOpeningANewPlayerTries) {
     fenetres f;
     lance(f, "Button1", true);
     const partie& p = f.Form2.jeu();
-    boites b;
+    boites b(f);
     cliqueChemin(f, {{13, 4}, {12, 4}});
     touche(f, Qt::Key_Return);
     cliqueChemin(f, {{2, 10}, {4, 10}});
@@ -131,7 +131,7 @@ TEST(Saisie, PathsTheRefereeTookAreEnteredAndPlayedAsBefore) {
         const ttab apres = jouer(c.tableau, c.joueur, a_joue, entre);
         ASSERT_TRUE(a_joue);
 
-        boites b;
+        boites b(f);
         coupTermine(f);
         EXPECT_TRUE(b.textes.empty());
         EXPECT_EQ(p.tableau(), apres);
@@ -166,7 +166,7 @@ TEST(Glisse, ADragOntoARingPlaysTheMoveAtOnceAsCoupTermineWould) {
         QTest::mousePress(f.plateau(), Qt::LeftButton, {}, depart);
         QTest::mouseMove(f.plateau(), depart + QPoint(QApplication::startDragDistance() + 1, 0));
         QTest::mouseMove(f.plateau(), milieu);
-        ASSERT_TRUE(f.plateau()->scene().enMain);
+        ASSERT_TRUE(f.plateau()->glisseEnCours());
         EXPECT_EQ(coup2String(p.coup()), "(14,4)");
         const QImage pendant = ecran(f.Form2);
         EXPECT_EQ(couleurAuPoint(f, pendant, milieu), bleuVif) << "the marble under the pointer";
@@ -175,10 +175,10 @@ TEST(Glisse, ADragOntoARingPlaysTheMoveAtOnceAsCoupTermineWould) {
         EXPECT_EQ(couleurAuTrou(f, pendant, 14, 4), vert) << "marked as the path's start";
         EXPECT_EQ(couleurAuTrou(f, pendant, 12, 4, QPoint(12, 0)), anneau) << "where it can go";
 
-        boites b;
+        boites b(f);
         QTest::mouseMove(f.plateau(), centreTrou(12, 4) + QPoint(5, 3));
         QTest::mouseRelease(f.plateau(), Qt::LeftButton, {}, centreTrou(12, 4) + QPoint(5, 3));
-        EXPECT_FALSE(f.plateau()->scene().enMain);
+        EXPECT_FALSE(f.plateau()->glisseEnCours());
         ASSERT_TRUE(attendOrdinateur(f));
         EXPECT_TRUE(b.textes.empty());
         EXPECT_EQ(p.tableau()(12, 4), bleu);
@@ -227,11 +227,11 @@ TEST(Glisse, ADropAnywhereElseLeavesThePathAsItWasBeforeThePress) {
         QTest::mousePress(f.plateau(), Qt::LeftButton, {}, centreTrou(14, 4));
         QTest::mouseMove(f.plateau(), centreTrou(11, 5));
         QTest::mouseMove(f.plateau(), c.lache);
-        ASSERT_TRUE(f.plateau()->scene().enMain);
-        boites b;
+        ASSERT_TRUE(f.plateau()->glisseEnCours());
+        boites b(f);
         QTest::mouseRelease(f.plateau(), Qt::LeftButton, {}, c.lache);
         EXPECT_EQ(coup2String(p.coup()), "(13,6)(12,7)");
-        EXPECT_FALSE(f.plateau()->scene().enMain);
+        EXPECT_FALSE(f.plateau()->glisseEnCours());
         EXPECT_EQ(p.tableau(), tableauDepart());
         EXPECT_EQ(p.joueur(), bleu);
         EXPECT_TRUE(b.textes.empty());
@@ -261,12 +261,12 @@ TEST(Glisse, PressAndReleaseOnOneHoleIsAClick) {
         QTest::mousePress(f.plateau(), Qt::LeftButton, {}, centre);
         for (const QPoint m : c.mouvements) {
             QTest::mouseMove(f.plateau(), centre + m);
-            vu = vu || f.plateau()->scene().enMain.has_value();
+            vu = vu || f.plateau()->glisseEnCours();
         }
         QTest::mouseRelease(f.plateau(), Qt::LeftButton, {}, centre + c.mouvements.back());
         EXPECT_EQ(vu, c.enMain);
         EXPECT_EQ(coup2String(p.coup()), "(13,5)");
-        EXPECT_FALSE(f.plateau()->scene().enMain);
+        EXPECT_FALSE(f.plateau()->glisseEnCours());
         cliqueTrou(f, 12, 5);
         EXPECT_EQ(coup2String(p.coup()), "(13,5)(12,5)") << "the path goes on from the click";
     }
@@ -282,7 +282,7 @@ TEST(Glisse, NothingIsPickedUpWhileTheComputerThinks) {
     for (auto [de, vers] : {std::pair{std::pair{3, 10}, std::pair{4, 10}}, std::pair{std::pair{13, 4}, std::pair{12, 4}}}) {
         QTest::mousePress(f.plateau(), Qt::LeftButton, {}, centreTrou(de.first, de.second));
         QTest::mouseMove(f.plateau(), centreTrou(vers.first, vers.second));
-        EXPECT_FALSE(f.plateau()->scene().enMain);
+        EXPECT_FALSE(f.plateau()->glisseEnCours());
         QTest::mouseRelease(f.plateau(), Qt::LeftButton, {}, centreTrou(vers.first, vers.second));
     }
     EXPECT_EQ(f.Form2.jeu().tableau(), tableauDepart());

@@ -214,7 +214,7 @@ TEST(Sauts, AWinIsAnnouncedOnceTheWinningMoveHasLanded) {
     f.Form2.redessine();
     f.Form2.regleSauts(300);
     bool posee = false;
-    boites b([&](QMessageBox&) {
+    boites b(f, [&](QMessageBox&) {
         posee = !f.plateau()->sautsEnCours() &&
                 couleurAuTrou(f, ecran(f.Form2), 3, 12, QPoint(0, 13)) == bleuVif;
     });
@@ -232,21 +232,19 @@ TEST(Sauts, AWinIsAnnouncedOnceTheWinningMoveHasLanded) {
 // where it ends as soon as it is played; turning them off ends those under way.
 TEST(Sauts, WithTheHopsOffNothingWaits) {
     fenetres f;
-    lance(f, "Button2", true);
+    lance(f, "Button1", true);
     cliqueChemin(f, {{14, 5}, {12, 5}});
     coupTermine(f);
     EXPECT_FALSE(f.plateau()->sautsEnCours());
     EXPECT_EQ(couleurAuTrou(f, ecran(f.Form2), 12, 5, QPoint(0, 13)), bleuVif);
-    ASSERT_TRUE(attendOrdinateur(f));
-    EXPECT_FALSE(f.plateau()->sautsEnCours());
 
     f.Form2.regleSauts(5000);
-    cliqueChemin(f, {{13, 4}, {12, 4}});
+    cliqueChemin(f, {{3, 12}, {4, 12}});
     coupTermine(f);
     ASSERT_TRUE(f.plateau()->sautsEnCours());
     f.Form2.regleSauts(0);
     EXPECT_FALSE(f.plateau()->sautsEnCours());
-    EXPECT_EQ(couleurAuTrou(f, ecran(f.Form2), 12, 4), jaune);
+    EXPECT_EQ(couleurAuTrou(f, ecran(f.Form2), 4, 12), jaune);
 }
 
 }  // namespace
