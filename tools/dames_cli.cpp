@@ -168,7 +168,9 @@ void valeurs(const ttab& t, int prof, std::optional<int> nbFils) {
 void montrePartie(const std::string& fichier) {
     erreurFichierPartie erreur;
     const std::optional<partieLue> lue = lireFichierPartie(fichier, &erreur);
-    if (!lue) refuser(citer(fichier) + ": " + erreur.message);
+    // The file named whole: the player looks for it by its name. Its control bytes
+    // are escaped with the rest of the message.
+    if (!lue) refuser(fichier + ": " + erreur.message);
     const treglages& r = lue->reglages;
     const partie& jeu = lue->jeu;
     auto nom = [](int camp) { return std::string(camp == rouge ? "red" : "blue"); };

@@ -290,7 +290,7 @@ TEST(Cli, PartieNamesTheLineAtFault) {
         const sortie s = cli({"partie", c.fichier});
         EXPECT_EQ(s.statut, 2);
         EXPECT_EQ(s.out, "");
-        EXPECT_TRUE(s.err.starts_with("dames-cli: ") && s.err.ends_with(c.erreur)) << s.err;
+        EXPECT_EQ(s.err, "dames-cli: " + c.fichier + c.erreur);
         EXPECT_EQ(std::count(s.err.begin(), s.err.end(), '\n'), 1) << s.err;
     }
 }
