@@ -46,17 +46,26 @@ bool partie::joueChemin() {
     bool a_joue = false;
     const ttab apres = jouer(tableau_, joueur_, a_joue, coup_);
     if (!a_joue) return false;
-    retient();
-    tableau_ = apres;
-    coupPrecedent_.nb_cases = 0;
-    dernier_coup_ = coup_;
+    enregistreCoup(coup_, apres);
     coup_.nb_cases = 0;
-    joueur_ = autreCote(joueur_);
     positionChangee();
     return true;
 }
 
 void partie::appliqueTourCPU(const tourCPU& tour, int couleurHumain) {
+    enregistreTourCPU(tour, couleurHumain);
+    positionChangee();
+}
+
+void partie::enregistreCoup(const tcoup& chemin, const ttab& apres) {
+    retient();
+    tableau_ = apres;
+    coupPrecedent_.nb_cases = 0;
+    dernier_coup_ = chemin;
+    joueur_ = autreCote(joueur_);
+}
+
+void partie::enregistreTourCPU(const tourCPU& tour, int couleurHumain) {
     if (tour.issue == issueTourCPU::joue) {
         retient();
         tableau_ = tour.tableau;
@@ -64,7 +73,41 @@ void partie::appliqueTourCPU(const tourCPU& tour, int couleurHumain) {
         dernier_coup_ = tour.coup;
     }
     joueur_ = couleurHumain;
-    positionChangee();
+}
+
+// Each move goes through the steps the windows' own moves go through; only the
+// side's moves, which the path being entered needs, wait for the end.
+std::optional<coupRefuse> partie::rejoue(const treglages& reglages, const std::vector<coupJoue>& coups) {
+    partie jeu;
+    jeu.joueur_ = reglages.premierJoueur();
+    for (std::size_t i = 0; i < coups.size(); ++i) {
+        const coupJoue& c = coups[i];
+        const int gagnant = gagne(jeu.tableau_);
+        auto refus = [&](raisonRefus raison) { return coupRefuse{i, raison, jeu.joueur_, gagnant}; };
+        if (gagnant != 0) return refus(raisonRefus::partieGagnee);
+        auto tourOrdinateur = [&] { return reglages.mode && jeu.joueur_ == reglages.couleur_cpu; };
+        // The computer's turn passes to the person only when it has no move at all.
+        if (tourOrdinateur() && c.camp == reglages.couleur_humain &&
+            coupsPossibles(jeu.tableau_, jeu.joueur_).coups.empty())
+            jeu.enregistreTourCPU(tourCPU{}, reglages.couleur_humain);
+        if (c.camp != jeu.joueur_) return refus(raisonRefus::pasSonTour);
+        bool a_joue = false;
+        tcoup chemin = c.chemin;
+        chemin.tableauApres = jouer(jeu.tableau_, jeu.joueur_, a_joue, chemin);
+        if (!a_joue) return refus(raisonRefus::coupIllegal);
+        if (tourOrdinateur()) {
+            tourCPU tour;
+            tour.issue = issueTourCPU::joue;
+            tour.coup = chemin;
+            tour.tableau = chemin.tableauApres;
+            jeu.enregistreTourCPU(tour, reglages.couleur_humain);
+        } else {
+            jeu.enregistreCoup(chemin, chemin.tableauApres);
+        }
+    }
+    jeu.positionChangee();
+    *this = std::move(jeu);
+    return std::nullopt;
 }
 
 void partie::retient() {

@@ -2,12 +2,14 @@
 // the widgets that draw it and take the clicks.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
 #include "choixCPU.h"
 #include "coup.h"
 #include "plateau.h"
+#include "reglages.h"
 
 namespace dames {
 
@@ -15,6 +17,21 @@ namespace dames {
 struct coupJoue {
     int camp;
     tcoup chemin;
+};
+
+// Why a game replayed refuses one of its moves.
+enum class raisonRefus {
+    pasSonTour,    // the move is not of the side to move
+    coupIllegal,   // the referee refuses it
+    partieGagnee,  // the game was already won
+};
+
+// The first move of a game replayed that is refused, and the position it met.
+struct coupRefuse {
+    std::size_t indice;  // its place among the moves, from 0
+    raisonRefus raison;
+    int joueur;   // the side that was to move
+    int gagnant;  // gagne() of the board before it
 };
 
 class partie {
@@ -50,6 +67,16 @@ public:
     // Any position with `joueur` to move, no path and nothing marked: a game
     // picked up where a test or a demonstration wants it.
     void placePosition(const ttab& tableau, int joueur);
+
+    // The game as it would stand had `coups` just been played in the windows, from
+    // the starting position with `reglages`: the side premierJoueur() first, then,
+    // between two people, each side in turn. Against the computer its side's moves
+    // are its turns, and a person's move where the computer was to move tells a turn
+    // it could not play, which the person's side was then given. History, marks and
+    // the moves listed are those of the game played; nothing to play again, no path.
+    // Refused, with the game left as it was: the first move out of turn, refused by
+    // the referee, or after a win.
+    [[nodiscard]] std::optional<coupRefuse> rejoue(const treglages& reglages, const std::vector<coupJoue>& coups);
 
     // A click on hole `trou`: the path becomes what cheminApresClic makes of it.
     void clique(tcase trou);
@@ -105,6 +132,10 @@ private:
     // The position now goes into the history before a move changes it; the moves
     // taken back are then forgotten.
     void retient();
+    // A person's move, already judged, with the board after it; and the computer's
+    // turn as the engine decided it. Neither touches the path or the moves listed.
+    void enregistreCoup(const tcoup& chemin, const ttab& apres);
+    void enregistreTourCPU(const tourCPU& tour, int couleurHumain);
     // Each change of the position, or of the path alone, goes through one of these,
     // which bring the moves and the rings up to date.
     void positionChangee();

@@ -12,6 +12,7 @@
 #include "arbitre.h"
 #include "choixCPU.h"
 #include "evaluation.h"
+#include "fichierPartie.h"
 #include "generateur.h"
 #include "hasard.h"
 #include "minimax.h"
@@ -46,6 +47,12 @@ Usage:
   dames-cli cpu POS DEPTH DIFFICULTY [--seed N] [--threads N]
                                     one computer turn for red: its log, then
                                     "played PATH" and the position after it
+  dames-cli partie FILE             a saved game, or the list of moves played
+                                    as the game copies it: the board after its
+                                    moves drawn, then as POS, the side to move,
+                                    the number of moves and the game's settings;
+                                    a file that is no game is an error naming
+                                    its line
   dames-cli bench POSITIONS [REFERENCE] [options]
                                     the benchmark: a whole computer turn timed at
                                     each depth on the positions of POSITIONS (as
@@ -62,6 +69,9 @@ Arguments:
               column, holes of the star only); whitespace is ignored.
   SIDE        1 red, 2 blue.
   PATH        holes as (row,column), e.g. (14,4)(12,4)(10,4).
+  FILE        a game as the game's "Enregistrer" writes it: the first line
+              "Partie de dames chinoises, format 1", the settings, then the moves
+              from the start, one a line, as 1. Bleu (13,4)(12,4)
   DEPTH       1 to 10.
   DIFFICULTY  0 to 100.
   --seed N    the seed of the computer's draws, 0 to 2147483647 (default: the
@@ -154,6 +164,30 @@ void valeurs(const ttab& t, int prof, std::optional<int> nbFils) {
     }
 }
 
+// A saved game: the position its moves reach, whose turn it is, and how it was set.
+void montrePartie(const std::string& fichier) {
+    erreurFichierPartie erreur;
+    const std::optional<partieLue> lue = lireFichierPartie(fichier, &erreur);
+    // The file named whole: the player looks for it by its name. Its control bytes
+    // are escaped with the rest of the message.
+    if (!lue) refuser(fichier + ": " + erreur.message);
+    const treglages& r = lue->reglages;
+    const partie& jeu = lue->jeu;
+    auto nom = [](int camp) { return std::string(camp == rouge ? "red" : "blue"); };
+    auto qui = [&](int camp) {
+        if (!r.mode) return nom(camp);
+        return nom(camp) + (camp == r.couleur_cpu ? " (the computer)" : " (the person)");
+    };
+    const int gagnant = gagne(jeu.tableau());
+    std::cout << dessinerPlateau(jeu.tableau()) << "position: " << ecrirePosition(jeu.tableau()) << '\n'
+              << "to move: " << (gagnant != 0 ? "none, " + nom(gagnant) + " has won" : qui(jeu.joueur())) << '\n'
+              << "moves: " << jeu.coupsJoues().size() << '\n'
+              << "players: " << (r.mode ? "blue, a person, against red, the computer" : "two people") << '\n'
+              << "first: " << qui(r.premierJoueur()) << '\n'
+              << "depth: " << r.profmax << '\n'
+              << "difficulty: " << r.difficulte << '\n';
+}
+
 void exigerArguments(const std::vector<std::string>& args, std::size_t n, const char* usage) {
     if (args.size() != n) refuser(std::string("usage: dames-cli ") + usage);
 }
@@ -217,6 +251,9 @@ int executer(const std::vector<std::string>& args) {
             for (const std::string& ligne : tour.journal) std::cout << ligne << '\n';
             std::cout << "played " << tour.texteCoup << '\n' << ecrirePosition(tour.tableau) << '\n';
         }
+    } else if (commande == "partie") {
+        exigerArguments(args, 2, "partie FILE");
+        montrePartie(args[1]);
     } else if (commande == "bench") {
         const programmeBanc programme{"dames-cli bench", {}, {}, nullptr};
         try {

@@ -4,12 +4,18 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "coup.h"
 #include "generateur.h"
+#include "hasard.h"
+#include "notation.h"
+#include "partieGagnee.h"
 
 namespace dames {
 namespace {
@@ -159,7 +165,13 @@ struct instantane {
     int joueur;
     std::string dernier, precedent;
     std::vector<std::string> coups;
+    int coupsPossibles;
     friend bool operator==(const instantane&, const instantane&) = default;
+    friend void PrintTo(const instantane& i, std::ostream* os) {
+        *os << ecrirePosition(i.tableau) << ", " << i.joueur << " to move, last " << i.dernier << ", before it "
+            << i.precedent << ", " << i.coupsPossibles << " moves; played:";
+        for (const std::string& c : i.coups) *os << ' ' << c;
+    }
 };
 
 std::vector<std::string> ecrits(const std::vector<coupJoue>& coups) {
@@ -170,7 +182,7 @@ std::vector<std::string> ecrits(const std::vector<coupJoue>& coups) {
 
 instantane instantaneDe(const partie& p) {
     return {p.tableau(), p.joueur(), coup2String(p.dernier_coup()), coup2String(p.coupPrecedent()),
-            ecrits(p.coupsJoues())};
+            ecrits(p.coupsJoues()), p.coups().nb_coups()};
 }
 
 // Down to the start and up again, one take-back or redo at a time: every position,
@@ -301,6 +313,132 @@ TEST(Partie, ThePersonsMoveBeforeTheComputersReplyIsKeptUntilThePersonMovesAgain
     p.nouvellePartie();
     p.appliqueTourCPU(tourJoue(p.coups().coups.front()), bleu);
     EXPECT_EQ(p.coupPrecedent().nb_cases, 0);
+}
+
+// A game played the windows' way for `demiCoups` half-moves: a person's moves,
+// drawn among the generator's, entered as paths and confirmed; the computer's as its
+// turn at depth 1 decides them.
+partie partieJouee(const treglages& r, int demiCoups, std::uint64_t graine) {
+    partie p;
+    p.commencePar(r.premierJoueur());
+    p.nouvellePartie();
+    hasard h(graine);
+    std::mt19937_64 rng(graine);
+    for (int i = 0; i < demiCoups; ++i) {
+        if (r.mode && p.joueur() == r.couleur_cpu) {
+            p.appliqueTourCPU(choisirCoupCPU(p.tableau(), 1, r.difficulte, h), r.couleur_humain);
+            continue;
+        }
+        const std::vector<tcoup>& coups = p.coups().coups;
+        p.placeChemin(coups[std::uniform_int_distribution<std::size_t>(0, coups.size() - 1)(rng)]);
+        EXPECT_TRUE(p.joueChemin());
+    }
+    return p;
+}
+
+treglages reglagesDe(bool contreOrdinateur, bool commencer) {
+    treglages r;
+    r.mode = contreOrdinateur;
+    r.commencer = commencer;
+    return r;
+}
+
+// A game replayed from its moves must be the game played: each position, its marks
+// and the list, from the end down to the start and up again.
+TEST(Partie, AGameReplayedIsTheGamePlayedAllTheWayBackAndForth) {
+    const struct {
+        const char* nom;
+        treglages reglages;
+        int demiCoups;
+    } table[] = {
+        {"two people, blue first", reglagesDe(false, true), 9},
+        {"two people, red first", reglagesDe(false, false), 8},
+        {"against the computer, the person first", reglagesDe(true, true), 10},
+        {"against the computer, which begins", reglagesDe(true, false), 9},
+        {"against the computer, left on its turn", reglagesDe(true, true), 7},
+        {"no move yet, red first", reglagesDe(false, false), 0},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.nom);
+        const treglages& r = c.reglages;
+        partie jouee = partieJouee(r, c.demiCoups, 7);
+        partie rejouee;
+        // Whatever the game held before goes.
+        rejouee.placePosition(tableauSansBilles(), rouge);
+        rejouee.clique(trou(8, 8));
+        ASSERT_FALSE(rejouee.rejoue(r, jouee.coupsJoues()));
+        EXPECT_EQ(instantaneDe(rejouee), instantaneDe(jouee));
+        EXPECT_EQ(rejouee.coup().nb_cases, 0);
+        EXPECT_FALSE(rejouee.peutRetablir());
+
+        const std::optional<int> jusquA = r.mode ? std::optional<int>(r.couleur_humain) : std::nullopt;
+        int pas = 0;
+        while (jouee.peutReprendre(jusquA)) {
+            ASSERT_TRUE(jouee.reprend(jusquA));
+            ASSERT_TRUE(rejouee.reprend(jusquA)) << "step back " << pas;
+            EXPECT_EQ(instantaneDe(rejouee), instantaneDe(jouee)) << "step back " << pas++;
+        }
+        EXPECT_FALSE(rejouee.peutReprendre(jusquA));
+        EXPECT_EQ(ecrits(rejouee.coupsRepris()), ecrits(jouee.coupsRepris()));
+        while (jouee.retablit()) {
+            ASSERT_TRUE(rejouee.retablit());
+            EXPECT_EQ(instantaneDe(rejouee), instantaneDe(jouee)) << "step forth " << --pas;
+        }
+        EXPECT_FALSE(rejouee.retablit());
+    }
+}
+
+// A refused replay leaves the game as it was, its moves taken back included, and
+// names the first move refused and why.
+TEST(Partie, AReplayRefusesItsFirstBadMoveAndChangesNothing) {
+    auto coup = [](int camp, std::initializer_list<tcase> trous) {
+        coupJoue c{camp, {}};
+        for (const tcase t : trous) c.chemin.cases[static_cast<std::size_t>(c.chemin.nb_cases++)] = t;
+        return c;
+    };
+    const coupJoue bleuAvance = coup(bleu, {trou(13, 4), trou(12, 4)});
+    const coupJoue bleuEncore = coup(bleu, {trou(13, 5), trou(12, 5)});
+    std::vector<coupJoue> apresVictoire = test::partieGagnee();
+    ASSERT_FALSE(apresVictoire.empty());
+    const int gagnant = apresVictoire.back().camp;
+    apresVictoire.push_back(coup(autreCote(gagnant), {}));
+    const struct {
+        const char* nom;
+        treglages reglages;
+        std::vector<coupJoue> coups;
+        coupRefuse attendu;
+    } table[] = {
+        {"a side twice in a row", reglagesDe(false, true), {bleuAvance, bleuEncore},
+         {1, raisonRefus::pasSonTour, rouge, 0}},
+        {"the side that did not begin", reglagesDe(false, false), {bleuAvance}, {0, raisonRefus::pasSonTour, rouge, 0}},
+        {"a jump over nothing", reglagesDe(false, true), {coup(bleu, {trou(13, 4), trou(11, 4)})},
+         {0, raisonRefus::coupIllegal, bleu, 0}},
+        {"a path of one hole", reglagesDe(false, true), {coup(bleu, {trou(13, 4)})},
+         {0, raisonRefus::coupIllegal, bleu, 0}},
+        {"the person again while the computer can move", reglagesDe(true, true), {bleuAvance, bleuEncore},
+         {1, raisonRefus::pasSonTour, rouge, 0}},
+        {"after the game is won", reglagesDe(false, true), apresVictoire,
+         {apresVictoire.size() - 1, raisonRefus::partieGagnee, autreCote(gagnant), gagnant}},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.nom);
+        partie p = partieJouee(reglagesDe(false, true), 4, 3);
+        ASSERT_TRUE(p.reprend());
+        const instantane avant = instantaneDe(p);
+        const std::optional<coupRefuse> refus = p.rejoue(c.reglages, c.coups);
+        ASSERT_TRUE(refus);
+        EXPECT_EQ(refus->indice, c.attendu.indice);
+        EXPECT_EQ(refus->raison, c.attendu.raison);
+        EXPECT_EQ(refus->joueur, c.attendu.joueur);
+        EXPECT_EQ(refus->gagnant, c.attendu.gagnant);
+        EXPECT_EQ(instantaneDe(p), avant);
+        EXPECT_TRUE(p.peutRetablir());
+    }
+    // The same game up to its winning move is accepted.
+    apresVictoire.pop_back();
+    partie p;
+    EXPECT_FALSE(p.rejoue(reglagesDe(false, true), apresVictoire));
+    EXPECT_EQ(gagne(p.tableau()), gagnant);
 }
 
 }  // namespace

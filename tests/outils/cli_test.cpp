@@ -14,10 +14,12 @@
 
 #include "arbitre.h"
 #include "evaluation.h"
+#include "fichierPartie.h"
 #include "fichiersBanc.h"
 #include "generateur.h"
 #include "minimax.h"
 #include "notation.h"
+#include "partieGagnee.h"
 #include "positionsTest.h"
 
 namespace dames {
@@ -198,6 +200,12 @@ TEST(Cli, BadArgumentsGiveOneLineAndStatusTwo) {
         {"bench", positions, "--depths", "3-2"},
         {"bench", positions, "--runs", "0"},
         {"bench", positions, "--fast"},
+        {"partie"},
+        {"partie", positions, positions},
+        {"partie", "/no/such/file"},
+        {"partie", dossier},
+        {"partie", positions},
+        {"partie", fichier("refuse", "1. Bleu (13,4)(12,4)\n2. Rouge (2,10)(5,10)\n")},
     };
     for (const auto& args : mauvais) {
         const sortie s = cli(args);
@@ -228,10 +236,70 @@ TEST(Cli, ErrorsQuoteLittleAndEscapeControlBytes) {
     EXPECT_NE(cli({"\x1b[2J"}).err.find("'\\x1b[2J'"), std::string::npos);
 }
 
+// A saved game: the position its moves reach, drawn and as the other commands take
+// it, whose turn it is, and the settings it was played with.
+TEST(Cli, PartieShowsTheGameAFileHolds) {
+    // The position as "play" reaches it, move after move.
+    const std::string apres1 = cli({"play", "start", "1", "(2,10)(4,10)"}).out;
+    ASSERT_EQ(apres1.substr(0, 9), "accepted ");
+    const std::string apres2 = cli({"play", apres1.substr(9, 121), "2", "(13,4)(12,4)"}).out;
+    ASSERT_EQ(apres2.substr(0, 9), "accepted ");
+    const std::string position = apres2.substr(9, 121);
+    const std::string dessin = dessinerPlateau(*lirePosition(position));
+
+    const sortie contre = cli({"partie", fichier("contre", "Partie de dames chinoises, format 1\n"
+                                                          "joueurs : humain contre ordinateur\n"
+                                                          "commence : Rouge\nprofondeur : 6\ndifficulté : 40\n\n"
+                                                          "1. Rouge (2,10)(4,10)\n2. Bleu (13,4)(12,4)\n")});
+    EXPECT_EQ(contre.statut, 0) << contre.err;
+    EXPECT_EQ(contre.out, dessin + "position: " + position +
+                              "\nto move: red (the computer)\nmoves: 2\n"
+                              "players: blue, a person, against red, the computer\nfirst: red (the computer)\n"
+                              "depth: 6\ndifficulty: 40\n");
+
+    // A copied list: two people, at the usual depth and difficulty.
+    const sortie liste = cli({"partie", fichier("liste", "1. Rouge (2,10)(4,10)\n2. Bleu (13,4)(12,4)\n")});
+    EXPECT_EQ(liste.statut, 0) << liste.err;
+    EXPECT_EQ(liste.out, dessin + "position: " + position +
+                             "\nto move: red\nmoves: 2\nplayers: two people\nfirst: red\ndepth: 2\ndifficulty: 100\n");
+
+    // A game won: nobody is to move.
+    std::string gagnee;
+    const std::vector<coupJoue> coups = test::partieGagnee();
+    for (std::size_t i = 0; i < coups.size(); ++i) gagnee += ligneCoup(i + 1, coups[i]) + "\n";
+    const sortie finie = cli({"partie", fichier("gagnee", gagnee)});
+    EXPECT_EQ(finie.statut, 0) << finie.err;
+    EXPECT_NE(finie.out.find("\nto move: none, " + std::string(coups.back().camp == bleu ? "blue" : "red") +
+                             " has won\n"),
+              std::string::npos)
+        << finie.out;
+}
+
+// The file's fault, with its line, after the file's name.
+TEST(Cli, PartieNamesTheLineAtFault) {
+    const std::string refuse = fichier("refuse", "1. Bleu (13,4)(12,4)\n\n2. Rouge (2,10)(5,10)\n");
+    const std::string absente = ::testing::TempDir() + "absente" + std::to_string(::getpid());
+    const struct {
+        std::string fichier;
+        std::string erreur;
+    } table[] = {
+        {refuse, ": ligne 3 : coup incorrect, Rouge ne peut pas jouer (2,10)(5,10)\n"},
+        {absente, ": fichier introuvable\n"},
+    };
+    for (const auto& c : table) {
+        const sortie s = cli({"partie", c.fichier});
+        EXPECT_EQ(s.statut, 2);
+        EXPECT_EQ(s.out, "");
+        EXPECT_EQ(s.err, "dames-cli: " + c.fichier + c.erreur);
+        EXPECT_EQ(std::count(s.err.begin(), s.err.end(), '\n'), 1) << s.err;
+    }
+}
+
 TEST(Cli, HelpDescribesEveryCommand) {
     const sortie s = cli({"--help"});
     EXPECT_EQ(s.statut, 0);
-    for (const char* mot : {"moves", "play", "win", "show", "eval", "minimax", "values", "cpu", "POS", "PATH"})
+    for (const char* mot : {"moves", "play", "win", "show", "eval", "minimax", "values", "cpu", "partie", "POS", "PATH",
+                            "FILE"})
         EXPECT_NE(s.out.find(mot), std::string::npos) << mot;
 }
 
