@@ -9,6 +9,7 @@
 #include <thread>
 #include <utility>
 
+#include "analyseBanc.h"
 #include "fichiersBanc.h"
 #include "generateur.h"
 #include "ordreAppris.h"
@@ -36,6 +37,7 @@ struct optionsBanc {
     bool aide = false;
     bool partage = false;  // the report on sharing between cores too
     bool ordre = false;    // and on the move order against an oracle's
+    bool analyse = false;  // and an analysis of each side's moves beside a turn
     std::optional<std::pair<std::uint64_t, int>> partie;  // seed, half-moves
     // --games: depth, difficulty, seeds; --contested: first seed, how many.
     std::optional<std::pair<std::pair<int, int>, std::vector<std::uint64_t>>> parties;
@@ -85,6 +87,8 @@ optionsBanc lireOptions(const std::vector<std::string>& args, const programmeBan
             o.partage = true;
         } else if (a == "--ordering") {
             o.ordre = true;
+        } else if (a == "--analyse") {
+            o.analyse = true;
         } else if (a == "--json") {
             o.json = true;
         } else if (a == "--generate-reference") {
@@ -192,6 +196,7 @@ int rapport(const optionsBanc& o, const programmeBanc& programme, std::ostream& 
                << "largest resident size of the process: " << usage.ru_maxrss / 1024 << " MB\n";
         if (o.partage) sortie << rapportPartage(positions, o.profs);
         if (o.ordre) sortie << rapportOrdre(positions, o.profs, differences);
+        if (o.analyse) sortie << rapportAnalyse(positions, o.profs, o.repetitions, differences);
     }
     return differences == 0 ? 0 : 1;
 }
@@ -240,6 +245,11 @@ std::string aideBanc(const programmeBanc& programme) {
         "                from the leaves, which no table holds, and what the table could\n"
         "                not keep: the share of the second search's reads that found their\n"
         "                board tells how much (text report)\n"
+        "  --analyse     then, per depth, an analysis of red's moves and of blue's beside a\n"
+        "                computer turn on the board it searches (for blue, turned, as the\n"
+        "                hint searches it), run in turn, at least --runs times each: their\n"
+        "                times and ratio, and the analysis's values checked against the\n"
+        "                turn's (text report)\n"
         "  --json        the report as JSON\n\n"
         "Each line: the median time of a whole turn (log and choice included), the\n"
         "reference's time and the ratio, the search's nodes, its leaves beside the floor\n"
@@ -249,8 +259,8 @@ std::string aideBanc(const programmeBanc& programme) {
         "and whether every candidate's value equals the reference's, bit for bit.\n"
         "The text report's lines also go to the standard error as they are measured.\n\n"
         "Exit status: 0; 1 when a value differs from the reference's, or with --ordering\n"
-        "from the turn's; 2 on bad arguments or a file that cannot be read (with a\n"
-        "one-line error).\n";
+        "or --analyse from the turn's; 2 on bad arguments or a file that cannot be read\n"
+        "(with a one-line error).\n";
     return aide;
 }
 

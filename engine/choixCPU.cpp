@@ -102,8 +102,8 @@ int chancesMeilleurCoup(int difficulte) {
     return chances;
 }
 
-std::optional<notesTour> noterCandidats(const ttab& tableau, int profmax, const evaluateurCandidats& evaluer,
-                                        const suiviTour& suivi) {
+std::optional<notesTour> noterSansJournal(const ttab& tableau, int profmax, const evaluateurCandidats& evaluer,
+                                          const suiviTour& suivi, std::vector<std::optional<double>>* trouvees) {
     notesTour notes;
     const tcoups candidats = coupsPossibles(tableau, couleur_cpu);
     if (candidats.nb_coups() == 0) return notes;
@@ -113,44 +113,57 @@ std::optional<notesTour> noterCandidats(const ttab& tableau, int profmax, const 
     std::vector<ttab> apres;
     apres.reserve(candidats.coups.size());
     for (const tcoup& c : candidats.coups) apres.push_back(c.tableauApres);
-    const std::vector<std::optional<double>> valeurs = evaluer(apres, profmax, suivi);
+    std::vector<std::optional<double>> valeurs = evaluer(apres, profmax, suivi);
     if (suivi.arrete()) return std::nullopt;
     double ii = 0;  // the latest value that came through, shown when a scoring fails
     notes.candidats.reserve(candidats.coups.size());
-    notes.journal.reserve(candidats.coups.size() + 5);
     for (std::size_t i = 0; i < candidats.coups.size(); ++i) {
         TCoupCPU& candidat = notes.candidats.emplace_back(TCoupCPU{candidats.coups[i], 0});
         if (i < valeurs.size() && valeurs[i]) {
             ii = *valeurs[i];
             candidat.valeur = ii;
-            std::string ligne = std::to_string(i);
-            ligne += " : ";
-            ligne += coup2String(candidat.coup);
-            ligne += " : ";
-            ligne += FloatToStr(ii);
-            notes.journal.push_back(std::move(ligne));
         } else {
             notes.alertes.push_back(FloatToStr(ii));
         }
     }
 
-    // Step 2. The goal holes, for the log.
-    const std::string but_cpu = "but cpu : " + texteCase(caseVideBut(tableau, couleur_cpu));
-    const std::string but_humain = "but humain : " + texteCase(caseVideBut(tableau, couleur_humain));
-    notes.journal.push_back(but_cpu);
-    notes.journal.push_back(but_humain);
-
-    // Step 3. The best value and the largest one strictly below it, and the two
+    // Step 2. The best value and the largest one strictly below it, and the two
     // groups, by exact equality.
     for (const TCoupCPU& c : notes.candidats)
         if (c.valeur > notes.max) notes.max = c.valeur;
-    notes.journal.push_back("max : " + FloatToStr(notes.max));
     for (const TCoupCPU& c : notes.candidats)
         if (c.valeur > notes.max2 && c.valeur < notes.max) notes.max2 = c.valeur;
-    notes.journal.push_back("max2 : " + FloatToStr(notes.max2));
-    notes.journal.push_back(but_humain);
     notes.meilleursCoups = groupe(notes.candidats, notes.max);
     notes.meilleursCoups2 = groupe(notes.candidats, notes.max2);
+    if (trouvees) *trouvees = std::move(valeurs);
+    return notes;
+}
+
+std::optional<notesTour> noterCandidats(const ttab& tableau, int profmax, const evaluateurCandidats& evaluer,
+                                        const suiviTour& suivi) {
+    std::vector<std::optional<double>> valeurs;
+    std::optional<notesTour> notes = noterSansJournal(tableau, profmax, evaluer, suivi, &valeurs);
+    if (!notes || notes->candidats.empty()) return notes;
+
+    // The log: each candidate scored, the goal holes, the best value and the next.
+    std::vector<std::string>& journal = notes->journal;
+    journal.reserve(notes->candidats.size() + 5);
+    for (std::size_t i = 0; i < notes->candidats.size(); ++i) {
+        if (i >= valeurs.size() || !valeurs[i]) continue;
+        std::string ligne = std::to_string(i);
+        ligne += " : ";
+        ligne += coup2String(notes->candidats[i].coup);
+        ligne += " : ";
+        ligne += FloatToStr(*valeurs[i]);
+        journal.push_back(std::move(ligne));
+    }
+    const std::string but_cpu = "but cpu : " + texteCase(caseVideBut(tableau, couleur_cpu));
+    const std::string but_humain = "but humain : " + texteCase(caseVideBut(tableau, couleur_humain));
+    journal.push_back(but_cpu);
+    journal.push_back(but_humain);
+    journal.push_back("max : " + FloatToStr(notes->max));
+    journal.push_back("max2 : " + FloatToStr(notes->max2));
+    journal.push_back(but_humain);
     return notes;
 }
 

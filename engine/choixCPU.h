@@ -90,6 +90,15 @@ struct tourCPU : notesTour {
                                                       const evaluateurCandidats& evaluer = valeursDuJeu,
                                                       const suiviTour& suivi = {});
 
+// The same scoring without the log, for a caller that shows the values and writes
+// none: the candidates, their values, the alertes and both groups as noterCandidats
+// gives them, `journal` left empty. `trouvees`, when given, receives what each
+// candidate's search gave, nothing where it failed (the candidate then counts 0).
+[[nodiscard]] std::optional<notesTour> noterSansJournal(const ttab& tableau, int profmax,
+                                                        const evaluateurCandidats& evaluer = valeursDuJeu,
+                                                        const suiviTour& suivi = {},
+                                                        std::vector<std::optional<double>>* trouvees = nullptr);
+
 // The second half: two draws from `hasard` (the difficulty draw, then the pick
 // within the group) and the chosen move played on `tableau`, the board that was
 // scored. With no candidate the outcome is aucunCoup and nothing is drawn.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "analyse.h"
 #include "arbitre.h"
 #include "choixCPU.h"
 #include "evaluation.h"
@@ -44,6 +45,17 @@ Usage:
                                     each red move with the value of the board after
                                     it, blue to move, searched DEPTH half-moves: the
                                     values a computer turn scores its moves with
+  dames-cli analyse POS DEPTH SIDE
+                                    every move of SIDE valued as the computer
+                                    values its own, best first, one per line:
+                                    "PATH : VALUE : WORDS", VALUE as the game's log
+                                    writes it. For red, the values of "values"; for
+                                    blue, those the hint finds its move with (the
+                                    board seen from blue's side), larger better for
+                                    blue. WORDS: a forced win or loss and in how
+                                    many of SIDE's moves, this one included, a
+                                    shape of SIDE's goal scored as a loss, or the
+                                    side the value favours
   dames-cli cpu POS DEPTH DIFFICULTY [--seed N] [--threads N]
                                     one computer turn for red: its log, then
                                     "played PATH" and the position after it
@@ -79,7 +91,8 @@ Arguments:
   --threads N the threads that share the turn's search, 1 to 256 (default: one
               per core); the values and the move never depend on it.
 
-Values are printed with 17 significant digits, so they read back exactly.
+Values are printed with 17 significant digits, so they read back exactly, but for
+those of analyse, written with 15 as the game's log writes them.
 
 Exit status: 0 on success, 2 on bad arguments or a file that cannot be read (with
 a one-line error).
@@ -188,6 +201,16 @@ void montrePartie(const std::string& fichier) {
               << "difficulty: " << r.difficulte << '\n';
 }
 
+// Each move of `camp`, best first, with its value as the log writes it and in words.
+void analyse(const ttab& t, int prof, int camp) {
+    const std::optional<analyseCoups> a = analyser(t, camp, prof);
+    if (!a) return;
+    for (const ligneAnalyse& l : a->lignes) {
+        std::cout << coup2String(l.coup) << " : " << (l.notee ? FloatToStr(l.valeur) : std::string("no value"))
+                  << " : " << l.mots << '\n';
+    }
+}
+
 void exigerArguments(const std::vector<std::string>& args, std::size_t n, const char* usage) {
     if (args.size() != n) refuser(std::string("usage: dames-cli ") + usage);
 }
@@ -231,6 +254,9 @@ int executer(const std::vector<std::string>& args) {
         if (args.size() < 3) refuser(std::string("usage: dames-cli ") + usage);
         const auto lues = options(args, 3, {"--threads"}, usage);
         valeurs(position(args[1]), profondeur(args[2]), fils(lues));
+    } else if (commande == "analyse") {
+        exigerArguments(args, 4, "analyse POS DEPTH SIDE");
+        analyse(position(args[1]), profondeur(args[2]), cote(args[3]));
     } else if (commande == "cpu") {
         constexpr const char* usage = "cpu POS DEPTH DIFFICULTY [--seed N] [--threads N]";
         if (args.size() < 4) refuser(std::string("usage: dames-cli ") + usage);

@@ -153,6 +153,32 @@ TEST(ChoixCPU, AFailedScoringIsReportedAndTheTurnGoesOn) {
     EXPECT_EQ(tour.max2, 4);
 }
 
+// Without the log, the same scoring: values, alertes and groups as the turn's,
+// and what each search gave, a failure included.
+TEST(ChoixCPU, TheScoringWithoutTheLogIsTheTurnsScoring) {
+    for (const auto& evaluer : {valeursFixes({4, std::nullopt, 6, 6, -3}), evaluateurCandidats(valeursDuJeu)}) {
+        const std::optional<notesTour> avec = noterCandidats(tableauDepart(), 2, evaluer);
+        std::vector<std::optional<double>> trouvees;
+        const std::optional<notesTour> sans = noterSansJournal(tableauDepart(), 2, evaluer, {}, &trouvees);
+        ASSERT_TRUE(avec && sans);
+        EXPECT_TRUE(sans->journal.empty());
+        ASSERT_EQ(sans->candidats.size(), avec->candidats.size());
+        ASSERT_EQ(trouvees.size(), avec->candidats.size());
+        for (std::size_t i = 0; i < avec->candidats.size(); ++i) {
+            EXPECT_EQ(test::bits(sans->candidats[i].valeur), test::bits(avec->candidats[i].valeur)) << i;
+            EXPECT_EQ(trouvees[i].value_or(0), avec->candidats[i].valeur) << i;
+        }
+        EXPECT_EQ(sans->alertes, avec->alertes);
+        EXPECT_EQ(sans->max, avec->max);
+        EXPECT_EQ(sans->max2, avec->max2);
+        EXPECT_EQ(sans->meilleursCoups.size(), avec->meilleursCoups.size());
+        EXPECT_EQ(sans->meilleursCoups2.size(), avec->meilleursCoups2.size());
+    }
+    std::vector<std::optional<double>> trouvees;
+    (void)noterSansJournal(tableauDepart(), 2, valeursFixes({4, std::nullopt, 6}), {}, &trouvees);
+    EXPECT_FALSE(trouvees[1].has_value());
+}
+
 TEST(ChoixCPU, EveryCandidateOfAVeryLongListCanBeChosen) {
     // 600 red moves, far more than a turn meets in play.
     const ttab t = test::treillis(buildCase(8, 8));

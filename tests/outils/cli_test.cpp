@@ -18,9 +18,11 @@
 #include "fichiersBanc.h"
 #include "generateur.h"
 #include "minimax.h"
+#include "miroir.h"
 #include "notation.h"
 #include "partieGagnee.h"
 #include "positionsTest.h"
+#include "texte.h"
 
 namespace dames {
 namespace {
@@ -109,6 +111,67 @@ TEST(Cli, ValuesAreThoseOfTheComputersTurn) {
     }
 }
 
+// Every move of a side, best first, its value as the log writes it and in words:
+// red wins in one whatever blue does, and blue loses in one whatever it does.
+TEST(Cli, AnalyseListsBestFirstInWords) {
+    ttab t = test::remplir(tableauSansBilles(), rouge_but, rouge);
+    t(13, 7) = vide;
+    t = test::avec(t, {{12, 8, rouge}, {0, 12, bleu}});
+    const sortie rouges = cli({"analyse", ecrirePosition(t), "2", "1"});
+    EXPECT_EQ(rouges.statut, 0);
+    const auto l = rouges.lignes();
+    ASSERT_EQ(l.size(), coupsPossibles(t, rouge).coups.size());
+    EXPECT_EQ(l.front(), "(12,8)(13,7) : 3E22 : rouge gagne en 1 coup");
+    for (std::size_t i = 1; i < l.size(); ++i) {
+        const auto valeur = [](const std::string& ligne) {
+            const std::size_t debut = ligne.find(" : ") + 3;
+            return std::stod(ligne.substr(debut, ligne.find(" : ", debut) - debut));
+        };
+        EXPECT_GE(valeur(l[i - 1]), valeur(l[i])) << l[i];
+    }
+
+    const auto bleus = cli({"analyse", ecrirePosition(t), "2", "2"}).lignes();
+    ASSERT_EQ(bleus.size(), coupsPossibles(t, bleu).coups.size());
+    for (const std::string& ligne : bleus)
+        EXPECT_EQ(ligne.substr(ligne.find(" : ")), " : -2E24 : bleu perd en 1 coup") << ligne;
+}
+
+// Each line of `values` on `position` as "PATH : VALUE" with VALUE as the log
+// writes it, the path turned when `tourne`, sorted.
+std::vector<std::string> valeursCommeLeJournal(const std::string& position, int prof, bool tourne) {
+    std::vector<std::string> lignes;
+    for (const std::string& ligne : cli({"values", position, std::to_string(prof)}).lignes()) {
+        const std::size_t deux = ligne.find(" : ");
+        std::string chemin = ligne.substr(0, deux);
+        if (tourne) chemin = coup2String(miroir(*versCoup(*lireChemin(chemin))));
+        lignes.push_back(chemin + " : " + FloatToStr(std::stod(ligne.substr(deux + 3))));
+    }
+    std::sort(lignes.begin(), lignes.end());
+    return lignes;
+}
+
+// On every held-out position of the benchmark at depths 1 to 4: red's analysis
+// has the values of `values`, blue's those of `values` on the board turned, as
+// the hint searches it.
+TEST(Cli, AnalyseHasTheValuesOfValuesAndOfTheHint) {
+    const std::vector<positionBanc> positions = lireFichierPositions(DAMES_BANC_DIR "/parties-temoin.txt");
+    ASSERT_EQ(positions.size(), 30u);
+    for (const positionBanc& p : positions) {
+        for (int prof = 1; prof <= 4; ++prof) {
+            for (const int camp : {rouge, bleu}) {
+                SCOPED_TRACE(p.nom + " depth " + std::to_string(prof) + " side " + std::to_string(camp));
+                std::vector<std::string> analyse;
+                for (const std::string& ligne :
+                     cli({"analyse", ecrirePosition(p.tableau), std::to_string(prof), std::to_string(camp)}).lignes())
+                    analyse.push_back(ligne.substr(0, ligne.rfind(" : ")));
+                std::sort(analyse.begin(), analyse.end());
+                const ttab vu = camp == rouge ? p.tableau : miroir(p.tableau);
+                EXPECT_EQ(analyse, valeursCommeLeJournal(ecrirePosition(vu), prof, camp == bleu));
+            }
+        }
+    }
+}
+
 // The benchmark on one position: every value checked, against the reference run
 // now at depth 1 and against a stored one at depth 2; a stored value one step
 // from the true one is caught.
@@ -184,6 +247,13 @@ TEST(Cli, BadArgumentsGiveOneLineAndStatusTwo) {
         {"minimax", "start", "0", "max"},
         {"minimax", "start", "2", "red"},
         {"values", "start", "11"},
+        {"analyse", "start", "2"},
+        {"analyse", "star", "2", "1"},
+        {"analyse", "start", "0", "1"},
+        {"analyse", "start", "11", "1"},
+        {"analyse", "start", "2", "3"},
+        {"analyse", "start", "2", "red"},
+        {"analyse", "start", "2", "1", "--threads"},
         {"cpu", "start", "2", "101"},
         {"cpu", "start", "2", "50", "--seed"},
         {"cpu", "start", "2", "50", "--seed", "x"},
@@ -298,8 +368,8 @@ TEST(Cli, PartieNamesTheLineAtFault) {
 TEST(Cli, HelpDescribesEveryCommand) {
     const sortie s = cli({"--help"});
     EXPECT_EQ(s.statut, 0);
-    for (const char* mot : {"moves", "play", "win", "show", "eval", "minimax", "values", "cpu", "partie", "POS", "PATH",
-                            "FILE"})
+    for (const char* mot : {"moves", "play", "win", "show", "eval", "minimax", "values", "analyse", "cpu", "partie",
+                            "POS", "PATH", "FILE"})
         EXPECT_NE(s.out.find(mot), std::string::npos) << mot;
 }
 

@@ -1,0 +1,38 @@
+// An analysis of a side's moves set beside a computer turn at the same depth on the
+// board the analysis searches: both score the same boards, and the analysis should
+// cost no more for sorting its rows and writing their words than the turn does for
+// its log and its draws.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fichiersBanc.h"
+#include "plateau.h"
+
+namespace dames {
+
+struct mesureAnalyse {
+    double tour = 0;      // median seconds of the computer's turn
+    double analyse = 0;   // and of the analysis
+    int valeursComparees = 0;  // the analysis's values against the turn's, bit for bit
+    int valeursDifferentes = 0;
+};
+
+// The analysis of `camp`'s moves on `tableau` at depth `prof` and the computer's
+// whole turn (difficulty 100, a fixed seed) on the board it searches: the board
+// itself for red, turned for blue, as the hint searches it. Run in turn, each
+// first every other time, at least `repetitions` times each and more while they
+// add up to less than dureeMesure, so that neither gains from the other's warm
+// caches more than the other does.
+[[nodiscard]] mesureAnalyse mesurerAnalyse(const ttab& tableau, int camp, int prof, int repetitions);
+
+// The report of it, per depth and side over `positions`: both times summed, the
+// ratio of the sums, the geometric mean of the positions' ratios, the highest
+// with its position, and the values compared, whose differences are added to
+// `differences`.
+[[nodiscard]] std::string rapportAnalyse(const std::vector<positionBanc>& positions, std::pair<int, int> profs,
+                                         int repetitions, int& differences);
+
+}  // namespace dames
