@@ -9,6 +9,7 @@
 #include "TForm2.h"
 #include "hasard.h"
 #include "icone.h"
+#include "reglagesRetenus.h"
 
 namespace {
 
@@ -44,7 +45,11 @@ int main(int argc, char* argv[]) {
     ligne.process(application);
 
     dames::hasard hasard(dames::hasard::graineHorloge());
-    dames::TForm1 Form1;                // the main window: closing it ends the program
+    // The start window opens on the choices of the last game begun, and keeps those
+    // of each game begun.
+    const std::unique_ptr<QSettings> retenus = dames::fichierReglages();
+    dames::TForm1 Form1(dames::reglagesRetenus(*retenus));  // the main window: closing it ends the program
+    dames::retientLesChoix(Form1, *retenus);
     dames::TForm2 Form2(hasard, Form1);  // hidden until a game starts
     if (ligne.isSet(sansSauts)) Form2.regleSauts(0);
     Form1.show();

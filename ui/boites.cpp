@@ -96,6 +96,9 @@ void boitesFenetre::ouvreSuivante() {
     // wide enough for the title.
     boite->setStyleSheet(QStringLiteral("QDialogButtonBox { min-width: %1px; }").arg(largeurPourTitre(*boite)));
     connect(boite, &QMessageBox::finished, this, [this, boite, oui] { repondue(oui && boite->clickedButton() == oui); });
+    // Modal to the window system, the box would make it refuse the window's close
+    // box; this object keeps the window's clicks and keys from it instead.
+    boite->setWindowModality(Qt::NonModal);
     boite_ = boite;
     suite_ = std::move(d.suite);
     question_ = d.question;
