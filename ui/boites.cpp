@@ -29,8 +29,8 @@ int largeurPourTitre(const QWidget& boite) {
 }
 
 // A title and a close box, nothing to minimise or maximise; transient for its window.
-constexpr Qt::WindowFlags cadreBoite = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                                      Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags cadreBoite =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 bool estSaisie(QEvent::Type type) {
     switch (type) {
@@ -104,6 +104,7 @@ void boitesFenetre::ouvreSuivante() {
     question_ = d.question;
     qApp->installEventFilter(this);
     boite->show();
+    boite->activateWindow();
     emit ouverture(boite);
 }
 

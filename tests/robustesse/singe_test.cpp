@@ -49,7 +49,9 @@ bool dans(const tcoup& c, tcase t) {
 class singe {
 public:
     // `b` closes the message boxes; the monkey answers the questions at random.
-    singe(fenetres& f, boites& b, std::uint64_t graine) : f_(f), boites_(b), alea_(graine) {}
+    // `sauts`: every game's moves hop at the game's own pace; otherwise one game in
+    // three, faster.
+    singe(fenetres& f, boites& b, std::uint64_t graine, bool sauts) : f_(f), boites_(b), alea_(graine), sauts_(sauts) {}
 
     std::map<std::string, int> faits;
     int pendantOrdinateur = 0;  // events that came while the computer thought
@@ -247,7 +249,7 @@ private:
         ++faits["new game"];
         if (f_.Form2.isVisible()) f_.Form2.close();
         const int profondeurs[] = {2, 4, 5, 5, 6, 6};
-        f_.Form2.regleSauts(tirer(3) == 0 ? 20 + tirer(100) : 0);
+        f_.Form2.regleSauts(sauts_ ? 150 : tirer(3) == 0 ? 20 + tirer(100) : 0);
         f_.de1<QSlider>("track")->setValue(tirer(101));
         lance(f_, tirer(3) ? "Button2" : "Button1", tirer(2) == 0, profondeurs[tirer(6)]);
     }
@@ -255,13 +257,14 @@ private:
     fenetres& f_;
     boites& boites_;
     std::mt19937_64 alea_;
+    bool sauts_;
     int verifications_ = 0;
 };
 
-TEST(Singe, ThousandsOfRandomEventsLeaveTheBoardShownTheGamesBoard) {
+void dechaine(bool sauts, std::uint64_t graine) {
     fenetres f;
     boites b(f);  // refused moves, wins, a side that cannot move: every box is closed
-    singe s(f, b, 2027);
+    singe s(f, b, graine, sauts);
     const int n = nombreEvenements();
     for (int i = 0; i < n && !testing::Test::HasFatalFailure(); ++i) {
         SCOPED_TRACE(i);
@@ -278,8 +281,13 @@ TEST(Singe, ThousandsOfRandomEventsLeaveTheBoardShownTheGamesBoard) {
                 n, s.pendantOrdinateur, s.pendantConseil, s.pendantSauts, resume.c_str(), b.textes.size());
     EXPECT_GT(s.pendantOrdinateur, n / 20);
     EXPECT_GT(s.pendantConseil, n / 100);
-    EXPECT_GT(s.pendantSauts, n / 200);
+    EXPECT_GT(s.pendantSauts, sauts ? n / 20 : n / 200);
 }
+
+TEST(Singe, ThousandsOfRandomEventsLeaveTheBoardShownTheGamesBoard) { dechaine(false, 2027); }
+
+// Every move hopping at the game's own pace, so that many events land while moves hop.
+TEST(Singe, WithTheHopsOnToo) { dechaine(true, 2028); }
 
 }  // namespace
 }  // namespace dames::test

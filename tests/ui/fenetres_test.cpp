@@ -9,6 +9,7 @@
 #include "aidesFenetres.h"
 #include "coup.h"
 #include "icone.h"
+#include "listeCoups.h"
 
 namespace dames::test {
 namespace {
@@ -165,8 +166,10 @@ TEST(Fenetres, OnlyTheGameWindowAsksToBeMaximisedAndItsBoxesBelongToIt) {
     Qt::WindowFlags boite;
     QWidget* parent = nullptr;
     QPoint centre;
+    std::pair<QSize, QSize> taille;
     boites b(f, [&](QMessageBox& m) {
         boite = m.windowFlags();
+        taille = {m.minimumSize(), m.maximumSize()};
         parent = m.parentWidget();
         centre = m.frameGeometry().center();
     });
@@ -175,9 +178,38 @@ TEST(Fenetres, OnlyTheGameWindowAsksToBeMaximisedAndItsBoxesBelongToIt) {
     ASSERT_EQ(b.textes.size(), 1u);
     EXPECT_FALSE(boite & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(boite & Qt::WindowMinimizeButtonHint);
-    EXPECT_TRUE(boite & Qt::MSWindowsFixedSizeDialogHint);
+    EXPECT_EQ(taille.first, taille.second) << "a box of a fixed size";
     EXPECT_EQ(parent, &f.Form2);
     EXPECT_LE((centre - f.Form2.frameGeometry().center()).manhattanLength(), 2);
+}
+
+// While a box is open, the game window and its list take no click and no key, as
+// under any modal box: the box has the player's attention until it is answered.
+TEST(Fenetres, WhileABoxIsOpenTheGameTakesNoClickAndNoKey) {
+    fenetres f;
+    lance(f, "Button1", true);
+    cliqueChemin(f, {{13, 4}, {12, 4}});
+    coupTermine(f);
+    QTest::mouseClick(f.de2<QPushButton>("Button6"), Qt::LeftButton);
+    const partie& p = f.Form2.jeu();
+    bool actif = false;
+    boites b(f, [&](QMessageBox& boite) {
+        cliqueChemin(f, {{3, 12}, {4, 12}});
+        QTest::mouseClick(f.de2<QPushButton>("Button3"), Qt::LeftButton);
+        QTest::keyClick(&f.Form2, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(&f.Form2.liste(), Qt::Key_L);
+        actif = QTest::qWaitForWindowActive(&boite);
+    });
+    b.reponse = QStringLiteral("Non");
+    QTest::mouseClick(f.de2<QPushButton>("Button7"), Qt::LeftButton);
+    ASSERT_EQ(b.textes, std::vector<QString>{QStringLiteral("Abandonner la partie en cours ?")});
+    EXPECT_EQ(p.coup().nb_cases, 0) << "no hole entered";
+    EXPECT_EQ(p.coupsJoues().size(), 1u) << "nothing taken back";
+    EXPECT_TRUE(f.Form2.liste().isVisible()) << "the list not closed";
+    EXPECT_TRUE(actif) << "the box has the keyboard";
+    // Answered, the game takes them again.
+    cliqueChemin(f, {{3, 12}, {4, 12}});
+    EXPECT_EQ(coup2String(p.coup()), "(3,12)(4,12)");
 }
 
 }  // namespace
