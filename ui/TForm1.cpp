@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QThread>
 
+#include "aideJeu.h"
 #include "choixCPU.h"
 #include "dureeReponse.h"
 #include "fenetre.h"
@@ -22,10 +23,13 @@ QString bulleProfondeur(int profondeur) {
     const int coeurs = std::max(QThread::idealThreadCount(), 1);
     const QString machine = coeurs == 1 ? QStringLiteral("sur le cœur de cet ordinateur")
                                         : QStringLiteral("sur les %1 cœurs de cet ordinateur").arg(coeurs);
-    return QStringLiteral("Jusqu'où l'ordinateur calcule : plus loin, il joue mieux et plus lentement.\n"
-                          "À la profondeur %1, il répond en %2 %3.")
-        .arg(profondeur)
-        .arg(QString::fromStdString(texteDuree(dureeTour(profondeur, coeurs))), machine);
+    const QString ordinaire = QString::fromStdString(texteDuree(dureeTour(profondeur, coeurs)));
+    const std::optional<double> pire = dureeTourLaPlusLongue(profondeur, coeurs);
+    const QString auPlus = pire ? QString::fromStdString(texteDuree(*pire)) : QString();
+    QString duree = QStringLiteral("À la profondeur %1, il répond d'ordinaire en %2").arg(profondeur).arg(ordinaire);
+    if (pire && auPlus != ordinaire) duree += QStringLiteral(", en %1 au plus").arg(auPlus);
+    return QStringLiteral("Jusqu'où l'ordinateur calcule : plus loin, il joue mieux et plus lentement.\n%1, %2.")
+        .arg(duree, machine);
 }
 
 QString bulleDifficulte(int difficulte) {
@@ -69,6 +73,7 @@ TForm1::TForm1(const treglages& reglages, QWidget* parent)
             w->setToolTip(bulleDifficulte(d));
     };
     connect(ui_->track, &QSlider::valueChanged, this, difficulte);
+    ajouteAide(*this);
     FormCreate(reglages);
     profondeur(ui_->SpinEdit1->value());
     difficulte(ui_->track->value());

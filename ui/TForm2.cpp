@@ -9,6 +9,7 @@
 #include <QShowEvent>
 
 #include "TForm1.h"
+#include "aideJeu.h"
 #include "dispositionJeu.h"
 #include "fenetre.h"
 #include "listeCoups.h"
@@ -92,6 +93,7 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
             connect(raccourci, &QShortcut::activated, this, r.action);
         }
     }
+    ajouteAide(*this);
     connect(ui_->PaintBox1, &vuePlateau::trouClique, &meneur_, &meneurDeJeu::clicTrou);
     connect(ui_->PaintBox1, &vuePlateau::billeLachee, &meneur_, &meneurDeJeu::billeLachee);
     connect(ui_->PaintBox1, &vuePlateau::sautsFinis, this, &TForm2::annonceGagnant);

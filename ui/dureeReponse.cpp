@@ -8,21 +8,30 @@ namespace dames {
 
 namespace {
 
-// The median turn by depth on positions games reach, on a two-core machine with
-// nothing else running: the "Median turn" column of the README's table (section
-// "Playing"), which this table must match. Depths 1 and 2 take under a
-// millisecond; depth 10 was measured on one position.
+// The median and the longest turn by depth on positions games reach, on a
+// two-core machine with nothing else running: the "Typical reply" and "Longest
+// reply" columns of the README's table, which these must match. Depths 1 and 2
+// take under a millisecond; depth 10 was measured on one position, so it has no
+// longest.
 constexpr std::array<double, 10> medianeDeuxCoeurs{0.001, 0.001, 0.0034, 0.012, 0.09, 0.4, 2.5, 13, 102, 763};
+constexpr std::array<double, 10> pireDeuxCoeurs{0.0015, 0.0015, 0.006, 0.026, 0.2, 1, 7.4, 31, 163, 0};
 constexpr int coeursMesures = 2;
+
+std::size_t rang(int profondeur) { return static_cast<std::size_t>(std::clamp(profondeur, 1, 10) - 1); }
+
+// The turn deals its boards out to every core: twice the cores, half the time.
+double surCoeurs(double deuxCoeurs, int coeurs) { return deuxCoeurs * coeursMesures / std::max(coeurs, 1); }
 
 long arrondi(double v) { return std::lround(v); }
 
 }  // namespace
 
-double dureeTour(int profondeur, int coeurs) {
-    const double deuxCoeurs = medianeDeuxCoeurs[static_cast<std::size_t>(std::clamp(profondeur, 1, 10) - 1)];
-    // The turn deals its boards out to every core: twice the cores, half the time.
-    return deuxCoeurs * coeursMesures / std::max(coeurs, 1);
+double dureeTour(int profondeur, int coeurs) { return surCoeurs(medianeDeuxCoeurs[rang(profondeur)], coeurs); }
+
+std::optional<double> dureeTourLaPlusLongue(int profondeur, int coeurs) {
+    const double pire = pireDeuxCoeurs[rang(profondeur)];
+    if (pire == 0) return std::nullopt;
+    return surCoeurs(pire, coeurs);
 }
 
 std::string texteDuree(double secondes) {

@@ -1,7 +1,8 @@
 // How long the computer takes to answer at each depth, as the start window's depth
-// box tells it: plain arithmetic on the times measured in the README.
+// box tells it: plain arithmetic on the times measured in the README's table.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace dames {
@@ -10,6 +11,10 @@ namespace dames {
 // seconds, on a machine of `coeurs` cores: the median measured on two cores,
 // shared out evenly between the cores.
 [[nodiscard]] double dureeTour(int profondeur, int coeurs);
+
+// The longest turn measured at that depth, shared out alike; nothing where it was
+// not measured.
+[[nodiscard]] std::optional<double> dureeTourLaPlusLongue(int profondeur, int coeurs);
 
 // A duration as a player reads it, rounded as "about" allows: "moins d'une
 // seconde", "environ 13 s", "environ 1 min 40 s", "environ 13 min".

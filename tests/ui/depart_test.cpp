@@ -51,8 +51,13 @@ TEST(FenetreDepart, EachChoiceTellsWhatItMeans) {
     for (const int p : {2, 9, 10, 1}) {
         spin->setValue(p);
         const QString bulle = spin->toolTip();
-        EXPECT_TRUE(bulle.contains(QStringLiteral("À la profondeur %1, il répond en ").arg(p))) << bulle.toStdString();
+        EXPECT_TRUE(bulle.contains(QStringLiteral("À la profondeur %1, il répond d'ordinaire en ").arg(p)))
+            << bulle.toStdString();
         EXPECT_TRUE(bulle.contains(QString::fromStdString(texteDuree(dureeTour(p, coeurs))))) << bulle.toStdString();
+        const std::optional<double> pire = dureeTourLaPlusLongue(p, coeurs);
+        EXPECT_EQ(pire && texteDuree(*pire) != texteDuree(dureeTour(p, coeurs)),
+                  bulle.contains(QStringLiteral(" au plus")))
+            << bulle.toStdString();
         if (coeurs > 1) {
             EXPECT_TRUE(bulle.contains(QStringLiteral("les %1 cœurs").arg(coeurs))) << bulle.toStdString();
         }

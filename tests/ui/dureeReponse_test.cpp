@@ -55,30 +55,34 @@ std::vector<std::string> cellules(const std::string& ligne) {
     return c;
 }
 
-// The depth box tells the README's measured medians: the two must not drift apart.
-TEST(DureeReponse, TwoCoresGiveTheMediansTheReadmeMeasured) {
+// The depth box tells the README's measured times, typical and longest: the two
+// must not drift apart.
+TEST(DureeReponse, TwoCoresGiveTheTimesTheReadmeMeasured) {
     std::ifstream readme(DAMES_README);
     ASSERT_TRUE(readme) << DAMES_README;
     std::string l;
-    while (std::getline(readme, l) && l.rfind("| Depth | Median turn |", 0) != 0) {
+    while (std::getline(readme, l) && l.rfind("| Depth | Typical reply | Longest reply |", 0) != 0) {
     }
     std::getline(readme, l);  // |---|---|---|
     std::set<int> lues;
     while (std::getline(readme, l) && l.rfind("|", 0) == 0) {
         SCOPED_TRACE(l);
         const std::vector<std::string> c = cellules(l);
-        ASSERT_GE(c.size(), 3u);
-        // "12 min 43 s on a position whose depth-9 turn takes 1 min 23 s": the first time only.
-        const std::string mediane = c[2].substr(0, c[2].find(" on "));
+        ASSERT_GE(c.size(), 4u);
         std::istringstream profondeurs(c[1]);
         for (std::string mot; profondeurs >> mot;) {
             if (mot == "and") continue;
             const int profondeur = std::stoi(mot);
             lues.insert(profondeur);
-            if (mediane.find("under ") != std::string::npos) {
-                EXPECT_LE(dureeTour(profondeur, 2), secondes(mediane));
+            if (c[2].find("under ") != std::string::npos) {
+                EXPECT_LE(dureeTour(profondeur, 2), secondes(c[2]));
             } else {
-                EXPECT_DOUBLE_EQ(dureeTour(profondeur, 2), secondes(mediane));
+                EXPECT_DOUBLE_EQ(dureeTour(profondeur, 2), secondes(c[2]));
+            }
+            const std::optional<double> pire = dureeTourLaPlusLongue(profondeur, 2);
+            EXPECT_EQ(pire.has_value(), c[3].find("not measured") == std::string::npos);
+            if (pire) {
+                EXPECT_DOUBLE_EQ(*pire, secondes(c[3]));
             }
         }
     }

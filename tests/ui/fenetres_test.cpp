@@ -1,6 +1,7 @@
 // The windows as a player meets them: a double click, the focus when the start
 // window opens, the message boxes, the buttons' texts and the game's icon.
 #include <QProxyStyle>
+#include <QTextBrowser>
 #include <QStyleOptionButton>
 #include <QStyleFactory>
 
@@ -8,6 +9,7 @@
 
 #include "aidesFenetres.h"
 #include "coup.h"
+#include "aideJeu.h"
 #include "icone.h"
 #include "listeCoups.h"
 
@@ -210,6 +212,29 @@ TEST(Fenetres, WhileABoxIsOpenTheGameTakesNoClickAndNoKey) {
     // Answered, the game takes them again.
     cliqueChemin(f, {{3, 12}, {4, 12}});
     EXPECT_EQ(coup2String(p.coup()), "(3,12)(4,12)");
+}
+
+// F1 in either window shows how to play, in a window of its own that leaves the
+// game as it is.
+TEST(Fenetres, F1InEitherWindowShowsHowToPlay) {
+    fenetres f;
+    for (QWidget* fenetre : {static_cast<QWidget*>(&f.Form1), static_cast<QWidget*>(&f.Form2)}) {
+        if (fenetre == &f.Form2) lance(f, "Button1", true);
+        fenetre->activateWindow();
+        QApplication::setActiveWindow(fenetre);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre));
+        QTest::keyClick(fenetre, Qt::Key_F1);
+        auto* aide = fenetre->findChild<aideJeu*>();
+        ASSERT_NE(aide, nullptr) << fenetre->objectName().toStdString();
+        EXPECT_TRUE(aide->isVisible());
+        EXPECT_EQ(aide->windowTitle(), QStringLiteral("Comment jouer"));
+        const QString texte = aide->findChild<QTextBrowser*>()->toPlainText();
+        for (const char* mot : {"Coup terminé", "Annuler", "Reprendre", "Conseil", "anneau", "glisser"})
+            EXPECT_TRUE(texte.contains(QString::fromUtf8(mot))) << mot;
+        EXPECT_TRUE(fenetre->isVisible());
+        aide->close();
+    }
+    EXPECT_EQ(f.Form2.jeu().tableau(), tableauDepart());
 }
 
 }  // namespace
