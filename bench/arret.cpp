@@ -31,7 +31,7 @@ std::optional<double> arreterApres(const ttab& tableau, int prof, std::chrono::m
     {
         std::jthread tour([&] {
             const std::optional<notesTour> notes =
-                noterCandidats(tableau, prof, valeursDuJeu, suiviTour{source.get_token(), {}, {}});
+                noterCandidats(tableau, prof, valeursDuJeu, suiviTour{source.get_token(), {}, {}, {}});
             fin = horloge::now();
             interrompu = !notes;
         });

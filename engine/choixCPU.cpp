@@ -50,7 +50,8 @@ std::vector<std::optional<double>> valeursParForme(const std::vector<ttab>& apre
                               faits = f;
                               suivi.signale(f, total);
                           },
-                          suivi.travail};
+                          suivi.travail, {}};
+    if (suivi.valeur) suiviRapide.valeur = [&](std::size_t k, double v) { suivi.signaleValeur(indices[k], v); };
     std::vector<std::optional<double>> valeurs(apres.size());
     if (compactes.empty()) {
         suivi.signale(0, total);
@@ -63,6 +64,7 @@ std::vector<std::optional<double>> valeursParForme(const std::vector<ttab>& apre
         if (suivi.arrete()) break;
         try {
             valeurs[i] = ValeurMinMax(apres[i], prof, false);
+            suivi.signaleValeur(i, *valeurs[i]);
         } catch (...) {
             valeurs[i] = std::nullopt;
         }
@@ -80,6 +82,7 @@ std::vector<std::optional<double>> valeursDuJeu(const std::vector<ttab>& apres, 
         for (std::size_t i = 0; i < apres.size() && !suivi.arrete(); ++i) {
             try {
                 valeurs[i] = ValeurMinMax(apres[i], prof, false);
+                suivi.signaleValeur(i, *valeurs[i]);
             } catch (...) {
             }
             suivi.signale(static_cast<int>(i + 1), static_cast<int>(apres.size()));

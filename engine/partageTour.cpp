@@ -271,6 +271,9 @@ private:
         const std::lock_guard verrou(verrou_);
         faits_ += candidats_[i];
         suivi_.signale(faits_, total_);
+        if (!suivi_.valeur || !resultats_[i]) return;
+        for (std::size_t k = 0; k < distinctes_.indice.size(); ++k)
+            if (distinctes_.indice[k] == i) suivi_.signaleValeur(k, *resultats_[i]);
     }
 
     // Runs one board's search, timed for `travaux` when they are asked for.

@@ -2,6 +2,7 @@
 // window, a test or a command-line tool can each do it their own way.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <stop_token>
 
@@ -18,6 +19,10 @@ struct suiviTour {
     // that it moves on while a long board is searched. Called from the searching
     // threads, one call at a time; not at all on a quick turn.
     std::function<void(double part)> travail;
+    // A candidate's value, as soon as the board after it has been searched:
+    // `candidat` indexes the boards given to the scorer. Called from the searching
+    // threads, one call at a time; not for a board whose search failed.
+    std::function<void(std::size_t candidat, double valeur)> valeur;
 
     [[nodiscard]] bool arrete() const { return arret.stop_requested(); }
     void signale(int faits, int total) const {
@@ -25,6 +30,9 @@ struct suiviTour {
     }
     void signaleTravail(double part) const {
         if (travail) travail(part);
+    }
+    void signaleValeur(std::size_t candidat, double v) const {
+        if (valeur) valeur(candidat, v);
     }
 };
 

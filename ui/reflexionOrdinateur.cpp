@@ -11,6 +11,9 @@ reflexionOrdinateur::reflexionOrdinateur(QObject* parent) : QObject(parent) {
     connect(this, &reflexionOrdinateur::travailDuFil, this, [this](int numero, double part) {
         if (numero == numero_ && enCours_) emit partFaite(part);
     }, Qt::QueuedConnection);
+    connect(this, &reflexionOrdinateur::valeurDuFil, this, [this](int numero, int indice, double valeur) {
+        if (numero == numero_ && enCours_) emit candidatNote(indice, valeur);
+    }, Qt::QueuedConnection);
     connect(this, &reflexionOrdinateur::finDuFil, this, &reflexionOrdinateur::termine, Qt::QueuedConnection);
 }
 
@@ -30,7 +33,10 @@ void reflexionOrdinateur::lance(const ttab& tableau, int profmax, const evaluate
     // record of the notes: the board, the depth and the scorer are its own copies.
     auto travail = [this, numero, notes, tableau, profmax, evaluer](std::stop_token arret) {
         const suiviTour suivi{arret, [this, numero](int faits, int total) { emit progresDuFil(numero, faits, total); },
-                              [this, numero](double part) { emit travailDuFil(numero, part); }};
+                              [this, numero](double part) { emit travailDuFil(numero, part); },
+                              [this, numero](std::size_t indice, double valeur) {
+                                  emit valeurDuFil(numero, static_cast<int>(indice), valeur);
+                              }};
         try {
             *notes = noterCandidats(tableau, profmax, evaluer, suivi);
         } catch (...) {

@@ -39,6 +39,9 @@ signals:
     void progression(int faits, int total);
     // The share of the turn's work done, on a deep turn.
     void partFaite(double part);
+    // The value of candidate `indice`, in the order the candidates are listed, as
+    // soon as it is known.
+    void candidatNote(int indice, double valeur);
     // Every candidate is scored; the draws are left to the receiver.
     void notee(const dames::notesTour& notes);
 
@@ -47,6 +50,7 @@ signals:
     // scoring's own record, read once its thread has been joined.
     void progresDuFil(int numero, int faits, int total);
     void travailDuFil(int numero, double part);
+    void valeurDuFil(int numero, int indice, double valeur);
     void finDuFil(int numero);
 
 private:

@@ -237,7 +237,7 @@ TEST(Analyse, StopsWhenAskedAndGivesNothing) {
             std::stop_source source;
             if (avantLeDebut) source.request_stop();
             std::atomic<bool> commence{false};
-            const suiviTour suivi{source.get_token(), [&](int, int) { commence = true; }, {}};
+            const suiviTour suivi{source.get_token(), [&](int, int) { commence = true; }, {}, {}};
             std::jthread arreteur([&] {
                 while (!commence && !source.stop_requested()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 std::this_thread::sleep_for(std::chrono::milliseconds(30));
@@ -246,7 +246,7 @@ TEST(Analyse, StopsWhenAskedAndGivesNothing) {
             EXPECT_FALSE(analyser(milieu, camp, 10, valeursDuJeu, suivi).has_value());
         }
         std::pair<int, int> dernier{-1, -1};
-        const suiviTour suivi{{}, [&](int faits, int total) { dernier = {faits, total}; }, {}};
+        const suiviTour suivi{{}, [&](int faits, int total) { dernier = {faits, total}; }, {}, {}};
         const std::optional<analyseCoups> a = analyser(milieu, camp, 2, valeursDuJeu, suivi);
         ASSERT_TRUE(a);
         const int n = static_cast<int>(a->lignes.size());

@@ -39,7 +39,8 @@ struct rapports {
                 [this](double part) {
                     const std::lock_guard v(verrou);
                     parts.push_back(part);
-                }};
+                },
+                {}};
     }
 };
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -52,25 +53,35 @@ TEST(RechercheProfonde, EveryCandidateEqualsTheSecondExactSearch) {
     }
 }
 
-// Boards of both kinds in one turn: each gets the reference's value, and the
-// progress counts every candidate once, up to all of them.
+// Boards of both kinds in one turn, some reached by two candidates: each gets the
+// reference's value, told once as soon as it is known, and the progress counts
+// every candidate once, up to all of them.
 TEST(RechercheProfonde, TheScorerTakesBoardsOfBothKinds) {
     std::vector<ttab> apres = apresCandidats(test::eclaircie(31, 3));
     ASSERT_GE(apres.size(), 4U);
     apres[1](8, 8) = 7;        // an unknown code in a hole
     apres[3](0, 0) = rouge;    // a marble off the star
+    apres.push_back(apres[0]);
+    apres.push_back(apres[3]);
     std::mutex verrou;
     std::vector<std::pair<int, int>> recus;
+    std::map<std::size_t, double> dites;
     const suiviTour suivi{{},
                           [&](int faits, int total) {
                               const std::lock_guard v(verrou);
                               recus.emplace_back(faits, total);
                           },
-                          {}};
+                          {},
+                          [&](std::size_t candidat, double valeur) {
+                              const std::lock_guard v(verrou);
+                              EXPECT_TRUE(dites.emplace(candidat, valeur).second) << "candidate " << candidat << " twice";
+                          }};
     const std::vector<std::optional<double>> valeurs = valeursParForme(apres, 3, nullptr, {}, suivi);
     for (std::size_t i = 0; i < apres.size(); ++i) {
         ASSERT_TRUE(valeurs[i]) << i;
         EXPECT_EQ(bits(*valeurs[i]), bits(reference::ValeurMinMax(apres[i], 3, false))) << "candidate " << i;
+        ASSERT_EQ(dites.count(i), 1U) << "candidate " << i;
+        EXPECT_EQ(bits(dites[i]), bits(*valeurs[i])) << "candidate " << i;
     }
     const int n = static_cast<int>(apres.size());
     ASSERT_FALSE(recus.empty());
