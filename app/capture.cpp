@@ -6,6 +6,8 @@
 // third move, a chain of two jumps, is caught hopping. With "coups", the list of
 // moves open over the game window, the last turn taken back.
 #include <QApplication>
+#include <QCheckBox>
+#include <QTreeWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -17,6 +19,7 @@
 
 #include "TForm1.h"
 #include "TForm2.h"
+#include "fenetreAnalyse.h"
 #include "generateur.h"
 #include "hasard.h"
 #include "listeCoups.h"
@@ -76,8 +79,9 @@ int main(int argc, char* argv[]) {
     const bool glisse = mode("glisse");
     const bool sauts = mode("sauts");
     const bool coups = mode("coups");
-    if (argc != 2 && !aides && !glisse && !sauts && !coups) {
-        std::fprintf(stderr, "usage: %s FILE.png [aides|glisse|sauts|coups]\n", argv[0]);
+    const bool analyse = mode("analyse");
+    if (argc != 2 && !aides && !glisse && !sauts && !coups && !analyse) {
+        std::fprintf(stderr, "usage: %s FILE.png [aides|glisse|sauts|coups|analyse]\n", argv[0]);
         return 2;
     }
     QApplication application(argc, argv);
@@ -86,6 +90,25 @@ int main(int argc, char* argv[]) {
     TForm2 Form2(h, Form1);
     Form2.regleSauts(0);
     Form1.show();
+    if (analyse) {
+        // At depth 3, the computer beginning: its first move, then its candidates
+        // in "Analyse", the move it played pointed at on the board.
+        Form1.findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->setChecked(false);
+        Form1.findChild<QSpinBox*>(QStringLiteral("SpinEdit1"))->setValue(3);
+        QTest::mouseClick(Form1.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
+        if (!QTest::qWaitForWindowExposed(&Form2)) return 1;
+        if (!QTest::qWaitFor([&] { return Form2.meneur().etat() != etatPartie::ordinateurJoue; }, 60000)) return 1;
+        QTest::mouseClick(Form2.findChild<QPushButton*>(QStringLiteral("Button8")), Qt::LeftButton);
+        if (!QTest::qWaitForWindowExposed(&Form2.analyse())) return 1;
+        auto* liste = Form2.analyse().findChild<QTreeWidget*>(QStringLiteral("Coups"));
+        for (int i = 0; i < liste->topLevelItemCount(); ++i)
+            if (liste->topLevelItem(i)->font(0).bold()) liste->setCurrentItem(liste->topLevelItem(i));
+        QTest::qWait(300);
+        const QRect r = Form2.frameGeometry().united(Form2.analyse().frameGeometry());
+        return Form2.screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).save(QString::fromLocal8Bit(argv[1]))
+                   ? 0
+                   : 1;
+    }
     const char* jeu = sauts ? "Button1" : "Button2";
     QTest::mouseClick(Form1.findChild<QPushButton*>(QString::fromLatin1(jeu)), Qt::LeftButton);
     if (!QTest::qWaitForWindowExposed(&Form2)) return 1;

@@ -11,6 +11,7 @@
 #include "TForm1.h"
 #include "aideJeu.h"
 #include "dispositionJeu.h"
+#include "fenetreAnalyse.h"
 #include "fenetre.h"
 #include "listeCoups.h"
 #include "ui_TForm2.h"
@@ -33,10 +34,11 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
     setFont(tahoma(11));
     ui_->Label1->setFont(tahoma(21));
     for (QPushButton* b : {ui_->Button1, ui_->Button2, ui_->Button3, ui_->Button4, ui_->Button5, ui_->Button6,
-                           ui_->Button7})
+                           ui_->Button7, ui_->Button8})
         b->setFont(tahoma(19));
     resserreTextesBoutons(*this);
     liste_ = new listeCoups(*this);
+    analyse_ = new fenetreAnalyse(*this);
     ui_->Memo1->setMaximumBlockCount(lignesJournal);
 
     // Each control where the window was drawn; the caption reaches the window's
@@ -46,11 +48,13 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
     const QRect legende = ui_->Label1->geometry();
     disposition_->ajoute(ui_->Label1, {legende.topLeft(), QPoint(tailleForm2.width() - 1, legende.bottom())});
     for (QWidget* w : std::initializer_list<QWidget*>{ui_->Button2, ui_->Button1, ui_->Button3, ui_->Button5,
-                                                      ui_->Button4, ui_->Reflexion, ui_->Button6, ui_->Label2,
+                                                      ui_->Button4, ui_->Reflexion, ui_->Button6, ui_->Button8,
+                                                      ui_->Label2,
                                                       ui_->Label3, ui_->Memo1})
         disposition_->ajoute(w, w->geometry());
     disposition_->ajoute(ui_->Button7, ui_->Button7->geometry(), true);
     connect(disposition_, &dispositionJeu::facteurChange, liste_, &listeCoups::regleFacteur);
+    connect(disposition_, &dispositionJeu::facteurChange, analyse_, &fenetreAnalyse::regleFacteur);
     resize(tailleForm2);
 
     // A game button of the start window: the game is set up, then the window shown.
@@ -62,6 +66,7 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
     connect(ui_->Button5, &QPushButton::clicked, this, &TForm2::Button5Click);
     connect(ui_->Button6, &QPushButton::clicked, this, &TForm2::Button6Click);
     connect(ui_->Button7, &QPushButton::clicked, this, &TForm2::Button7Click);
+    connect(ui_->Button8, &QPushButton::clicked, this, &TForm2::Button8Click);
     // Each button's key, shown in its tooltip; the keys work wherever the focus is
     // in the window.
     const struct {
@@ -85,6 +90,8 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
          QStringLiteral("Montrer ou cacher la liste des coups de la partie (L)")},
         {ui_->Button7, &TForm2::Button7Click, {QKeySequence(Qt::CTRL | Qt::Key_N)},
          QStringLiteral("Une nouvelle partie, avec les mêmes réglages (Ctrl+N)")},
+        {ui_->Button8, &TForm2::Button8Click, {QKeySequence(Qt::Key_A)},
+         QStringLiteral("Montrer ou cacher les coups et leurs valeurs, comme l'ordinateur les voit (A)")},
     };
     for (const auto& r : raccourcis) {
         r.bouton->setToolTip(r.bulle);
@@ -97,6 +104,20 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
     connect(ui_->PaintBox1, &vuePlateau::trouClique, &meneur_, &meneurDeJeu::clicTrou);
     connect(ui_->PaintBox1, &vuePlateau::billeLachee, &meneur_, &meneurDeJeu::billeLachee);
     connect(ui_->PaintBox1, &vuePlateau::sautsFinis, this, &TForm2::annonceGagnant);
+    connect(ui_->PaintBox1, &vuePlateau::apercuQuitte, analyse_, &fenetreAnalyse::oublieSelection);
+    connect(analyse_, &fenetreAnalyse::analyseDemandee, this,
+            [this] { commande([this] { meneur_.analyseLesCoups(); }); });
+    connect(analyse_, &fenetreAnalyse::coupMontre, this, &TForm2::montreCoupAnalyse);
+    connect(analyse_, &fenetreAnalyse::coupChoisi, this, [this](const tcoup& coup) {
+        commande([this, coup] {
+            ui_->PaintBox1->montreApercu(std::nullopt);
+            meneur_.entreChemin(coup);
+        });
+    });
+    connect(analyse_, &fenetreAnalyse::fermee, this, [this] {
+        ui_->PaintBox1->montreApercu(std::nullopt);
+        meneur_.arreteAnalyse();
+    });
 
     connect(&meneur_, &meneurDeJeu::aChange, this, &TForm2::dessinePlateau);
     connect(&meneur_, &meneurDeJeu::coupAMontrer, ui_->PaintBox1, &vuePlateau::montreSauts);
@@ -110,6 +131,7 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
     connect(&meneur_, &meneurDeJeu::partFaite, ui_->Reflexion, &affichageReflexion::avanceTravail);
     connect(&meneur_, &meneurDeJeu::reflexionTerminee, this, &TForm2::reflexionTerminee);
     connect(&meneur_, &meneurDeJeu::commandesChangees, this, &TForm2::majCommandes);
+    connect(&meneur_, &meneurDeJeu::analyseChangee, this, &TForm2::majAnalyse);
     majCommandes();
 }
 
@@ -138,6 +160,23 @@ void TForm2::majListe() {
     if (liste_->isVisible()) liste_->montre(meneur_.coupsJoues(), meneur_.coupsRepris());
 }
 
+void TForm2::majAnalyse() {
+    if (analyse_->isVisible()) analyse_->montre(meneur_.analyse(), meneur_.peutAnalyser());
+}
+
+// The list's move drawn as the hint's is: in lime with a ring where it ends, on the
+// position it is a move of; framed when that is not the game's now.
+void TForm2::montreCoupAnalyse(const std::optional<tcoup>& coup) {
+    if (!coup || coup->nb_cases == 0) return ui_->PaintBox1->montreApercu(std::nullopt);
+    const etatAnalyse& a = meneur_.analyse();
+    scenePlateau s = meneur_.analyseDuCoupAJouer() ? meneur_.scene() : scenePlateau{};
+    if (!meneur_.analyseDuCoupAJouer()) s.tableau = a.tableau;
+    s.chemin = *coup;
+    s.anneaux = {coup->cases[static_cast<std::size_t>(coup->nb_cases - 1)]};
+    s.saisissable = 0;
+    ui_->PaintBox1->montreApercu(s, a.tableau != meneur_.jeu().tableau());
+}
+
 void TForm2::ecritLegende(const QString& texte) { ui_->Label1->setText(texte); }
 
 // A button that would do nothing is greyed out.
@@ -147,6 +186,7 @@ void TForm2::majCommandes() {
     ui_->Button3->setEnabled(meneur_.peutReprendre());
     ui_->Button5->setEnabled(meneur_.peutRetablir());
     ui_->Button4->setEnabled(meneur_.peutConseiller());
+    majAnalyse();
 }
 
 // Each time it is shown, the window fits its screen, drawn smaller as a whole if
@@ -179,9 +219,13 @@ void TForm2::FormClose() {
     Form1_.show();
 }
 
-// "Coups joués" goes with the game window, and stays closed until asked for again.
+// "Coups joués" and "Analyse" go with the game window, and stay closed until asked
+// for again.
 void TForm2::hideEvent(QHideEvent* event) {
-    if (!event->spontaneous()) liste_->hide();
+    if (!event->spontaneous()) {
+        liste_->hide();
+        analyse_->close();
+    }
     QWidget::hideEvent(event);
 }
 
@@ -218,24 +262,54 @@ void TForm2::Button5Click() {
     commande([this] { meneur_.retablit(); });
 }
 
+void TForm2::ouvreOutil(QWidget& outil, bool& place, Qt::Corner coin) {
+    if (!place) {
+        const QRect plateau = ui_->PaintBox1->geometry();
+        const int carre = std::min(plateau.width(), plateau.height());
+        const QRect etoile(plateau.center() - QPoint(carre, carre) / 2, QSize(carre, carre));
+        const QPoint ou = coin == Qt::BottomLeftCorner ? etoile.bottomLeft() - QPoint(0, outil.height())
+                                                       : etoile.bottomRight() - QPoint(outil.width(), outil.height());
+        outil.move(mapToGlobal(ou));
+        place = true;
+    }
+    outil.show();
+}
+
+// Beside the game window where the screen has room for it, so that it hides
+// nothing of the board; else over the board's lower left corner.
+void TForm2::placeACote(QWidget& outil, bool& place) {
+    if (!place) {
+        const QRect ecran = screen()->availableGeometry();
+        const QRect cadre = frameGeometry();
+        const int largeur = outil.frameGeometry().width();
+        if (cadre.right() + largeur < ecran.right()) {
+            outil.move(cadre.right() + 1, cadre.top());
+            place = true;
+        } else if (cadre.left() - largeur >= ecran.left()) {
+            outil.move(cadre.left() - largeur, cadre.top());
+            place = true;
+        }
+    }
+    ouvreOutil(outil, place, Qt::BottomLeftCorner);
+}
+
 // "Coups joués" shows or hides its window. It opens the first time over the board's
 // lower right corner, where the star has no hole, and where the player left it
 // after that.
 void TForm2::Button6Click() {
     commande([this] {
-        if (liste_->isVisible()) {
-            liste_->close();
-            return;
-        }
-        if (!listePlacee_) {
-            const QRect plateau = ui_->PaintBox1->geometry();
-            const int carre = std::min(plateau.width(), plateau.height());
-            const QPoint coin = plateau.center() + QPoint(carre, carre) / 2;
-            liste_->move(mapToGlobal(coin - QPoint(liste_->width(), liste_->height())));
-            listePlacee_ = true;
-        }
-        liste_->show();
+        if (liste_->isVisible()) return (void)liste_->close();
+        ouvreOutil(*liste_, listePlacee_, Qt::BottomRightCorner);
         majListe();
+    });
+}
+
+// "Analyse" shows or hides its window.
+void TForm2::Button8Click() {
+    commande([this] {
+        if (analyse_->isVisible()) return (void)analyse_->close();
+        placeACote(*analyse_, analysePlacee_);
+        majAnalyse();
     });
 }
 

@@ -24,6 +24,7 @@ namespace dames {
 
 class TForm1;
 class dispositionJeu;
+class fenetreAnalyse;
 class listeCoups;
 class vuePlateau;
 
@@ -42,6 +43,8 @@ public:
     [[nodiscard]] vuePlateau& plateau();
     // The "Coups joués" window, shown or not.
     [[nodiscard]] listeCoups& liste() { return *liste_; }
+    // The "Analyse" window, shown or not.
+    [[nodiscard]] fenetreAnalyse& analyse() { return *analyse_; }
     [[nodiscard]] boitesFenetre& boites() { return boites_; }
     // The factor the window's controls are drawn at: 1 at its size as drawn or larger.
     [[nodiscard]] double facteur() const;
@@ -60,6 +63,7 @@ public slots:
     void Button5Click();
     void Button6Click();
     void Button7Click();
+    void Button8Click();
     // Draws the board and its caption as the game stands: for a game set up from
     // outside its turn flow.
     void redessine();
@@ -82,6 +86,13 @@ private:
     // goes back; then, unless a box has opened meanwhile, `action`.
     void commande(const std::function<void()>& action);
     void majListe();
+    void majAnalyse();
+    // The move of the "Analyse" row pointed at, on the board; nothing: the game's board.
+    void montreCoupAnalyse(const std::optional<tcoup>& coup);
+    // A tool window of the game's opened, the first time over `coin` of the board,
+    // where the star has no hole, and where the player left it after that.
+    void ouvreOutil(QWidget& outil, bool& place, Qt::Corner coin);
+    void placeACote(QWidget& outil, bool& place);
     void reflexionCommencee();
     void reflexionTerminee();
     void majCommandes();
@@ -92,6 +103,8 @@ private:
     meneurDeJeu meneur_;
     boitesFenetre boites_;
     listeCoups* liste_ = nullptr;
+    fenetreAnalyse* analyse_ = nullptr;
+    bool analysePlacee_ = false;
     // The winner of a game won by a move still hopping: announced once it lands.
     int gagnant_ = 0;
     bool listePlacee_ = false;

@@ -1,6 +1,9 @@
 #include "meneurDeJeu.h"
 
+#include "analyse.h"
 #include "conseil.h"
+#include "generateur.h"
+#include "miroir.h"
 #include "plateau.h"
 #include "saisieChemin.h"
 
@@ -15,12 +18,19 @@ meneurDeJeu::meneurDeJeu(tirage& hasard, QObject* parent) : QObject(parent), has
         connect(r, &reflexionOrdinateur::progression, this, &meneurDeJeu::progression);
         connect(r, &reflexionOrdinateur::partFaite, this, &meneurDeJeu::partFaite);
     }
+    connect(&analyseur_, &reflexionOrdinateur::progression, this, &meneurDeJeu::progression);
+    connect(&analyseur_, &reflexionOrdinateur::partFaite, this, &meneurDeJeu::partFaite);
     connect(&reflexion_, &reflexionOrdinateur::notee, this, &meneurDeJeu::recoitNotes);
     connect(&conseil_, &reflexionOrdinateur::notee, this, &meneurDeJeu::recoitConseil);
+    connect(&analyseur_, &reflexionOrdinateur::notee, this, &meneurDeJeu::recoitAnalyse);
+    // The computer's candidates, and those valued on request, fill in as weighed.
+    connect(&reflexion_, &reflexionOrdinateur::candidatNote, this, &meneurDeJeu::noteCandidat);
+    connect(&analyseur_, &reflexionOrdinateur::candidatNote, this, &meneurDeJeu::noteCandidat);
 }
 
 void meneurDeJeu::nouvellePartie(const treglages& reglages) {
     abandonne();
+    videAnalyse();
     reglages_ = reglages;
     partie_.commencePar(reglages_.premierJoueur());
     partie_.nouvellePartie();
@@ -50,6 +60,7 @@ void meneurDeJeu::publie() {
 
 void meneurDeJeu::abandonne() {
     arreteConseil();
+    arreteAnalyse();
     const bool reflechissait = etat_ == etatPartie::ordinateurJoue;
     reflexion_.abandonne();
     changeEtat(etatPartie::finie);
@@ -65,7 +76,9 @@ bool meneurDeJeu::peutJouer() const {
     return etat_ == etatPartie::humainJoue && (!reglages_.mode || partie_.joueur() == reglages_.couleur_humain);
 }
 
-bool meneurDeJeu::peutTerminer() const { return peutJouer() && !conseil_.enCours() && partie_.coup().nb_cases >= 2; }
+bool meneurDeJeu::peutTerminer() const {
+    return peutJouer() && !conseil_.enCours() && !analyseur_.enCours() && partie_.coup().nb_cases >= 2;
+}
 
 bool meneurDeJeu::peutReprendre() const {
     if (etat_ == etatPartie::finie) return false;
@@ -78,12 +91,21 @@ bool meneurDeJeu::partieEntamee() const {
     return etat_ != etatPartie::finie && (!partie_.coupsJoues().empty() || partie_.peutRetablir());
 }
 
-bool meneurDeJeu::peutConseiller() const { return peutJouer() && !conseil_.enCours(); }
+bool meneurDeJeu::peutConseiller() const { return peutJouer() && !conseil_.enCours() && !analyseur_.enCours(); }
+
+bool meneurDeJeu::peutAnalyser() const { return peutConseiller(); }
+
+bool meneurDeJeu::analyseDuCoupAJouer() const {
+    return analyse_.quoi == etatAnalyse::sujet::coupsDuJoueur && analyse_.camp == partie_.joueur() &&
+           analyse_.tableau == partie_.tableau() && etat_ == etatPartie::humainJoue;
+}
 
 void meneurDeJeu::clicTrou(tcase trou) {
     if (!peutJouer()) return;
-    // The player enters a move of their own: the hint is no longer wanted.
+    // The player enters a move of their own: the hint and the valuing are no
+    // longer wanted.
     arreteConseil();
+    arreteAnalyse();
     cheminAvantClic_ = partie_.coup();
     partie_.clique(trou);
     publie();
@@ -102,6 +124,7 @@ void meneurDeJeu::billeLachee(tcase depart, std::optional<tcase> arrivee) {
 void meneurDeJeu::annule() {
     if (!peutAnnuler()) return;
     arreteConseil();
+    arreteAnalyse();
     partie_.videChemin();
     publie();
 }
@@ -109,6 +132,8 @@ void meneurDeJeu::annule() {
 void meneurDeJeu::reprend() {
     if (!peutReprendre()) return;
     arreteConseil();
+    arreteAnalyse();
+    videAnalyse();
     const bool tourAbandonne = etat_ == etatPartie::ordinateurJoue;
     if (tourAbandonne) {
         // Its draws come after the scoring: a turn stopped here has drawn nothing.
@@ -129,6 +154,8 @@ void meneurDeJeu::reprend() {
 void meneurDeJeu::retablit() {
     if (!peutRetablir()) return;
     arreteConseil();
+    arreteAnalyse();
+    videAnalyse();
     // Against the computer, until the person is to move again: its reply comes back
     // with the person's move.
     do {
@@ -156,6 +183,64 @@ void meneurDeJeu::arreteConseil() {
     emit commandesChangees();
 }
 
+void meneurDeJeu::analyseLesCoups() {
+    if (!peutAnalyser()) return;
+    commenceAnalyse(etatAnalyse::sujet::coupsDuJoueur, partie_.joueur());
+    analyseur_.lance(tableauPourConseil(partie_.tableau(), analyse_.camp), reglages_.profmax, evaluer_);
+    emit commandesChangees();
+    emit reflexionCommencee();
+}
+
+void meneurDeJeu::arreteAnalyse() {
+    if (!analyseur_.enCours()) return;
+    analyseur_.abandonne();
+    analyse_.enCours = false;
+    emit reflexionTerminee();
+    emit commandesChangees();
+    emit analyseChangee();
+}
+
+// The moves in the order the computer searches them: blue's are red's on the board
+// turned, turned back, so that the values heard fill the right rows.
+void meneurDeJeu::commenceAnalyse(etatAnalyse::sujet quoi, int camp) {
+    analyse_ = etatAnalyse{};
+    analyse_.quoi = quoi;
+    analyse_.camp = camp;
+    analyse_.profondeur = reglages_.profmax;
+    analyse_.tableau = partie_.tableau();
+    for (const tcoup& c : coupsPossibles(tableauPourConseil(analyse_.tableau, camp), rouge).coups)
+        analyse_.candidats.push_back(camp == rouge ? c : miroir(c));
+    analyse_.valeurs.assign(analyse_.candidats.size(), std::nullopt);
+    analyse_.enCours = true;
+    emit analyseChangee();
+}
+
+void meneurDeJeu::videAnalyse() {
+    analyse_ = etatAnalyse{};
+    emit analyseChangee();
+}
+
+void meneurDeJeu::noteCandidat(int indice, double valeur) {
+    if (!analyse_.enCours || indice < 0 || static_cast<std::size_t>(indice) >= analyse_.valeurs.size()) return;
+    analyse_.valeurs[static_cast<std::size_t>(indice)] = valeur;
+    emit analyseChangee();
+}
+
+void meneurDeJeu::recoitAnalyse(const notesTour& notes) {
+    emit reflexionTerminee();
+    analyse_.enCours = false;
+    analyse_.classement = classer(notes, analyse_.camp, analyse_.profondeur);
+    emit commandesChangees();
+    emit analyseChangee();
+}
+
+void meneurDeJeu::entreChemin(const tcoup& chemin) {
+    if (!peutJouer() || !analyseDuCoupAJouer()) return;
+    arreteConseil();
+    partie_.placeChemin(chemin);
+    publie();
+}
+
 void meneurDeJeu::recoitConseil(const notesTour& notes) {
     emit reflexionTerminee();
     const std::optional<tcoup> coup = coupConseille(notes, conseilPour_);
@@ -176,6 +261,8 @@ void meneurDeJeu::joueChemin(bool montrer) {
         emit message(QStringLiteral("Coup incorrect !"));
         return;
     }
+    // The list of the position before the move is left behind.
+    if (analyse_.quoi == etatAnalyse::sujet::coupsDuJoueur) videAnalyse();
     if (montrer) emit coupAMontrer({avant, partie_.dernier_coup()});
     publie();
     if (finSiGagne()) return;
@@ -185,6 +272,7 @@ void meneurDeJeu::joueChemin(bool montrer) {
 void meneurDeJeu::joueOrdinateur() {
     changeEtat(etatPartie::ordinateurJoue);
     publie();
+    commenceAnalyse(etatAnalyse::sujet::tourOrdinateur, reglages_.couleur_cpu);
     emit reflexionCommencee();
     reflexion_.lance(partie_.tableau(), reglages_.profmax, evaluer_);
 }
@@ -194,6 +282,13 @@ void meneurDeJeu::recoitNotes(const notesTour& notes) {
     emit reflexionTerminee();
     // The draws are made here, on the windows' thread, in the order of every turn.
     const tourCPU tour = conclureTour(notes, partie_.tableau(), reglages_.difficulte, hasard_);
+    analyse_.enCours = false;
+    analyse_.classement = classer(tour, analyse_.profondeur);
+    if (tour.issue == issueTourCPU::joue) {
+        analyse_.meilleurChoisi = tour.choixMeilleurCoup;
+        analyse_.chances = chancesMeilleurCoup(reglages_.difficulte);
+    }
+    emit analyseChangee();
     if (tour.issue == issueTourCPU::aucunCoup) {
         partie_.appliqueTourCPU(tour, reglages_.couleur_humain);
         changeEtat(etatPartie::humainJoue);

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include "choixCPU.h"
+#include "etatAnalyse.h"
 #include "hasard.h"
 #include "partie.h"
 #include "reflexionOrdinateur.h"
@@ -45,7 +46,9 @@ public:
     [[nodiscard]] std::vector<coupJoue> coupsRepris() const { return partie_.coupsRepris(); }
     [[nodiscard]] etatPartie etat() const { return etat_; }
     // Threads of computer turns and hints not yet ended, abandoned ones included.
-    [[nodiscard]] int filsVivants() const { return reflexion_.filsVivants() + conseil_.filsVivants(); }
+    [[nodiscard]] int filsVivants() const {
+        return reflexion_.filsVivants() + conseil_.filsVivants() + analyseur_.filsVivants();
+    }
     // The settings the game began with.
     [[nodiscard]] const treglages& reglages() const { return reglages_; }
 
@@ -66,6 +69,15 @@ public:
     // A hint can be asked for: a person may move and nothing is being searched.
     [[nodiscard]] bool peutConseiller() const;
     [[nodiscard]] bool conseilEnCours() const { return conseil_.enCours(); }
+    // The moves of the side to move can be valued: a person may move and nothing is
+    // being searched.
+    [[nodiscard]] bool peutAnalyser() const;
+    [[nodiscard]] bool analyseEnCours() const { return analyseur_.enCours(); }
+    // The last list of moves valued: the computer's turn, or the side to move's.
+    [[nodiscard]] const etatAnalyse& analyse() const { return analyse_; }
+    // Whether that list is about the position of the game now, its moves those of
+    // the side to move.
+    [[nodiscard]] bool analyseDuCoupAJouer() const;
 
     // How the computer scores its candidates: the game's search unless a test says
     // otherwise.
@@ -105,6 +117,14 @@ public slots:
     // of its best group, at the game's depth, and enters it as the path. Draws
     // nothing.
     void conseille();
+    // Values every move of the side to move at the game's depth, as the computer
+    // values its own, for the "Analyse" window. Draws nothing, plays nothing.
+    void analyseLesCoups();
+    // Stops that valuing, its moves left unranked.
+    void arreteAnalyse();
+    // Enters `chemin`, a move of the side to move from the list, as the path, as a
+    // hint does.
+    void entreChemin(const dames::tcoup& chemin);
 
 signals:
     // The board, its marks or the side to move changed: draw them.
@@ -128,6 +148,8 @@ signals:
     void reflexionTerminee();
     // What can be played, taken back or asked for may have changed.
     void commandesChangees();
+    // The list of moves valued changed: begun, a value weighed, ranked, or cleared.
+    void analyseChangee();
 
 private:
     void joueChemin(bool montrer);
@@ -137,6 +159,11 @@ private:
     void recoitNotes(const notesTour& notes);
     void recoitConseil(const notesTour& notes);
     void arreteConseil();
+    void recoitAnalyse(const notesTour& notes);
+    // The list begins afresh with the moves of `camp` on the position now.
+    void commenceAnalyse(etatAnalyse::sujet quoi, int camp);
+    void videAnalyse();
+    void noteCandidat(int indice, double valeur);
     void changeEtat(etatPartie etat);
     // Ends the game if the board is won.
     bool finSiGagne();
@@ -149,6 +176,8 @@ private:
     reflexionOrdinateur reflexion_;
     reflexionOrdinateur conseil_;
     int conseilPour_ = 0;
+    reflexionOrdinateur analyseur_;
+    etatAnalyse analyse_;
     // The path as it was before the latest click: a marble dragged nowhere puts it back.
     tcoup cheminAvantClic_;
 };

@@ -24,6 +24,10 @@ const QColor couleurCoupPrecedent(255, 255, 0, 160);
 const QColor couleurChemin(0, 255, 0);
 const QColor couleurAnneau(40, 40, 40);
 const QColor couleurOmbre(0, 0, 0, 70);
+// A position looked at, not the game's: a frame and a faint ground behind it.
+const QColor couleurCadreApercu(70, 110, 170);
+const QColor couleurFondApercu(210, 220, 235);
+constexpr double epaisseurCadreApercu = 6;
 constexpr double decalageOmbre = 4;
 // At the top of a hop a marble is drawn a quarter larger, its shadow three times
 // as far: it is seen passing over the marble it jumps.
@@ -57,6 +61,13 @@ void vuePlateau::montre(scenePlateau scene) {
     scene_ = std::move(scene);
     // A marble that can no longer move is not held any more.
     if (glisse_ && scene_.tableau[glisse_->depart] != scene_.saisissable) glisse_.reset();
+    update();
+}
+
+void vuePlateau::montreApercu(std::optional<scenePlateau> apercu, bool ailleurs) {
+    apercu_ = std::move(apercu);
+    ailleurs_ = ailleurs;
+    if (apercu_) glisse_.reset();
     update();
 }
 
@@ -137,7 +148,16 @@ void vuePlateau::paintEvent(QPaintEvent*) {
     p.setTransform(versVue());
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    const scenePlateau& scene = image_ ? *image_ : scene_;
+    const scenePlateau& scene = image_ ? *image_ : apercu_ ? *apercu_ : scene_;
+    // Step 0. Another position than the game's: framed, its holes greyed.
+    if (!image_ && apercuAilleurs()) {
+        p.setPen(QPen(couleurCadreApercu, epaisseurCadreApercu));
+        p.setBrush(couleurFondApercu);
+        p.drawRoundedRect(QRectF(epaisseurCadreApercu, epaisseurCadreApercu, cotePlateau - 2 * epaisseurCadreApercu,
+                                 cotePlateau - 2 * epaisseurCadreApercu),
+                          20, 20);
+        p.setPen(Qt::NoPen);
+    }
     std::optional<scenePlateau::billeEnMain> enMain = scene.enMain;
     if (!image_ && glisseEnCours())
         enMain = scenePlateau::billeEnMain{glisse_->depart, {glisse_->point->x(), glisse_->point->y()}};
@@ -184,12 +204,18 @@ void vuePlateau::paintEvent(QPaintEvent*) {
 }
 
 // A press of the left button: on a board that had not yet settled, it only ends
-// the hops; on a hole, it is passed on, and on a marble that may move it may
-// become a drag. The other buttons enter nothing.
+// the hops; on a board looked at, it brings the game's back; on a hole, it is
+// passed on, and on a marble that may move it may become a drag. The other
+// buttons enter nothing.
 void vuePlateau::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     if (sautsEnCours()) {
         finitSauts();
+        return;
+    }
+    if (apercu_) {
+        montreApercu(std::nullopt);
+        emit apercuQuitte();
         return;
     }
     glisse_.reset();

@@ -27,6 +27,14 @@ public:
     void montre(scenePlateau scene);
     [[nodiscard]] const scenePlateau& scene() const { return scene_; }
 
+    // A board looked at, drawn in place of the game's until it is taken away: a
+    // move of a list pointed at, or a position the game went through. `ailleurs`:
+    // not the game's position now, framed so that it cannot be mistaken for it.
+    // A press on the board takes it away and does nothing else.
+    void montreApercu(std::optional<scenePlateau> apercu, bool ailleurs = false);
+    [[nodiscard]] const std::optional<scenePlateau>& apercu() const { return apercu_; }
+    [[nodiscard]] bool apercuAilleurs() const { return apercu_ && ailleurs_; }
+
     // How long a move shown hop by hop stays on each hole it lands on, gliding
     // there included, in milliseconds; 0 shows every move at once.
     void regleSauts(int msParAtterrissage);
@@ -57,6 +65,8 @@ signals:
     void billeLachee(dames::tcase depart, std::optional<dames::tcase> arrivee);
     // The last move hopping has landed, or the hops were ended.
     void sautsFinis();
+    // A press on the board took the board looked at away.
+    void apercuQuitte();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -80,6 +90,8 @@ private:
     int msParAtterrissage_ = 150;
     double avancee_ = 0;
     std::optional<scenePlateau> image_;
+    std::optional<scenePlateau> apercu_;
+    bool ailleurs_ = false;
     // A marble under the left button: where the button went down, in the view's
     // pixels, and once the pointer has gone further than a shaky click would (the
     // desktop's drag distance), where it is now, in board pixels.
