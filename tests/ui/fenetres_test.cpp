@@ -108,7 +108,7 @@ TEST(Fenetres, EachButtonsTextFitsInsideItsButton) {
     std::vector<QAbstractButton*> boutons;
     for (QWidget* fenetre : {static_cast<QWidget*>(&f.Form1), static_cast<QWidget*>(&f.Form2)})
         for (QAbstractButton* b : fenetre->findChildren<QAbstractButton*>()) boutons.push_back(b);
-    ASSERT_EQ(boutons.size(), 11u);
+    ASSERT_EQ(boutons.size(), 13u);
     for (QAbstractButton* b : boutons) {
         SCOPED_TRACE(b->text().toStdString());
         const QStyle* style = b->style();

@@ -1,0 +1,218 @@
+// "Analyse": the computer's candidates with their values as it weighs them and
+// once ranked, the moves of the side to move valued on request, the board showing
+// the row pointed at, and a window that follows the game.
+#include <gtest/gtest.h>
+
+#include <QTreeWidget>
+
+#include <semaphore>
+
+#include "aidesFenetres.h"
+#include "analyse.h"
+#include "conseil.h"
+#include "fenetreAnalyse.h"
+#include "generateur.h"
+#include "minimax.h"
+#include "texte.h"
+
+namespace dames::test {
+namespace {
+
+QTreeWidget* lignes(fenetres& f) { return f.Form2.analyse().findChild<QTreeWidget*>(QStringLiteral("Coups")); }
+
+// The rows as shown: move, value and marks.
+struct ligneVue {
+    QString coup, valeur, mots, groupe;
+};
+std::vector<ligneVue> vues(fenetres& f) {
+    std::vector<ligneVue> v;
+    QTreeWidget* l = lignes(f);
+    for (int i = 0; i < l->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* it = l->topLevelItem(i);
+        v.push_back({it->text(1), it->text(2), it->text(3), it->text(4)});
+    }
+    return v;
+}
+
+void ouvre(fenetres& f) {
+    touche(f, Qt::Key_A);
+    ASSERT_TRUE(f.Form2.analyse().isVisible());
+    EXPECT_EQ(f.Form2.analyse().windowTitle(), QStringLiteral("Analyse"));
+}
+
+// At depth 3, red beginning: A lists every red move of the starting position, best
+// first, each with the value the computer gave it, the move it played marked.
+TEST(Analyse, AfterTheComputersMoveEveryCandidateWithItsValue) {
+    fenetres f;
+    lance(f, "Button2", false, 3);
+    ASSERT_TRUE(attendOrdinateur(f));
+    EXPECT_TRUE(f.de2<QPushButton>("Button8")->toolTip().endsWith(QStringLiteral("(A)")));
+    ouvre(f);
+    const std::optional<notesTour> notes = noterCandidats(tableauDepart(), 3);
+    ASSERT_TRUE(notes);
+    const std::vector<ligneVue> v = vues(f);
+    ASSERT_EQ(v.size(), notes->candidats.size());
+    int joues = 0;
+    for (const TCoupCPU& c : notes->candidats) {
+        const QString coup = QString::fromStdString(coup2String(c.coup));
+        const auto l = std::find_if(v.begin(), v.end(), [&](const ligneVue& x) { return x.coup == coup; });
+        ASSERT_NE(l, v.end()) << coup.toStdString();
+        EXPECT_EQ(l->valeur, QString::fromStdString(FloatToStr(c.valeur)));
+        EXPECT_FALSE(l->mots.isEmpty());
+        const bool joue = l->groupe.contains(QStringLiteral("joué"));
+        joues += joue ? 1 : 0;
+        if (joue) {
+            EXPECT_EQ(coup.toStdString(), coup2String(f.Form2.jeu().dernier_coup()));
+            EXPECT_TRUE(l->groupe.startsWith(QStringLiteral("meilleur"))) << "at 100 %, a best move";
+        }
+    }
+    EXPECT_EQ(joues, 1);
+    EXPECT_EQ(v.front().groupe.left(8), QStringLiteral("meilleur")) << "best first";
+    const QLabel* tirage = f.Form2.analyse().findChild<QLabel*>(QStringLiteral("Tirage"));
+    EXPECT_TRUE(tirage->text().startsWith(QStringLiteral("Tirage : meilleur coup"))) << tirage->text().toStdString();
+}
+
+// The computer's scorer telling its values one board at a time, each let go by the test.
+class evaluateurPasAPas {
+public:
+    evaluateurCandidats evaluateur() {
+        return [this](const std::vector<ttab>& apres, int prof, const suiviTour& suivi) {
+            std::vector<std::optional<double>> valeurs(apres.size());
+            for (std::size_t i = 0; i < apres.size() && !suivi.arrete(); ++i) {
+                valeurs[i] = ValeurMinMax(apres[i], prof, false);
+                suivi.signaleValeur(i, *valeurs[i]);
+                if (i + 1 < apres.size()) pas_.acquire();
+            }
+            return valeurs;
+        };
+    }
+    void suivant() { pas_.release(); }
+
+private:
+    std::counting_semaphore<1000> pas_{0};
+};
+
+// While the computer thinks, its candidates fill in as it weighs them, unranked.
+TEST(Analyse, TheCandidatesFillInAsTheComputerWeighsThem) {
+    evaluateurPasAPas pas;
+    fenetres f;
+    f.Form2.meneur().utiliseEvaluateur(pas.evaluateur());
+    lance(f, "Button2", true, 1);
+    ouvre(f);
+    cliqueChemin(f, {{13, 4}, {12, 4}});
+    coupTermine(f);
+    const auto pesees = [&] {
+        int n = 0;
+        for (const ligneVue& l : vues(f)) n += l.valeur.isEmpty() ? 0 : 1;
+        return n;
+    };
+    const std::size_t total = vues(f).size();
+    ASSERT_GT(total, 3u);
+    for (int k = 1; k <= 3; ++k) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pesees() == k; })) << k << " weighed, " << pesees() << " shown";
+        pas.suivant();
+    }
+    for (std::size_t k = 3; k < total; ++k) pas.suivant();
+    ASSERT_TRUE(attendOrdinateur(f));
+    EXPECT_EQ(pesees(), static_cast<int>(total));
+    EXPECT_FALSE(lignes(f)->topLevelItem(0)->text(0).isEmpty()) << "ranked once all are weighed";
+}
+
+// On the person's turn, "Analyser" values blue's moves as the hint does, and
+// draws nothing from the computer's generator.
+TEST(Analyse, TheSideToMovesMovesValuedOnRequestAsTheHintDoes) {
+    fenetres f;
+    lance(f, "Button2", true, 2);
+    int tirages = 0;
+    f.hasard.avantTirage = [&] { ++tirages; };
+    ouvre(f);
+    QTest::mouseClick(f.Form2.analyse().findChild<QPushButton*>(QStringLiteral("Analyser")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.Form2.meneur().analyseEnCours(); }, 30000));
+    EXPECT_EQ(tirages, 0);
+    const std::optional<notesTour> notes = noterCandidats(tableauPourConseil(tableauDepart(), bleu), 2);
+    ASSERT_TRUE(notes);
+    const analyseCoups attendu = classer(*notes, bleu, 2);
+    const std::vector<ligneVue> v = vues(f);
+    ASSERT_EQ(v.size(), attendu.lignes.size());
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        EXPECT_EQ(v[i].coup.toStdString(), coup2String(attendu.lignes[i].coup)) << i;
+        EXPECT_EQ(v[i].valeur.toStdString(), FloatToStr(attendu.lignes[i].valeur)) << i;
+    }
+    // The first row is the hint's move.
+    EXPECT_EQ(v.front().coup.toStdString(), coup2String(*coupConseille(*notes, bleu)));
+
+    // Pointed at, a row's move is drawn on the board without being entered; a
+    // double click enters it as the path.
+    QTreeWidget* l = lignes(f);
+    l->setCurrentItem(l->topLevelItem(2));
+    ASSERT_TRUE(f.plateau()->apercu());
+    EXPECT_EQ(QString::fromStdString(coup2String(f.plateau()->apercu()->chemin)), v[2].coup);
+    EXPECT_FALSE(f.plateau()->apercuAilleurs()) << "the game's own position";
+    EXPECT_EQ(f.Form2.jeu().coup().nb_cases, 0);
+    const QRect rect = l->visualItemRect(l->topLevelItem(2));
+    // A double click as the window system delivers it: a click, then a press that
+    // comes as the double click.
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, rect.center());
+    EXPECT_EQ(QString::fromStdString(coup2String(f.Form2.jeu().coup())), v[2].coup);
+    EXPECT_FALSE(f.plateau()->apercu());
+    coupTermine(f);
+    ASSERT_TRUE(attendOrdinateur(f));
+    EXPECT_EQ(tirages, 2) << "the computer's own turn draws as ever";
+}
+
+// The valuing stops when asked: "Annuler", a click on the board, a take back, or
+// the window closed; its rows are left as they were, unranked.
+TEST(Analyse, TheValuingStopsWhenAsked) {
+    const std::function<void(fenetres&)> arrets[] = {
+        [](fenetres& f) { touche(f, Qt::Key_Escape); },
+        [](fenetres& f) { cliqueTrou(f, 13, 4); },
+        [](fenetres& f) { touche(f, Qt::Key_Z, Qt::ControlModifier); },
+        [](fenetres& f) { f.Form2.analyse().close(); },
+    };
+    int n = 0;
+    for (const auto& arrete : arrets) {
+        SCOPED_TRACE(n++);
+        evaluateurRetenu retenu;
+        fenetres f;
+        lance(f, "Button1", true, 2);
+        cliqueChemin(f, {{13, 4}, {12, 4}});
+        coupTermine(f);
+        f.Form2.meneur().utiliseEvaluateur(retenu.evaluateur());
+        ouvre(f);
+        QTest::mouseClick(f.Form2.analyse().findChild<QPushButton*>(QStringLiteral("Analyser")), Qt::LeftButton);
+        ASSERT_TRUE(f.Form2.meneur().analyseEnCours());
+        EXPECT_FALSE(f.de2<QPushButton>("Button4")->isEnabled()) << "no hint meanwhile";
+        arrete(f);
+        EXPECT_FALSE(f.Form2.meneur().analyseEnCours());
+        EXPECT_FALSE(f.Form2.meneur().analyse().classement);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return f.Form2.meneur().filsVivants() == 0; }, 10000));
+    }
+}
+
+// Take back, redo and a new game clear the list; closing the game window closes it.
+TEST(Analyse, TheWindowFollowsTheGame) {
+    fenetres f;
+    lance(f, "Button2", false, 2);
+    ASSERT_TRUE(attendOrdinateur(f));
+    ouvre(f);
+    ASSERT_FALSE(vues(f).empty());
+    cliqueChemin(f, {{13, 4}, {12, 4}});
+    coupTermine(f);
+    ASSERT_TRUE(attendOrdinateur(f));
+    ASSERT_FALSE(vues(f).empty()) << "the reply's candidates";
+    touche(f, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(vues(f).empty()) << "taken back";
+    touche(f, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(vues(f).empty()) << "played again without a search";
+    boites b(f);
+    b.reponse = QStringLiteral("Oui");
+    touche(f, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(attendOrdinateur(f));
+    EXPECT_EQ(vues(f).size(), coupsPossibles(tableauDepart(), rouge).coups.size()) << "the new game's first turn";
+    f.Form2.close();
+    EXPECT_FALSE(f.Form2.analyse().isVisible());
+}
+
+}  // namespace
+}  // namespace dames::test
