@@ -22,7 +22,14 @@ namespace dames::test {
 // program's: what it sends reaches the program through the X server.
 class connexionX {
 public:
-    connexionX() : d_(XOpenDisplay(nullptr)) {}
+    // An X server that has just lost its last client starts afresh, and refuses
+    // connections meanwhile: the connection is tried for a few seconds.
+    connexionX() {
+        for (int essai = 0; essai < 50 && !d_; ++essai) {
+            d_ = XOpenDisplay(nullptr);
+            if (!d_) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
     ~connexionX() {
         if (d_) XCloseDisplay(d_);
     }
@@ -61,7 +68,7 @@ public:
     }
 
 private:
-    Display* d_;
+    Display* d_ = nullptr;
 };
 
 // openbox as the display's window manager while it lives, when DAMES_OPENBOX is

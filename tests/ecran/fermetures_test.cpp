@@ -29,10 +29,17 @@ std::map<std::string, std::pair<int, qint64>>& releve() {
 
 class Fermeture : public testing::Test {
 protected:
-    static void SetUpTestSuite() { wm_ = new openbox; }
+    // One connection for the whole suite, so that the server never loses its last
+    // client between two tests.
+    static void SetUpTestSuite() {
+        x_ = new connexionX;
+        wm_ = new openbox;
+    }
     static void TearDownTestSuite() {
         delete wm_;
         wm_ = nullptr;
+        delete x_;
+        x_ = nullptr;
         int total = 0;
         for (const auto& [moment, r] : releve()) {
             std::printf("%-40s %4d closes, the start window back in at most %lld ms\n", moment.c_str(), r.first,
@@ -43,7 +50,7 @@ protected:
     }
 
     void SetUp() override {
-        ASSERT_NE(x_.display(), nullptr) << "a real X display is needed (DISPLAY)";
+        ASSERT_NE(x_->display(), nullptr) << "a real X display is needed (DISPLAY)";
         if (wm_->demande()) {
             ASSERT_TRUE(wm_->actif()) << "openbox did not start";
         }
@@ -55,7 +62,7 @@ protected:
         ASSERT_TRUE(f.Form2.isVisible()) << moment;
         QElapsedTimer duree;
         duree.start();
-        x_.demandeFermeture(f.Form2.winId());
+        x_->demandeFermeture(f.Form2.winId());
         const bool retour = QTest::qWaitFor([&] { return f.Form1.isVisible() && !f.Form2.isVisible(); }, 1000);
         const qint64 ms = duree.elapsed();
         ASSERT_TRUE(retour) << moment << ": the start window is not back after " << ms << " ms";
@@ -70,10 +77,11 @@ protected:
         pire = std::max(pire, ms);
     }
 
-    connexionX x_;
+    static connexionX* x_;
     static openbox* wm_;
 };
 
+connexionX* Fermeture::x_ = nullptr;
 openbox* Fermeture::wm_ = nullptr;
 
 // Against the computer at depth 1, red beginning: the close from the moment the
@@ -122,7 +130,7 @@ TEST_F(Fermeture, JustAsTheComputersMoveLands) {
             if (envoyee) return;
             envoyee = true;
             duree.start();
-            x_.demandeFermeture(f.Form2.winId());
+            x_->demandeFermeture(f.Form2.winId());
         };
         f.hasard.avantTirage = [&] {
             if (auTirage) envoie();

@@ -191,23 +191,31 @@ void uneFermeture(const connexionX& x, int profondeur, bool sansSauts, horloge::
 
 class Programme : public testing::Test {
 protected:
-    static void SetUpTestSuite() { wm_ = new openbox; }
+    // One connection for the whole suite, so that the server never loses its last
+    // client between two tests.
+    static void SetUpTestSuite() {
+        x_ = new connexionX;
+        wm_ = new openbox;
+    }
     static void TearDownTestSuite() {
         delete wm_;
         wm_ = nullptr;
+        delete x_;
+        x_ = nullptr;
     }
     void SetUp() override {
-        ASSERT_NE(x_.display(), nullptr) << "a real X display is needed (DISPLAY)";
+        ASSERT_NE(x_->display(), nullptr) << "a real X display is needed (DISPLAY)";
         XSetErrorHandler(ignorer);
         if (wm_->demande()) {
             ASSERT_TRUE(wm_->actif()) << "openbox did not start";
         }
     }
 
-    connexionX x_;
+    static connexionX* x_;
     static openbox* wm_;
 };
 
+connexionX* Programme::x_ = nullptr;
 openbox* Programme::wm_ = nullptr;
 
 // Depth 1: the computer's opening move lands, and hops, within the moments tried.
@@ -217,7 +225,7 @@ TEST_F(Programme, AGameWindowClosedAsTheComputersFirstMoveLandsBringsTheStartWin
     for (int i = 0; i < essais && !HasFatalFailure(); ++i) {
         SCOPED_TRACE(i);
         const auto delai = std::chrono::duration_cast<horloge::duration>(50ms + 250ms * i / (essais - 1));
-        uneFermeture(x_, 1, i % 2 == 1, delai, b);
+        uneFermeture(*x_, 1, i % 2 == 1, delai, b);
     }
     std::printf("%d games closed 0.05 to 0.3 s after their window appeared: the start window back within %.0f ms, "
                 "the program ended within %.0f ms of the start window's close\n",
@@ -229,7 +237,7 @@ TEST_F(Programme, TheProgramEndsAtOnceEvenWhileTheComputerSearchesDeep) {
     bilan b;
     for (int i = 0; i < 4 && !HasFatalFailure(); ++i) {
         SCOPED_TRACE(i);
-        uneFermeture(x_, 10, false, 200ms + 300ms * i, b);
+        uneFermeture(*x_, 10, false, 200ms + 300ms * i, b);
     }
     std::printf("%d games at depth 10 closed while the computer searched: the program ended within %.0f ms\n",
                 b.fermetures, b.pireFin);

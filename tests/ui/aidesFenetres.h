@@ -162,12 +162,13 @@ inline bool marqueePalement(const QColor& c, const QColor& dessous) {
 }
 
 // Starts a game from the start window with the given box and depth, and waits
-// until the game window is on screen.
+// until the game window is on screen (on a busy real display, the first window
+// can take seconds).
 inline void lance(fenetres& f, const char* bouton, bool commencer, int profondeur = 1) {
     f.de1<QCheckBox>("CheckBox1")->setChecked(commencer);
     f.de1<QSpinBox>("SpinEdit1")->setValue(profondeur);
     QTest::mouseClick(f.de1<QPushButton>(bouton), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&f.Form2));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&f.Form2, 20000));
 }
 
 inline void coupTermine(fenetres& f) { QTest::mouseClick(f.de2<QPushButton>("Button2"), Qt::LeftButton); }
