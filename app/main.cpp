@@ -1,4 +1,5 @@
-// Start-up: the command line, the two windows for the whole run, the event loop.
+// Start-up: the command line, the two windows for the whole run, a game file to
+// open, the event loop.
 #include <string_view>
 
 #include <QApplication>
@@ -33,6 +34,8 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption sansSauts(QStringLiteral("no-animation"),
                                        QStringLiteral("Show each move at once where it ends, not hop by hop."));
     ligne.addOption(sansSauts);
+    ligne.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A saved game to open, at the position it reached."),
+                                QStringLiteral("[FILE]"));
     if (demandeAide(argc, argv)) {
         const QCoreApplication terminal(argc, argv);
         ligne.process(terminal);  // prints the help and ends the program
@@ -53,5 +56,9 @@ int main(int argc, char* argv[]) {
     dames::TForm2 Form2(hasard, Form1);  // hidden until a game starts
     if (ligne.isSet(sansSauts)) Form2.regleSauts(0);
     Form1.show();
+    // A game named on the command line, as a file manager names it, opens at once;
+    // one that is no game is told over the start window.
+    if (const QStringList fichiers = ligne.positionalArguments(); !fichiers.isEmpty())
+        Form2.ouvreFichier(fichiers.front(), Form1.boites());
     return QApplication::exec();
 }

@@ -184,4 +184,14 @@ std::vector<coupJoue> partie::coupsRepris() const {
     return coups;
 }
 
+std::optional<partie::etape> partie::positionApres(std::size_t numero) const {
+    const std::size_t joues = historique_.size();
+    if (numero < joues) return historique_[numero];
+    if (numero == joues) return actuelle();
+    // The first taken back is the last of the stack.
+    const std::size_t repris = numero - joues;
+    if (repris > repris_.size()) return std::nullopt;
+    return repris_[repris_.size() - repris];
+}
+
 }  // namespace dames

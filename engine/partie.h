@@ -116,7 +116,6 @@ public:
     // The moves taken back that can be played again, in the order they were played.
     [[nodiscard]] std::vector<coupJoue> coupsRepris() const;
 
-private:
     // A position the game went through, as the window showed it.
     struct etape {
         ttab tableau;
@@ -124,6 +123,12 @@ private:
         tcoup dernier_coup;
         tcoup coupPrecedent;
     };
+    // The position after move `numero` of the moves played then those taken back,
+    // as they are listed (1 the first; 0 the start), with its marks; nothing past
+    // the last.
+    [[nodiscard]] std::optional<etape> positionApres(std::size_t numero) const;
+
+private:
     [[nodiscard]] etape actuelle() const { return {tableau_, joueur_, dernier_coup_, coupPrecedent_}; }
     void restaure(const etape& e);
     // The position now goes onto `vers`, the last of `depuis` becomes the position

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QThread>
@@ -12,6 +13,7 @@
 #include "choixCPU.h"
 #include "dureeReponse.h"
 #include "fenetre.h"
+#include "fichiersPartie.h"
 #include "plateau.h"
 #include "ui_TForm1.h"
 
@@ -62,6 +64,10 @@ TForm1::TForm1(const treglages& reglages, QWidget* parent)
 
     connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui_->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(ui_->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    auto* ouvrir = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
+    connect(ouvrir, &QShortcut::activated, this, &TForm1::Button3Click);
+    ui_->Button3->setToolTip(QStringLiteral("Ouvrir une partie enregistrée (Ctrl+O)"));
     connect(ui_->track, &QSlider::valueChanged, this, &TForm1::trackChange);
 
     // Each choice tells what it means when the pointer rests on it.
@@ -104,6 +110,11 @@ void TForm1::trackChange(int position) {
 void TForm1::Button1Click() { lancePartie(false); }
 
 void TForm1::Button2Click() { lancePartie(true); }
+
+void TForm1::Button3Click() {
+    if (boites_.ouverte()) return;
+    boites_.fichier(dialogueOuvrir(*this), [this](const QString& chemin) { emit partieAOuvrir(chemin); });
+}
 
 treglages TForm1::reglages() const {
     treglages r;

@@ -29,10 +29,13 @@ public:
 signals:
     // A game button was pressed: a game with these settings is wanted.
     void partieDemandee(const dames::treglages& reglages);
+    // "Ouvrir…" chose a file: the game saved in it is wanted.
+    void partieAOuvrir(const QString& chemin);
 
 public slots:
     void Button1Click();
     void Button2Click();
+    void Button3Click();
     void trackChange(int position);
 
 protected:

@@ -12,6 +12,7 @@
 #include "aideJeu.h"
 #include "dispositionJeu.h"
 #include "fenetreAnalyse.h"
+#include "fichiersPartie.h"
 #include "fenetre.h"
 #include "listeCoups.h"
 #include "ui_TForm2.h"
@@ -34,7 +35,7 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
     setFont(tahoma(11));
     ui_->Label1->setFont(tahoma(21));
     for (QPushButton* b : {ui_->Button1, ui_->Button2, ui_->Button3, ui_->Button4, ui_->Button5, ui_->Button6,
-                           ui_->Button7, ui_->Button8})
+                           ui_->Button7, ui_->Button8, ui_->Button9, ui_->Button10})
         b->setFont(tahoma(19));
     resserreTextesBoutons(*this);
     liste_ = new listeCoups(*this);
@@ -49,7 +50,7 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
     disposition_->ajoute(ui_->Label1, {legende.topLeft(), QPoint(tailleForm2.width() - 1, legende.bottom())});
     for (QWidget* w : std::initializer_list<QWidget*>{ui_->Button2, ui_->Button1, ui_->Button3, ui_->Button5,
                                                       ui_->Button4, ui_->Reflexion, ui_->Button6, ui_->Button8,
-                                                      ui_->Label2,
+                                                      ui_->Button9, ui_->Button10, ui_->Label2,
                                                       ui_->Label3, ui_->Memo1})
         disposition_->ajoute(w, w->geometry());
     disposition_->ajoute(ui_->Button7, ui_->Button7->geometry(), true);
@@ -59,6 +60,8 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
 
     // A game button of the start window: the game is set up, then the window shown.
     connect(&Form1, &TForm1::partieDemandee, this, &TForm2::commencePartie);
+    connect(&Form1, &TForm1::partieAOuvrir, this,
+            [this, &Form1](const QString& chemin) { ouvreFichier(chemin, Form1.boites()); });
     connect(ui_->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(ui_->Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
     connect(ui_->Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
@@ -67,6 +70,8 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
     connect(ui_->Button6, &QPushButton::clicked, this, &TForm2::Button6Click);
     connect(ui_->Button7, &QPushButton::clicked, this, &TForm2::Button7Click);
     connect(ui_->Button8, &QPushButton::clicked, this, &TForm2::Button8Click);
+    connect(ui_->Button9, &QPushButton::clicked, this, &TForm2::Button9Click);
+    connect(ui_->Button10, &QPushButton::clicked, this, &TForm2::Button10Click);
     // Each button's key, shown in its tooltip; the keys work wherever the focus is
     // in the window.
     const struct {
@@ -92,6 +97,10 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
          QStringLiteral("Une nouvelle partie, avec les mêmes réglages (Ctrl+N)")},
         {ui_->Button8, &TForm2::Button8Click, {QKeySequence(Qt::Key_A)},
          QStringLiteral("Montrer ou cacher les coups et leurs valeurs, comme l'ordinateur les voit (A)")},
+        {ui_->Button9, &TForm2::Button9Click, {QKeySequence(Qt::CTRL | Qt::Key_S)},
+         QStringLiteral("Enregistrer la partie dans un fichier (Ctrl+S)")},
+        {ui_->Button10, &TForm2::Button10Click, {QKeySequence(Qt::CTRL | Qt::Key_O)},
+         QStringLiteral("Ouvrir une partie enregistrée (Ctrl+O)")},
     };
     for (const auto& r : raccourcis) {
         r.bouton->setToolTip(r.bulle);
@@ -101,10 +110,14 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
         }
     }
     ajouteAide(*this);
+    // The moves played, as text, from the game window as from its list.
+    auto* copier = new QShortcut(QKeySequence::Copy, this);
+    connect(copier, &QShortcut::activated, this, [this] { copieCoups(meneur_.coupsJoues()); });
     connect(ui_->PaintBox1, &vuePlateau::trouClique, &meneur_, &meneurDeJeu::clicTrou);
     connect(ui_->PaintBox1, &vuePlateau::billeLachee, &meneur_, &meneurDeJeu::billeLachee);
     connect(ui_->PaintBox1, &vuePlateau::sautsFinis, this, &TForm2::annonceGagnant);
-    connect(ui_->PaintBox1, &vuePlateau::apercuQuitte, analyse_, &fenetreAnalyse::oublieSelection);
+    connect(ui_->PaintBox1, &vuePlateau::apercuQuitte, this, &TForm2::revientAuJeu);
+    connect(liste_, &listeCoups::coupMontre, this, &TForm2::montrePositionListe);
     connect(analyse_, &fenetreAnalyse::analyseDemandee, this,
             [this] { commande([this] { meneur_.analyseLesCoups(); }); });
     connect(analyse_, &fenetreAnalyse::coupMontre, this, &TForm2::montreCoupAnalyse);
@@ -142,6 +155,7 @@ vuePlateau& TForm2::plateau() { return *ui_->PaintBox1; }
 double TForm2::facteur() const { return disposition_->facteur(); }
 
 void TForm2::commencePartie(const treglages& reglages) {
+    revientAuJeu();
     meneur_.nouvellePartie(reglages);
     show();
 }
@@ -175,6 +189,24 @@ void TForm2::montreCoupAnalyse(const std::optional<tcoup>& coup) {
     s.anneaux = {coup->cases[static_cast<std::size_t>(coup->nb_cases - 1)]};
     s.saisissable = 0;
     ui_->PaintBox1->montreApercu(s, a.tableau != meneur_.jeu().tableau());
+}
+
+void TForm2::montrePositionListe(std::optional<int> numero) {
+    const std::size_t joues = meneur_.coupsJoues().size();
+    const std::optional<partie::etape> e =
+        numero ? meneur_.jeu().positionApres(static_cast<std::size_t>(*numero)) : std::nullopt;
+    if (!e || static_cast<std::size_t>(*numero) == joues) return ui_->PaintBox1->montreApercu(std::nullopt);
+    scenePlateau s;
+    s.tableau = e->tableau;
+    s.dernierCoup = e->dernier_coup;
+    s.coupPrecedent = e->coupPrecedent;
+    ui_->PaintBox1->montreApercu(s, true);
+}
+
+void TForm2::revientAuJeu() {
+    ui_->PaintBox1->montreApercu(std::nullopt);
+    liste_->oublieSelection();
+    analyse_->oublieSelection();
 }
 
 void TForm2::ecritLegende(const QString& texte) { ui_->Label1->setText(texte); }
@@ -216,6 +248,7 @@ void TForm2::FormClose() {
     gagnant_ = 0;
     ui_->PaintBox1->finitSauts();
     ui_->PaintBox1->lache();
+    revientAuJeu();
     Form1_.show();
 }
 
@@ -238,6 +271,7 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
 void TForm2::commande(const std::function<void()>& action) {
     ui_->PaintBox1->finitSauts();
     ui_->PaintBox1->lache();
+    revientAuJeu();
     // Ending the hops may have announced a win: the box now has the player's attention.
     if (!boites_.boite()) action();
 }
@@ -313,6 +347,45 @@ void TForm2::Button8Click() {
     });
 }
 
+// "Enregistrer…": where the game goes, then the file written whole.
+void TForm2::Button9Click() {
+    commande([this] {
+        boites_.fichier(dialogueEnregistrer(*this), [this](const QString& chemin) {
+            if (const std::optional<QString> erreur = enregistrePartie(chemin, meneur_.reglages(), meneur_.jeu()))
+                boites_.message(*erreur);
+        });
+    });
+}
+
+// "Ouvrir…": a game under way is thrown away only once the player says so.
+void TForm2::Button10Click() {
+    commande([this] {
+        const auto choisit = [this] {
+            boites_.fichier(dialogueOuvrir(*this), [this](const QString& chemin) { ouvreFichier(chemin, boites_); });
+        };
+        if (!meneur_.partieEntamee()) return choisit();
+        boites_.question(QStringLiteral("Abandonner la partie en cours ?"), [choisit](bool oui) {
+            if (oui) choisit();
+        });
+    });
+}
+
+bool TForm2::ouvreFichier(const QString& chemin, boitesFenetre& boites) {
+    const ouverture o = ouvrePartie(chemin);
+    if (!o.lue) {
+        boites.message(o.erreur);
+        return false;
+    }
+    boites_.fermeTout();
+    gagnant_ = 0;
+    ui_->PaintBox1->finitSauts();
+    revientAuJeu();
+    meneur_.chargePartie(*o.lue);
+    Form1_.hide();
+    show();
+    return true;
+}
+
 // "Nouvelle partie" asks first when a game under way would be thrown away.
 void TForm2::Button7Click() {
     commande([this] {
@@ -333,22 +406,18 @@ void TForm2::montreCoupOrdinateur(const QString& coup, const QString& valeur) {
 }
 
 // The winner's message over the final position, once the winning move has
-// landed, then back to the start window. A question still open is settled: the
-// game it asked about is over.
+// landed. A question still open is settled: the game it asked about is over.
 void TForm2::finDePartie(int gagnant) {
     gagnant_ = gagnant;
     boites_.retireQuestions();
     if (!ui_->PaintBox1->sautsEnCours()) annonceGagnant();
 }
 
+// The game stays on its final position: its list, saving, taking back to play on.
 void TForm2::annonceGagnant() {
     const int gagnant = std::exchange(gagnant_, 0);
     if (gagnant == 0) return;
-    boites_.message(gagnant == bleu ? QStringLiteral("Les bleus ont gagnés !") : QStringLiteral("Les rouges ont gagnés !"),
-                    [this] {
-                        hide();
-                        Form1_.show();
-                    });
+    boites_.message(gagnant == bleu ? QStringLiteral("Les bleus ont gagnés !") : QStringLiteral("Les rouges ont gagnés !"));
 }
 
 // The busy cursor covers the whole window, its buttons included.

@@ -64,6 +64,12 @@ public slots:
     void Button6Click();
     void Button7Click();
     void Button8Click();
+    void Button9Click();
+    void Button10Click();
+    // Opens the game saved at `chemin` in place of the one under way, and shows it;
+    // a file that is no game is told in `boites`, the boxes of the window that asked,
+    // and nothing changes. Whether it opened.
+    bool ouvreFichier(const QString& chemin, boitesFenetre& boites);
     // Draws the board and its caption as the game stands: for a game set up from
     // outside its turn flow.
     void redessine();
@@ -87,6 +93,11 @@ private:
     void commande(const std::function<void()>& action);
     void majListe();
     void majAnalyse();
+    // The position after move `numero` of "Coups joués", on the board, framed;
+    // nothing, or the game's own position: the game's board.
+    void montrePositionListe(std::optional<int> numero);
+    // The board goes back to the game's position, and the lists point at nothing.
+    void revientAuJeu();
     // The move of the "Analyse" row pointed at, on the board; nothing: the game's board.
     void montreCoupAnalyse(const std::optional<tcoup>& coup);
     // A tool window of the game's opened, the first time over `coin` of the board,

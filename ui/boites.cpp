@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
 
@@ -51,40 +50,12 @@ bool estSaisie(QEvent::Type type) {
     }
 }
 
-}  // namespace
-
-boitesFenetre::boitesFenetre(QWidget& fenetre) : fenetre_(fenetre) {}
-
-boitesFenetre::~boitesFenetre() { fermeTout(); }
-
-void boitesFenetre::message(const QString& texte, std::function<void()> apres) {
-    demande({texte, false, [apres = std::move(apres)](bool) {
-                 if (apres) apres();
-             }});
-}
-
-void boitesFenetre::question(const QString& texte, std::function<void(bool)> reponse) {
-    demande({texte, true, std::move(reponse)});
-}
-
-void boitesFenetre::demande(attente a) {
-    enAttente_.push_back(std::move(a));
-    if (!boite_) ouvreSuivante();
-}
-
-void boitesFenetre::ouvreSuivante() {
-    if (enAttente_.empty()) {
-        qApp->removeEventFilter(this);
-        return;
-    }
-    attente d = std::move(enAttente_.front());
-    enAttente_.pop_front();
-    auto* boite = new QMessageBox(QMessageBox::NoIcon, titreBoites, d.texte, QMessageBox::NoButton, &fenetre_, cadreBoite);
-    // The game speaks French whatever the desktop's language: the buttons are named
-    // here, each a plain button, whatever picture the style would put on it.
-    QPushButton* oui = nullptr;
-    if (d.question) {
-        oui = boite->addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
+// A box of the game's: no picture, its buttons named in French, each plain,
+// whatever picture the style would put on it.
+QMessageBox* boiteDuJeu(QWidget& fenetre, const QString& texte, bool question) {
+    auto* boite = new QMessageBox(QMessageBox::NoIcon, titreBoites, texte, QMessageBox::NoButton, &fenetre, cadreBoite);
+    if (question) {
+        boite->addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
         QPushButton* non = boite->addButton(QStringLiteral("Non"), QMessageBox::NoRole);
         boite->setDefaultButton(non);
         boite->setEscapeButton(non);
@@ -95,72 +66,135 @@ void boitesFenetre::ouvreSuivante() {
     // The box lays itself out afresh as it is shown; its row of buttons holds it
     // wide enough for the title.
     boite->setStyleSheet(QStringLiteral("QDialogButtonBox { min-width: %1px; }").arg(largeurPourTitre(*boite)));
-    connect(boite, &QMessageBox::finished, this, [this, boite, oui] { repondue(oui && boite->clickedButton() == oui); });
-    // Modal to the window system, the box would make it refuse the window's close
-    // box; this object keeps the window's clicks and keys from it instead.
-    boite->setWindowModality(Qt::NonModal);
-    boite_ = boite;
-    suite_ = std::move(d.suite);
-    question_ = d.question;
-    qApp->installEventFilter(this);
-    boite->show();
-    boite->activateWindow();
-    emit ouverture(boite);
+    return boite;
 }
 
-void boitesFenetre::repondue(bool oui) {
-    if (boite_) boite_->deleteLater();
-    boite_ = nullptr;
+bool repondOui(QDialog& d) {
+    auto& boite = static_cast<QMessageBox&>(d);
+    return boite.clickedButton() && boite.buttonRole(boite.clickedButton()) == QMessageBox::YesRole;
+}
+
+}  // namespace
+
+boitesFenetre::boitesFenetre(QWidget& fenetre) : fenetre_(fenetre) {}
+
+boitesFenetre::~boitesFenetre() { fermeTout(); }
+
+void boitesFenetre::message(const QString& texte, std::function<void()> apres) {
+    demande({genre::message, texte, {}, [apres = std::move(apres)](QDialog&) {
+                 if (apres) apres();
+             }});
+}
+
+void boitesFenetre::question(const QString& texte, std::function<void(bool)> reponse) {
+    demande({genre::question, texte, {}, [reponse = std::move(reponse)](QDialog& d) { reponse(repondOui(d)); }});
+}
+
+void boitesFenetre::fichier(QFileDialog* dialogue, std::function<void(const QString&)> choisi) {
+    dialogue->setParent(&fenetre_, dialogue->windowFlags());
+    dialogue->hide();
+    demande({genre::fichier, {}, dialogue, [choisi = std::move(choisi)](QDialog& d) {
+                 const QStringList fichiers = static_cast<QFileDialog&>(d).selectedFiles();
+                 if (d.result() == QDialog::Accepted && !fichiers.isEmpty()) choisi(fichiers.front());
+             }});
+}
+
+void boitesFenetre::demande(attente a) {
+    enAttente_.push_back(std::move(a));
+    if (!ouverte_) ouvreSuivante();
+}
+
+QDialog* boitesFenetre::cree(const attente& a) {
+    if (a.quoi == genre::fichier) return a.dialogue;
+    return boiteDuJeu(fenetre_, a.texte, a.quoi == genre::question);
+}
+
+void boitesFenetre::ouvreSuivante() {
+    // A dialog that went with its window while it waited is passed over.
+    while (!enAttente_.empty() && enAttente_.front().quoi == genre::fichier && !enAttente_.front().dialogue)
+        enAttente_.pop_front();
+    if (enAttente_.empty()) {
+        qApp->removeEventFilter(this);
+        return;
+    }
+    attente a = std::move(enAttente_.front());
+    enAttente_.pop_front();
+    QDialog* d = cree(a);
+    connect(d, &QDialog::finished, this, &boitesFenetre::repondue);
+    // Modal to the window system, the box would make it refuse the window's close
+    // box; this object keeps the window's clicks and keys from it instead.
+    d->setWindowModality(Qt::NonModal);
+    ouverte_ = d;
+    quoi_ = a.quoi;
+    suite_ = std::move(a.suite);
+    qApp->installEventFilter(this);
+    d->show();
+    d->activateWindow();
+    // Whoever hears of it may answer it at once, and it may be gone after.
+    if (auto* dialogue = qobject_cast<QFileDialog*>(d))
+        emit ouvertureFichier(dialogue);
+    else
+        emit ouverture(static_cast<QMessageBox*>(d));
+}
+
+void boitesFenetre::repondue() {
+    QDialog* d = ouverte_;
+    ouverte_ = nullptr;
+    if (!d) return;
+    d->disconnect(this);
+    d->deleteLater();
     // The keyboard goes back to the window, not to whichever window of the
     // program happens to be next.
     if (fenetre_.isVisible()) fenetre_.activateWindow();
-    const std::function<void(bool)> suite = std::exchange(suite_, {});
-    if (suite) suite(oui);
+    const std::function<void(QDialog&)> suite = std::exchange(suite_, {});
+    if (suite) suite(*d);
     // The answer may have asked for another box already.
-    if (!boite_) ouvreSuivante();
+    if (!ouverte_) ouvreSuivante();
+}
+
+void boitesFenetre::retire() {
+    QDialog* d = ouverte_;
+    ouverte_ = nullptr;
+    suite_ = {};
+    if (!d) return;
+    d->disconnect(this);
+    d->close();
+    d->deleteLater();
 }
 
 void boitesFenetre::fermeTout() {
+    for (const attente& a : enAttente_)
+        if (a.dialogue) a.dialogue->deleteLater();
     enAttente_.clear();
-    suite_ = {};
-    if (QMessageBox* b = boite_) {
-        boite_ = nullptr;
-        b->disconnect(this);
-        b->close();
-        b->deleteLater();
-    }
+    retire();
     qApp->removeEventFilter(this);
 }
 
 void boitesFenetre::retireQuestions() {
-    std::erase_if(enAttente_, [](const attente& a) { return a.question; });
-    if (!boite_ || !question_) return;
-    QMessageBox* b = boite_;
-    boite_ = nullptr;
-    suite_ = {};
-    b->disconnect(this);
-    b->close();
-    b->deleteLater();
+    std::erase_if(enAttente_, [](const attente& a) { return a.quoi == genre::question; });
+    if (!ouverte_ || quoi_ != genre::question) return;
+    retire();
     ouvreSuivante();
 }
 
 bool boitesFenetre::dansLaFenetre(const QObject* objet) const {
     while (objet && !objet->isWidgetType()) objet = objet->parent();
     if (!objet) return false;
-    const QWidget* haut = static_cast<const QWidget*>(objet)->window();
-    if (haut == boite_) return false;
-    for (; haut; haut = haut->parentWidget() ? haut->parentWidget()->window() : nullptr)
+    for (const QWidget* haut = static_cast<const QWidget*>(objet)->window(); haut;
+         haut = haut->parentWidget() ? haut->parentWidget()->window() : nullptr) {
+        if (haut == ouverte_) return false;
         if (haut == &fenetre_) return true;
+    }
     return false;
 }
 
 // The clicks and keys meant for the window while its box is open are dropped,
 // and a click brings the box to the front, as a modal box would.
 bool boitesFenetre::eventFilter(QObject* objet, QEvent* evenement) {
-    if (!boite_ || !estSaisie(evenement->type()) || !dansLaFenetre(objet)) return false;
+    if (!ouverte_ || !estSaisie(evenement->type()) || !dansLaFenetre(objet)) return false;
     if (evenement->type() == QEvent::MouseButtonPress) {
-        boite_->raise();
-        boite_->activateWindow();
+        ouverte_->raise();
+        ouverte_->activateWindow();
     }
     return true;
 }

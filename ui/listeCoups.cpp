@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "coup.h"
+#include "fichierPartie.h"
 #include "fenetre.h"
 
 namespace dames {
@@ -67,12 +68,11 @@ QString nomCamp(int camp) { return camp == rouge ? QStringLiteral("Rouge") : QSt
 
 QString texteCoups(const std::vector<coupJoue>& coups) {
     QString texte;
-    for (std::size_t i = 0; i < coups.size(); ++i)
-        texte += QStringLiteral("%1. %2 %3\n")
-                     .arg(i + 1)
-                     .arg(nomCamp(coups[i].camp), QString::fromStdString(coup2String(coups[i].chemin)));
+    for (std::size_t i = 0; i < coups.size(); ++i) texte += QString::fromStdString(ligneCoup(i + 1, coups[i])) + '\n';
     return texte;
 }
+
+void copieCoups(const std::vector<coupJoue>& coups) { QGuiApplication::clipboard()->setText(texteCoups(coups)); }
 
 listeCoups::listeCoups(QWidget& fenetreJeu)
     : QWidget(&fenetreJeu, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -84,18 +84,19 @@ listeCoups::listeCoups(QWidget& fenetreJeu)
     liste_->setHeaderLabels({QStringLiteral("N°"), QStringLiteral("Camp"), QStringLiteral("Coup")});
     liste_->setRootIsDecorated(false);
     liste_->setUniformRowHeights(true);
-    // The whole list is copied, never a part: nothing to select.
-    liste_->setSelectionMode(QAbstractItemView::NoSelection);
+    // A row pointed at shows the position after its move; the whole list is copied.
+    liste_->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(liste_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        const int i = item ? liste_->indexOfTopLevelItem(item) : -1;
+        emit coupMontre(i < 0 ? std::nullopt : std::optional<int>(i + 1));
+    });
     liste_->header()->setStretchLastSection(true);
     liste_->header()->setSectionResizeMode(colonneNumero, QHeaderView::ResizeToContents);
     liste_->header()->setSectionResizeMode(colonneCamp, QHeaderView::ResizeToContents);
 
-    // Ctrl+C, the list's context menu and a button all copy.
-    auto* copier = new QAction(QStringLiteral("Copier"), this);
-    copier->setShortcut(QKeySequence::Copy);
-    copier->setShortcutContext(Qt::WindowShortcut);
+    // The list's context menu and a button copy, and Ctrl+C, the game window's.
+    auto* copier = new QAction(QStringLiteral("Copier (Ctrl+C)"), this);
     connect(copier, &QAction::triggered, this, &listeCoups::copie);
-    addAction(copier);
     liste_->addAction(copier);
     liste_->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* bouton = new QPushButton(QStringLiteral("Copier"), this);
@@ -131,7 +132,12 @@ void listeCoups::montre(const std::vector<coupJoue>& joues, const std::vector<co
     if (memesCoups(joues, joues_) && memesCoups(repris, repris_)) return;
     joues_ = joues;
     repris_ = repris;
-    liste_->clear();
+    const bool montrait = liste_->currentItem() != nullptr;
+    {
+        const QSignalBlocker silence(liste_);
+        liste_->clear();
+    }
+    if (montrait) emit coupMontre(std::nullopt);
     int numero = 0;
     for (const coupJoue& c : joues) liste_->addTopLevelItem(ligne(++numero, c, false));
     for (const coupJoue& c : repris) liste_->addTopLevelItem(ligne(++numero, c, true));
@@ -140,10 +146,20 @@ void listeCoups::montre(const std::vector<coupJoue>& joues, const std::vector<co
         liste_->scrollToItem(vu);
 }
 
-void listeCoups::copie() { QGuiApplication::clipboard()->setText(texteCoups(joues_)); }
+void listeCoups::copie() { copieCoups(joues_); }
 
-// The keyboard goes back to the game.
+void listeCoups::oublieSelection() {
+    const QSignalBlocker silence(liste_);
+    liste_->setCurrentItem(nullptr);
+    liste_->clearSelection();
+}
+
+// The keyboard goes back to the game, and the board to the game's position.
 void listeCoups::closeEvent(QCloseEvent* event) {
+    if (liste_->currentItem()) {
+        oublieSelection();
+        emit coupMontre(std::nullopt);
+    }
     if (isActiveWindow() && fenetreJeu_.isVisible()) fenetreJeu_.activateWindow();
     event->accept();
 }

@@ -1,10 +1,13 @@
 // "Coups joués": the moves of the game so far, in a small window of the game
 // window's own: each move's number, side and path as the game writes it. Moves
-// taken back stay listed, greyed, until a new move replaces them. The moves played
-// can be copied as text, one a line. While it is the active window, the game
-// window's keys still work (Qt keeps a tool window's parent's shortcuts alive).
+// taken back stay listed, greyed, until a new move replaces them. A row pointed at
+// asks for the position after its move to be shown. The moves played can be
+// copied as text, one a line. While it is the active window, the game window's
+// keys still work (Qt keeps a tool window's parent's shortcuts alive), Ctrl+C
+// among them.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <QString>
@@ -19,8 +22,12 @@ namespace dames {
 // The side's name as the list shows it.
 [[nodiscard]] QString nomCamp(int camp);
 
-// The moves played, one a line, as the list copies them: "1. Bleu (13,4)(12,4)".
+// The moves played, one a line, as the list copies them and a game's file holds
+// them: "1. Bleu (13,4)(12,4)".
 [[nodiscard]] QString texteCoups(const std::vector<coupJoue>& coups);
+
+// Puts texteCoups of `coups` on the clipboard.
+void copieCoups(const std::vector<coupJoue>& coups);
 
 class listeCoups : public QWidget {
     Q_OBJECT
@@ -36,9 +43,16 @@ public:
 public slots:
     // The moves played, as text, onto the clipboard.
     void copie();
+    // No row pointed at any more.
+    void oublieSelection();
     // Drawn at the game window's factor: its text, and its size, which shows a
     // few moves whole.
     void regleFacteur(double facteur);
+
+signals:
+    // A row was pointed at: the number of its move, 1 for the first; nothing when
+    // no row is.
+    void coupMontre(std::optional<int> numero);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -39,7 +39,22 @@ void meneurDeJeu::nouvellePartie(const treglages& reglages) {
     if (reglages_.mode && !reglages_.commencer) joueOrdinateur();
 }
 
+QString legendeVictoire(int gagnant) {
+    return gagnant == rouge ? QStringLiteral("Victoire des rouges !") : QStringLiteral("Victoire des bleus !");
+}
+
 void meneurDeJeu::recommence() { nouvellePartie(reglages_); }
+
+void meneurDeJeu::chargePartie(const partieLue& lue) {
+    abandonne();
+    videAnalyse();
+    reglages_ = lue.reglages;
+    partie_ = lue.jeu;
+    changeEtat(gagne(partie_.tableau()) != 0 ? etatPartie::finie : etatPartie::humainJoue);
+    publie();
+    if (etat_ == etatPartie::humainJoue && reglages_.mode && partie_.joueur() == reglages_.couleur_cpu)
+        joueOrdinateur();
+}
 
 scenePlateau meneurDeJeu::sceneJouee() const {
     return {partie_.tableau(), partie_.dernier_coup(), partie_.coupPrecedent(), {}, {}, 0, {}};
@@ -54,7 +69,8 @@ scenePlateau meneurDeJeu::scene() const {
 }
 
 void meneurDeJeu::publie() {
-    emit legende(legendeTour(partie_.joueur()));
+    const int gagnant = gagne(partie_.tableau());
+    emit legende(gagnant != 0 ? legendeVictoire(gagnant) : legendeTour(partie_.joueur()));
     emit aChange();
 }
 
@@ -81,7 +97,7 @@ bool meneurDeJeu::peutTerminer() const {
 }
 
 bool meneurDeJeu::peutReprendre() const {
-    if (etat_ == etatPartie::finie) return false;
+    if (etat_ == etatPartie::finie && gagne(partie_.tableau()) == 0) return false;
     return reglages_.mode ? partie_.peutReprendre(reglages_.couleur_humain) : partie_.peutReprendre();
 }
 

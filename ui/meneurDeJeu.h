@@ -13,6 +13,7 @@
 
 #include "choixCPU.h"
 #include "etatAnalyse.h"
+#include "fichierPartie.h"
 #include "hasard.h"
 #include "partie.h"
 #include "reflexionOrdinateur.h"
@@ -23,6 +24,8 @@ namespace dames {
 
 // The turn caption beside the board for side `joueur` to move.
 [[nodiscard]] QString legendeTour(int joueur);
+// The caption once side `gagnant` has won.
+[[nodiscard]] QString legendeVictoire(int gagnant);
 
 // humainJoue: a person is to move, or may; ordinateurJoue: the computer thinks
 // on its turn; finie: the game is won, or left.
@@ -60,7 +63,8 @@ public:
     // The path can be emptied: anything but the computer's turn.
     [[nodiscard]] bool peutAnnuler() const { return etat_ != etatPartie::ordinateurJoue; }
     // Something to take back: a move of either side between two people; against
-    // the computer, a move of the person's, while the game goes on.
+    // the computer, a move of the person's, while the game goes on or once it is
+    // won, to play on from there.
     [[nodiscard]] bool peutReprendre() const;
     // Something taken back to play again, while a person is to move.
     [[nodiscard]] bool peutRetablir() const;
@@ -89,6 +93,10 @@ public slots:
     void nouvellePartie(const dames::treglages& reglages);
     // A new game with the settings this one began with.
     void recommence();
+    // A game read from a file, in place of this one: its settings, and its moves as
+    // if just played; against the computer, on its turn, it starts thinking. A game
+    // won in the file is over.
+    void chargePartie(const dames::partieLue& lue);
     // Tells the windows all they show of the game: the caption, then the board.
     void publie();
     // The game is left where it is: a computer turn or a hint under way is stopped

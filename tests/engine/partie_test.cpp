@@ -441,5 +441,31 @@ TEST(Partie, AReplayRefusesItsFirstBadMoveAndChangesNothing) {
     EXPECT_EQ(gagne(p.tableau()), gagnant);
 }
 
+// Each row of the move list, played or taken back, names the position after it,
+// as it was drawn then.
+TEST(Partie, EachMoveListedNamesThePositionAfterIt) {
+    partie p;
+    p.commencePar(bleu);
+    p.nouvellePartie();
+    std::vector<ttab> tableaux{p.tableau()};
+    std::vector<std::string> marques{""};
+    for (int i = 0; i < 4; ++i) {
+        p.placeChemin(p.coups().coups.back());
+        ASSERT_TRUE(p.joueChemin());
+        tableaux.push_back(p.tableau());
+        marques.push_back(coup2String(p.dernier_coup()));
+    }
+    ASSERT_TRUE(p.reprend());
+    ASSERT_TRUE(p.reprend());
+    for (std::size_t k = 0; k < tableaux.size(); ++k) {
+        const std::optional<partie::etape> e = p.positionApres(k);
+        ASSERT_TRUE(e) << k;
+        EXPECT_EQ(e->tableau, tableaux[k]) << k;
+        EXPECT_EQ(coup2String(e->dernier_coup), marques[k]) << k;
+    }
+    EXPECT_FALSE(p.positionApres(tableaux.size()));
+    EXPECT_EQ(p.tableau(), tableaux[2]) << "looking changes nothing";
+}
+
 }  // namespace
 }  // namespace dames

@@ -216,7 +216,10 @@ ttab presqueFini() {
     return t;
 }
 
-TEST(Jeu, WinIsAnnouncedOverTheFinalPositionThenTheStartWindowReturns) {
+// The winner's message over the final position, already drawn; then the game stays
+// on it, finished: the caption says who won, no move is entered, and a take back
+// plays on from before the winning move.
+TEST(Jeu, WinIsAnnouncedOverTheFinalPositionWhichStays) {
     const casFin table[] = {
         {"two players, blue wins", "Button1", bleu, {{4, 12}, {3, 12}}, QStringLiteral("Les bleus ont gagnés !"),
          {3, 12}, bleu, false},
@@ -253,9 +256,23 @@ TEST(Jeu, WinIsAnnouncedOverTheFinalPositionThenTheStartWindowReturns) {
         EXPECT_TRUE(jeuVisible) << "the message comes over the game window";
         EXPECT_EQ(marque, jaune) << "the winning move is drawn marked";
         EXPECT_EQ(anneau, c.couleurFinale == bleu ? bleuVif : rougeVif) << "the final position is drawn";
-        EXPECT_FALSE(f.Form2.isVisible());
-        EXPECT_TRUE(f.Form1.isVisible());
+        EXPECT_TRUE(f.Form2.isVisible());
+        EXPECT_FALSE(f.Form1.isVisible());
         EXPECT_EQ(f.memo().size() > 1, c.cpuJoue) << "the computer moves only when the person has not won";
+        EXPECT_EQ(f.legende(), legendeVictoire(c.couleurFinale));
+        const ttab fin = f.Form2.jeu().tableau();
+        cliqueTrou(f, 16, 4);
+        cliqueTrou(f, 0, 12);
+        EXPECT_EQ(f.Form2.jeu().coup().nb_cases, 0) << "no move entered on a finished game";
+        EXPECT_FALSE(f.de2<QPushButton>("Button4")->isEnabled()) << "no hint";
+        ASSERT_TRUE(f.de2<QPushButton>("Button3")->isEnabled());
+        touche(f, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_NE(f.Form2.jeu().tableau(), fin);
+        EXPECT_EQ(gagne(f.Form2.jeu().tableau()), 0);
+        EXPECT_EQ(f.legende(), legendeTour(f.Form2.jeu().joueur())) << "the game goes on";
+        EXPECT_EQ(f.Form2.meneur().etat(), etatPartie::humainJoue);
+        f.Form2.close();
+        EXPECT_TRUE(f.Form1.isVisible());
     }
 }
 

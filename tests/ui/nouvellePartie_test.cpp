@@ -168,8 +168,7 @@ TEST(NouvellePartie, AWinThatCameWhileTheQuestionWaitedIsAnnouncedInstead) {
     EXPECT_EQ(b.textes, std::vector<QString>{abandonner}) << "the win waits for its move to land";
     QTest::mouseClick(f.plateau(), Qt::LeftButton, {}, pointTrou(f, 8, 8));  // the hops end
     EXPECT_EQ(b.textes, (std::vector<QString>{abandonner, QStringLiteral("Les rouges ont gagnés !")}));
-    EXPECT_FALSE(f.Form2.isVisible());
-    EXPECT_TRUE(f.Form1.isVisible());
+    EXPECT_TRUE(f.Form2.isVisible()) << "the finished game stays";
     EXPECT_EQ(f.Form2.jeu().tableau()(13, 7), rouge) << "no new game over the won one";
 }
 

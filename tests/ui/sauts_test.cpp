@@ -220,12 +220,11 @@ TEST(Sauts, AWinIsAnnouncedOnceTheWinningMoveHasLanded) {
     });
     cliqueChemin(f, {{5, 12}, {3, 12}});
     coupTermine(f);
-    EXPECT_TRUE(f.Form2.isVisible()) << "not yet announced";
+    EXPECT_TRUE(b.textes.empty()) << "not yet announced";
     ASSERT_TRUE(QTest::qWaitFor([&] { return !b.textes.empty(); }, 10000));
     EXPECT_EQ(b.textes, std::vector<QString>{QStringLiteral("Les bleus ont gagnés !")});
     EXPECT_TRUE(posee);
-    EXPECT_FALSE(f.Form2.isVisible());
-    EXPECT_TRUE(f.Form1.isVisible());
+    EXPECT_TRUE(f.Form2.isVisible()) << "the finished game stays";
 }
 
 // With the hops off, as the tests and the game's option have them, a move is drawn
