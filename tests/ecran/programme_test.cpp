@@ -98,7 +98,7 @@ std::filesystem::path dossierNeuf() {
 // One run of the game, in a settings folder of its own.
 class partieLancee {
 public:
-    partieLancee(int profondeur, bool sansSauts) : dossier_(dossierNeuf()) {
+    partieLancee(int profondeur, bool sansSauts, const std::string& fichier = {}) : dossier_(dossierNeuf()) {
         // The start window opens on these choices: red begins, at this depth.
         std::filesystem::create_directories(dossier_ / "dames-chinoises");
         std::ofstream(dossier_ / "dames-chinoises" / "dames-chinoises.conf")
@@ -108,7 +108,9 @@ public:
             setenv("XDG_CONFIG_HOME", dossier_.c_str(), 1);
             setenv("QT_QPA_PLATFORM", "xcb", 1);
             std::freopen("/dev/null", "w", stderr);
-            if (sansSauts)
+            if (!fichier.empty())
+                execl(DAMES_JEU, DAMES_JEU, fichier.c_str(), static_cast<char*>(nullptr));
+            else if (sansSauts)
                 execl(DAMES_JEU, DAMES_JEU, "--no-animation", static_cast<char*>(nullptr));
             else
                 execl(DAMES_JEU, DAMES_JEU, static_cast<char*>(nullptr));
@@ -241,6 +243,22 @@ TEST_F(Programme, TheProgramEndsAtOnceEvenWhileTheComputerSearchesDeep) {
     }
     std::printf("%d games at depth 10 closed while the computer searched: the program ended within %.0f ms\n",
                 b.fermetures, b.pireFin);
+}
+
+// A saved game named on the command line, as a file manager names it on a double
+// click, opens at once in the game window; the start window comes back when it is
+// closed.
+TEST_F(Programme, AGameNamedOnTheCommandLineOpensAtOnce) {
+    const std::filesystem::path fichier = dossierNeuf() / "partie.dames";
+    std::ofstream(fichier) << "1. Bleu (13,4)(12,4)\n2. Rouge (2,10)(4,10)\n";
+    Display* d = x_->display();
+    partieLancee jeu(2, false, fichier.string());
+    std::optional<fenetreX> partie;
+    ASSERT_TRUE(attend([&] { return (partie = jeu.fenetre(d, true)).has_value(); }, 20s)) << "no game window";
+    EXPECT_FALSE(jeu.fenetre(d, false)) << "the start window hidden";
+    x_->demandeFermeture(partie->id);
+    EXPECT_TRUE(attend([&] { return jeu.fenetre(d, false).has_value(); }, 1s));
+    std::filesystem::remove_all(fichier.parent_path());
 }
 
 }  // namespace
