@@ -3,6 +3,8 @@
 // started as the window manager where a test wants one.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -103,6 +105,32 @@ public:
 private:
     pid_t pid_ = 0;
     bool actif_ = false;
+};
+
+// A suite of tests on the real display: one connection to the X server for the
+// whole suite, so that the server never starts afresh between two tests, and
+// openbox running when DAMES_OPENBOX asks for it.
+class suiteEcran : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        x_ = new connexionX;
+        wm_ = new openbox;
+    }
+    static void TearDownTestSuite() {
+        delete wm_;
+        wm_ = nullptr;
+        delete x_;
+        x_ = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_NE(x_->display(), nullptr) << "a real X display is needed (DISPLAY)";
+        if (wm_->demande()) {
+            ASSERT_TRUE(wm_->actif()) << "openbox did not start";
+        }
+    }
+
+    static inline connexionX* x_ = nullptr;
+    static inline openbox* wm_ = nullptr;
 };
 
 }  // namespace dames::test

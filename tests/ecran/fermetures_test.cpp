@@ -27,19 +27,10 @@ std::map<std::string, std::pair<int, qint64>>& releve() {
     return r;
 }
 
-class Fermeture : public testing::Test {
+class Fermeture : public suiteEcran {
 protected:
-    // One connection for the whole suite, so that the server never loses its last
-    // client between two tests.
-    static void SetUpTestSuite() {
-        x_ = new connexionX;
-        wm_ = new openbox;
-    }
     static void TearDownTestSuite() {
-        delete wm_;
-        wm_ = nullptr;
-        delete x_;
-        x_ = nullptr;
+        suiteEcran::TearDownTestSuite();
         int total = 0;
         for (const auto& [moment, r] : releve()) {
             std::printf("%-40s %4d closes, the start window back in at most %lld ms\n", moment.c_str(), r.first,
@@ -47,13 +38,6 @@ protected:
             total += r.first;
         }
         std::printf("%d closes in all\n", total);
-    }
-
-    void SetUp() override {
-        ASSERT_NE(x_->display(), nullptr) << "a real X display is needed (DISPLAY)";
-        if (wm_->demande()) {
-            ASSERT_TRUE(wm_->actif()) << "openbox did not start";
-        }
     }
 
     // The close box's request, then the start window back within a second, with
@@ -77,12 +61,7 @@ protected:
         pire = std::max(pire, ms);
     }
 
-    static connexionX* x_;
-    static openbox* wm_;
 };
-
-connexionX* Fermeture::x_ = nullptr;
-openbox* Fermeture::wm_ = nullptr;
 
 // Against the computer at depth 1, red beginning: the close from the moment the
 // window appears to 0.3 s after, while the computer's opening move lands and

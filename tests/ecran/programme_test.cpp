@@ -191,34 +191,13 @@ void uneFermeture(const connexionX& x, int profondeur, bool sansSauts, horloge::
     b.pireFin = std::max(b.pireFin, msFin);
 }
 
-class Programme : public testing::Test {
+class Programme : public suiteEcran {
 protected:
-    // One connection for the whole suite, so that the server never loses its last
-    // client between two tests.
-    static void SetUpTestSuite() {
-        x_ = new connexionX;
-        wm_ = new openbox;
-    }
-    static void TearDownTestSuite() {
-        delete wm_;
-        wm_ = nullptr;
-        delete x_;
-        x_ = nullptr;
-    }
     void SetUp() override {
-        ASSERT_NE(x_->display(), nullptr) << "a real X display is needed (DISPLAY)";
+        suiteEcran::SetUp();
         XSetErrorHandler(ignorer);
-        if (wm_->demande()) {
-            ASSERT_TRUE(wm_->actif()) << "openbox did not start";
-        }
     }
-
-    static connexionX* x_;
-    static openbox* wm_;
 };
-
-connexionX* Programme::x_ = nullptr;
-openbox* Programme::wm_ = nullptr;
 
 // Depth 1: the computer's opening move lands, and hops, within the moments tried.
 TEST_F(Programme, AGameWindowClosedAsTheComputersFirstMoveLandsBringsTheStartWindowBack) {

@@ -1,6 +1,8 @@
 #include "fichierPartie.h"
 
 #include <gtest/gtest.h>
+
+#include "partieJouee.h"
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +21,8 @@
 namespace dames {
 namespace {
 
+using test::partieJouee;
+
 using namespace std::string_literals;
 
 // `texte` with its first `avant` made `apres`.
@@ -35,25 +39,6 @@ treglages reglagesDe(bool contreOrdinateur, bool commencer, int profmax = 2, int
     return r;
 }
 
-// A game played the windows' way: a person's moves drawn among the generator's and
-// confirmed, the computer's as its turn at depth 1 decides them.
-partie partieJouee(const treglages& r, int demiCoups, std::uint64_t graine) {
-    partie p;
-    p.commencePar(r.premierJoueur());
-    p.nouvellePartie();
-    hasard h(graine);
-    std::mt19937_64 rng(graine);
-    for (int i = 0; i < demiCoups; ++i) {
-        if (r.mode && p.joueur() == r.couleur_cpu) {
-            p.appliqueTourCPU(choisirCoupCPU(p.tableau(), 1, r.difficulte, h), r.couleur_humain);
-            continue;
-        }
-        const std::vector<tcoup>& coups = p.coups().coups;
-        p.placeChemin(coups[std::uniform_int_distribution<std::size_t>(0, coups.size() - 1)(rng)]);
-        EXPECT_TRUE(p.joueChemin());
-    }
-    return p;
-}
 
 std::vector<std::string> lignesCoups(const std::vector<coupJoue>& coups) {
     std::vector<std::string> lignes;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "partieJouee.h"
+
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
@@ -19,6 +21,8 @@
 
 namespace dames {
 namespace {
+
+using test::partieJouee;
 
 tcase trou(int l, int c) { return buildCase(static_cast<std::uint8_t>(l), static_cast<std::uint8_t>(c)); }
 
@@ -315,26 +319,6 @@ TEST(Partie, ThePersonsMoveBeforeTheComputersReplyIsKeptUntilThePersonMovesAgain
     EXPECT_EQ(p.coupPrecedent().nb_cases, 0);
 }
 
-// A game played the windows' way for `demiCoups` half-moves: a person's moves,
-// drawn among the generator's, entered as paths and confirmed; the computer's as its
-// turn at depth 1 decides them.
-partie partieJouee(const treglages& r, int demiCoups, std::uint64_t graine) {
-    partie p;
-    p.commencePar(r.premierJoueur());
-    p.nouvellePartie();
-    hasard h(graine);
-    std::mt19937_64 rng(graine);
-    for (int i = 0; i < demiCoups; ++i) {
-        if (r.mode && p.joueur() == r.couleur_cpu) {
-            p.appliqueTourCPU(choisirCoupCPU(p.tableau(), 1, r.difficulte, h), r.couleur_humain);
-            continue;
-        }
-        const std::vector<tcoup>& coups = p.coups().coups;
-        p.placeChemin(coups[std::uniform_int_distribution<std::size_t>(0, coups.size() - 1)(rng)]);
-        EXPECT_TRUE(p.joueChemin());
-    }
-    return p;
-}
 
 treglages reglagesDe(bool contreOrdinateur, bool commencer) {
     treglages r;
