@@ -34,7 +34,8 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption sansSauts(QStringLiteral("no-animation"),
                                        QStringLiteral("Show each move at once where it ends, not hop by hop."));
     ligne.addOption(sansSauts);
-    ligne.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A saved game to open, at the position it reached."),
+    ligne.addPositionalArgument(QStringLiteral("FILE"),
+                                QStringLiteral("A saved game to open, at the position it reached."),
                                 QStringLiteral("[FILE]"));
     if (demandeAide(argc, argv)) {
         const QCoreApplication terminal(argc, argv);

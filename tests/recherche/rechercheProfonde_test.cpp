@@ -74,7 +74,8 @@ TEST(RechercheProfonde, TheScorerTakesBoardsOfBothKinds) {
                           {},
                           [&](std::size_t candidat, double valeur) {
                               const std::lock_guard v(verrou);
-                              EXPECT_TRUE(dites.emplace(candidat, valeur).second) << "candidate " << candidat << " twice";
+                              EXPECT_TRUE(dites.emplace(candidat, valeur).second)
+                                  << "candidate " << candidat << " twice";
                           }};
     const std::vector<std::optional<double>> valeurs = valeursParForme(apres, 3, nullptr, {}, suivi);
     for (std::size_t i = 0; i < apres.size(); ++i) {

@@ -244,7 +244,8 @@ class boites {
 public:
     explicit boites(fenetres& f, std::function<void(QMessageBox&)> pendant = {}) : pendant_(std::move(pendant)) {
         for (boitesFenetre* b : {&f.Form1.boites(), &f.Form2.boites()})
-            connexions_.push_back(QObject::connect(b, &boitesFenetre::ouverture, [this](QMessageBox* m) { repond(*m); }));
+            connexions_.push_back(
+                QObject::connect(b, &boitesFenetre::ouverture, [this](QMessageBox* m) { repond(*m); }));
     }
     ~boites() {
         for (const QMetaObject::Connection& c : connexions_) QObject::disconnect(c);
