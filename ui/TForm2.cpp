@@ -62,18 +62,8 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
     connect(&Form1, &TForm1::partieDemandee, this, &TForm2::commencePartie);
     connect(&Form1, &TForm1::partieAOuvrir, this,
             [this, &Form1](const QString& chemin) { ouvreFichier(chemin, Form1.boites()); });
-    connect(ui_->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
-    connect(ui_->Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
-    connect(ui_->Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
-    connect(ui_->Button4, &QPushButton::clicked, this, &TForm2::Button4Click);
-    connect(ui_->Button5, &QPushButton::clicked, this, &TForm2::Button5Click);
-    connect(ui_->Button6, &QPushButton::clicked, this, &TForm2::Button6Click);
-    connect(ui_->Button7, &QPushButton::clicked, this, &TForm2::Button7Click);
-    connect(ui_->Button8, &QPushButton::clicked, this, &TForm2::Button8Click);
-    connect(ui_->Button9, &QPushButton::clicked, this, &TForm2::Button9Click);
-    connect(ui_->Button10, &QPushButton::clicked, this, &TForm2::Button10Click);
-    // Each button's key, shown in its tooltip; the keys work wherever the focus is
-    // in the window.
+    // Each button, and its key, shown in its tooltip; the keys work wherever the
+    // focus is in the window.
     const struct {
         QPushButton* bouton;
         void (TForm2::*action)();
@@ -103,6 +93,7 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
          QStringLiteral("Ouvrir une partie enregistrée (Ctrl+O)")},
     };
     for (const auto& r : raccourcis) {
+        connect(r.bouton, &QPushButton::clicked, this, r.action);
         r.bouton->setToolTip(r.bulle);
         for (const QKeySequence& touche : r.touches) {
             auto* raccourci = new QShortcut(touche, this);
@@ -175,7 +166,7 @@ void TForm2::majListe() {
 }
 
 void TForm2::majAnalyse() {
-    if (analyse_->isVisible()) analyse_->montre(meneur_.analyse(), meneur_.peutAnalyser());
+    if (analyse_->isVisible()) analyse_->montre(meneur_.analyse());
 }
 
 // The list's move drawn as the hint's is: in lime with a ring where it ends, on the
@@ -183,8 +174,9 @@ void TForm2::majAnalyse() {
 void TForm2::montreCoupAnalyse(const std::optional<tcoup>& coup) {
     if (!coup || coup->nb_cases == 0) return ui_->PaintBox1->montreApercu(std::nullopt);
     const etatAnalyse& a = meneur_.analyse();
-    scenePlateau s = meneur_.analyseDuCoupAJouer() ? meneur_.scene() : scenePlateau{};
-    if (!meneur_.analyseDuCoupAJouer()) s.tableau = a.tableau;
+    const bool ici = meneur_.analyseDuCoupAJouer();
+    scenePlateau s = ici ? meneur_.scene() : scenePlateau{};
+    if (!ici) s.tableau = a.tableau;
     s.chemin = *coup;
     s.anneaux = {coup->cases[static_cast<std::size_t>(coup->nb_cases - 1)]};
     s.saisissable = 0;
@@ -218,7 +210,7 @@ void TForm2::majCommandes() {
     ui_->Button3->setEnabled(meneur_.peutReprendre());
     ui_->Button5->setEnabled(meneur_.peutRetablir());
     ui_->Button4->setEnabled(meneur_.peutConseiller());
-    majAnalyse();
+    analyse_->permetAnalyse(meneur_.peutAnalyser());
 }
 
 // Each time it is shown, the window fits its screen, drawn smaller as a whole if

@@ -139,13 +139,14 @@ void fenetreAnalyse::regleFacteur(double facteur) {
     resize(colonnes + marges, 12 * (m.height() + 4) + 3 * analyser_->sizeHint().height());
 }
 
-void fenetreAnalyse::montre(const etatAnalyse& analyse, bool analysable) {
+void fenetreAnalyse::montre(const etatAnalyse& analyse) {
     titre_->setText(titreAnalyse(analyse));
     tirage_->setText(texteTirage(analyse));
     tirage_->setVisible(!tirage_->text().isEmpty());
-    analyser_->setEnabled(analysable);
     remplit(analyse);
 }
+
+void fenetreAnalyse::permetAnalyse(bool analysable) { analyser_->setEnabled(analysable); }
 
 // The rows again, the one pointed at kept where its move still is.
 void fenetreAnalyse::remplit(const etatAnalyse& a) {

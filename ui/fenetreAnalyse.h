@@ -38,8 +38,10 @@ public:
     // the keyboard from it.
     explicit fenetreAnalyse(QWidget& fenetreJeu);
 
-    // Draws `analyse`; `analysable`: "Analyser" can value the side to move's moves now.
-    void montre(const etatAnalyse& analyse, bool analysable);
+    // Draws `analyse`.
+    void montre(const etatAnalyse& analyse);
+    // Whether "Analyser" can value the side to move's moves now.
+    void permetAnalyse(bool analysable);
 
 public slots:
     // Drawn at the game window's factor.
