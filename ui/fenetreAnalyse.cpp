@@ -113,8 +113,9 @@ fenetreAnalyse::fenetreAnalyse(QWidget& fenetreJeu)
                                          "donnerait ; « Annuler » ou un clic sur le plateau l'arrête"));
     analyser_->setFocusPolicy(Qt::NoFocus);
     connect(analyser_, &QPushButton::clicked, this, &fenetreAnalyse::analyseDemandee);
-    connect(liste_, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* item) { emit coupMontre(coupDe(item)); });
+    // Only a selected row is shown: the list given the keyboard makes its first row
+    // current without the player choosing it.
+    connect(liste_, &QTreeWidget::itemSelectionChanged, this, [this] { emit coupMontre(coupDe(ligneChoisie())); });
     liste_->installEventFilter(this);
     connect(liste_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         if (const std::optional<tcoup> c = coupDe(item)) emit coupChoisi(*c);
@@ -150,7 +151,7 @@ void fenetreAnalyse::permetAnalyse(bool analysable) { analyser_->setEnabled(anal
 
 // The rows again, the one pointed at kept where its move still is.
 void fenetreAnalyse::remplit(const etatAnalyse& a) {
-    const std::optional<tcoup> montre = coupDe(liste_->currentItem());
+    const std::optional<tcoup> montre = coupDe(ligneChoisie());
     const QSignalBlocker silence(liste_);
     liste_->clear();
     coups_.clear();
@@ -172,6 +173,11 @@ void fenetreAnalyse::remplit(const etatAnalyse& a) {
     if (!courant && montre) emit coupMontre(std::nullopt);
 }
 
+QTreeWidgetItem* fenetreAnalyse::ligneChoisie() const {
+    const QList<QTreeWidgetItem*> choisies = liste_->selectedItems();
+    return choisies.isEmpty() ? nullptr : choisies.front();
+}
+
 void fenetreAnalyse::oublieSelection() {
     const QSignalBlocker silence(liste_);
     liste_->setCurrentItem(nullptr);
@@ -186,7 +192,7 @@ std::optional<tcoup> fenetreAnalyse::coupDe(const QTreeWidgetItem* item) const {
 
 // The keyboard goes back to the game, and the board to the game's position.
 void fenetreAnalyse::closeEvent(QCloseEvent* event) {
-    liste_->setCurrentItem(nullptr);
+    oublieSelection();
     if (isActiveWindow() && fenetreJeu_.isVisible()) fenetreJeu_.activateWindow();
     emit fermee();
     event->accept();
@@ -195,7 +201,7 @@ void fenetreAnalyse::closeEvent(QCloseEvent* event) {
 // Return on a row pointed at enters it, rather than play the game's path; the
 // other keys are the game's.
 bool fenetreAnalyse::eventFilter(QObject* objet, QEvent* evenement) {
-    if (objet == liste_ && evenement->type() == QEvent::ShortcutOverride && liste_->currentItem()) {
+    if (objet == liste_ && evenement->type() == QEvent::ShortcutOverride && ligneChoisie()) {
         auto* touche = static_cast<QKeyEvent*>(evenement);
         if (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) evenement->accept();
     }

@@ -84,10 +84,12 @@ listeCoups::listeCoups(QWidget& fenetreJeu)
     liste_->setHeaderLabels({QStringLiteral("N°"), QStringLiteral("Camp"), QStringLiteral("Coup")});
     liste_->setRootIsDecorated(false);
     liste_->setUniformRowHeights(true);
-    // A row pointed at shows the position after its move; the whole list is copied.
+    // A row chosen, by a click or the arrows, shows the position after its move; the
+    // whole list is copied. Only a selected row counts: the list given the keyboard
+    // makes its first row current without the player choosing it.
     liste_->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(liste_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-        const int i = item ? liste_->indexOfTopLevelItem(item) : -1;
+    connect(liste_, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const int i = ligneChoisie() ? liste_->indexOfTopLevelItem(ligneChoisie()) : -1;
         emit coupMontre(i < 0 ? std::nullopt : std::optional<int>(i + 1));
     });
     liste_->header()->setStretchLastSection(true);
@@ -132,7 +134,7 @@ void listeCoups::montre(const std::vector<coupJoue>& joues, const std::vector<co
     if (memesCoups(joues, joues_) && memesCoups(repris, repris_)) return;
     joues_ = joues;
     repris_ = repris;
-    const bool montrait = liste_->currentItem() != nullptr;
+    const bool montrait = ligneChoisie() != nullptr;
     {
         const QSignalBlocker silence(liste_);
         liste_->clear();
@@ -148,6 +150,11 @@ void listeCoups::montre(const std::vector<coupJoue>& joues, const std::vector<co
 
 void listeCoups::copie() { copieCoups(joues_); }
 
+QTreeWidgetItem* listeCoups::ligneChoisie() const {
+    const QList<QTreeWidgetItem*> choisies = liste_->selectedItems();
+    return choisies.isEmpty() ? nullptr : choisies.front();
+}
+
 void listeCoups::oublieSelection() {
     const QSignalBlocker silence(liste_);
     liste_->setCurrentItem(nullptr);
@@ -156,7 +163,7 @@ void listeCoups::oublieSelection() {
 
 // The keyboard goes back to the game, and the board to the game's position.
 void listeCoups::closeEvent(QCloseEvent* event) {
-    if (liste_->currentItem()) {
+    if (ligneChoisie()) {
         oublieSelection();
         emit coupMontre(std::nullopt);
     }

@@ -1,6 +1,6 @@
 // "Coups joués": the moves of the game so far, in a small window of the game
 // window's own: each move's number, side and path as the game writes it. Moves
-// taken back stay listed, greyed, until a new move replaces them. A row pointed at
+// taken back stay listed, greyed, until a new move replaces them. A row chosen
 // asks for the position after its move to be shown. The moves played can be
 // copied as text, one a line. While it is the active window, the game window's
 // keys still work (Qt keeps a tool window's parent's shortcuts alive), Ctrl+C
@@ -16,6 +16,7 @@
 #include "partie.h"
 
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace dames {
 
@@ -58,6 +59,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The row the player chose, if any.
+    [[nodiscard]] QTreeWidgetItem* ligneChoisie() const;
+
     QTreeWidget* liste_;
     QWidget& fenetreJeu_;
     // As shown, so that a list that has not changed is not built again.

@@ -96,6 +96,7 @@ public:
         ASSERT_EQ(coup2String(s.dernierCoup), coup2String(p.dernier_coup()));
         ASSERT_EQ(s.anneaux, p.finsPossibles());
         ASSERT_FALSE(f_.plateau()->glisseEnCours()) << "no marble left in hand once the button is up";
+        ASSERT_FALSE(f_.plateau()->apercu()) << "no other position shown: the monkey never chooses a row";
         ASSERT_EQ(f_.legende(), legendeTour(p.joueur()));
         verifieListe();
         // While a move hops the board shows it, not the scene.

@@ -141,9 +141,16 @@ TEST(Analyse, TheSideToMovesMovesValuedOnRequestAsTheHintDoes) {
     // The first row is the hint's move.
     EXPECT_EQ(v.front().coup.toStdString(), coup2String(*coupConseille(*notes, bleu)));
 
+    // The list given the keyboard shows nothing by itself.
+    QTreeWidget* l = lignes(f);
+    QApplication::setActiveWindow(&f.Form2.analyse());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Form2.analyse()));
+    l->setFocus(Qt::ActiveWindowFocusReason);
+    ASSERT_TRUE(l->hasFocus());
+    EXPECT_FALSE(f.plateau()->apercu());
+
     // Pointed at, a row's move is drawn on the board without being entered; a
     // double click enters it as the path.
-    QTreeWidget* l = lignes(f);
     l->setCurrentItem(l->topLevelItem(2));
     ASSERT_TRUE(f.plateau()->apercu());
     EXPECT_EQ(QString::fromStdString(coup2String(f.plateau()->apercu()->chemin)), v[2].coup);

@@ -227,6 +227,15 @@ TEST(Fichiers, TheListShowsThePositionsTheGameWentThrough) {
     touche(f, Qt::Key_L);
     auto* arbre = f.Form2.liste().findChild<QTreeWidget*>();
     ASSERT_EQ(arbre->topLevelItemCount(), 2);
+    // The list given the keyboard, by its window or by Tab, shows nothing by itself.
+    QApplication::setActiveWindow(&f.Form2.liste());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Form2.liste()));
+    for (const Qt::FocusReason raison : {Qt::ActiveWindowFocusReason, Qt::TabFocusReason, Qt::OtherFocusReason}) {
+        arbre->clearFocus();
+        arbre->setFocus(raison);
+        ASSERT_TRUE(arbre->hasFocus());
+        EXPECT_FALSE(f.plateau()->apercu()) << raison;
+    }
     arbre->setCurrentItem(arbre->topLevelItem(0));
     ASSERT_TRUE(f.plateau()->apercu());
     EXPECT_TRUE(f.plateau()->apercuAilleurs());
