@@ -1,5 +1,7 @@
 #include "TForm2.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -302,17 +304,17 @@ void TForm2::ouvreOutil(QWidget& outil, bool& place, Qt::Corner coin) {
 }
 
 // Beside the game window where the screen has room for it, so that it hides
-// nothing of the board; else over the board's lower left corner.
+// nothing of the board, and as tall as the game window, to show more rows; else
+// over the board's lower left corner.
 void TForm2::placeACote(QWidget& outil, bool& place) {
     if (!place) {
         const QRect ecran = screen()->availableGeometry();
         const QRect cadre = frameGeometry();
         const int largeur = outil.frameGeometry().width();
-        if (cadre.right() + largeur < ecran.right()) {
-            outil.move(cadre.right() + 1, cadre.top());
-            place = true;
-        } else if (cadre.left() - largeur >= ecran.left()) {
-            outil.move(cadre.left() - largeur, cadre.top());
+        const bool aDroite = cadre.right() + largeur < ecran.right();
+        if (aDroite || cadre.left() - largeur >= ecran.left()) {
+            outil.resize(outil.width(), std::max(outil.height(), height()));
+            outil.move(aDroite ? cadre.right() + 1 : cadre.left() - largeur, cadre.top());
             place = true;
         }
     }
