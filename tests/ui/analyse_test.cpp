@@ -141,13 +141,17 @@ TEST(Analyse, TheSideToMovesMovesValuedOnRequestAsTheHintDoes) {
     // The first row is the hint's move.
     EXPECT_EQ(v.front().coup.toStdString(), coup2String(*coupConseille(*notes, bleu)));
 
-    // The list given the keyboard shows nothing by itself.
+    // The list given the keyboard shows nothing, and Return enters nothing, until a
+    // row is chosen.
     QTreeWidget* l = lignes(f);
     QApplication::setActiveWindow(&f.Form2.analyse());
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Form2.analyse()));
     l->setFocus(Qt::ActiveWindowFocusReason);
     ASSERT_TRUE(l->hasFocus());
     EXPECT_FALSE(f.plateau()->apercu());
+    QTest::keyClick(l, Qt::Key_Return);
+    EXPECT_EQ(f.Form2.jeu().coup().nb_cases, 0);
+    EXPECT_EQ(f.Form2.jeu().coupsJoues().size(), 0u);
 
     // Pointed at, a row's move is drawn on the board without being entered; a
     // double click enters it as the path.
