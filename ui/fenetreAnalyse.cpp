@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "fenetre.h"
+#include "ligneChoisie.h"
 #include "texte.h"
 #include "valeurEnMots.h"
 
@@ -113,9 +114,8 @@ fenetreAnalyse::fenetreAnalyse(QWidget& fenetreJeu)
                                          "donnerait ; « Annuler » ou un clic sur le plateau l'arrête"));
     analyser_->setFocusPolicy(Qt::NoFocus);
     connect(analyser_, &QPushButton::clicked, this, &fenetreAnalyse::analyseDemandee);
-    // Only a selected row is shown: the list given the keyboard makes its first row
-    // current without the player choosing it.
-    connect(liste_, &QTreeWidget::itemSelectionChanged, this, [this] { emit coupMontre(coupDe(ligneChoisie())); });
+    connect(liste_, &QTreeWidget::itemSelectionChanged, this,
+            [this] { emit coupMontre(coupDe(ligneChoisie(*liste_))); });
     liste_->installEventFilter(this);
     connect(liste_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         if (const std::optional<tcoup> c = coupDe(item)) emit coupChoisi(*c);
@@ -151,7 +151,7 @@ void fenetreAnalyse::permetAnalyse(bool analysable) { analyser_->setEnabled(anal
 
 // The rows again, the one pointed at kept where its move still is.
 void fenetreAnalyse::remplit(const etatAnalyse& a) {
-    const std::optional<tcoup> montre = coupDe(ligneChoisie());
+    const std::optional<tcoup> montre = coupDe(ligneChoisie(*liste_));
     const QSignalBlocker silence(liste_);
     liste_->clear();
     coups_.clear();
@@ -173,16 +173,7 @@ void fenetreAnalyse::remplit(const etatAnalyse& a) {
     if (!courant && montre) emit coupMontre(std::nullopt);
 }
 
-QTreeWidgetItem* fenetreAnalyse::ligneChoisie() const {
-    const QList<QTreeWidgetItem*> choisies = liste_->selectedItems();
-    return choisies.isEmpty() ? nullptr : choisies.front();
-}
-
-void fenetreAnalyse::oublieSelection() {
-    const QSignalBlocker silence(liste_);
-    liste_->setCurrentItem(nullptr);
-    liste_->clearSelection();
-}
+void fenetreAnalyse::oublieSelection() { oublieLigneChoisie(*liste_); }
 
 std::optional<tcoup> fenetreAnalyse::coupDe(const QTreeWidgetItem* item) const {
     const int i = item ? liste_->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item)) : -1;
@@ -201,7 +192,7 @@ void fenetreAnalyse::closeEvent(QCloseEvent* event) {
 // Return on a row pointed at enters it, rather than play the game's path; the
 // other keys are the game's.
 bool fenetreAnalyse::eventFilter(QObject* objet, QEvent* evenement) {
-    if (objet == liste_ && evenement->type() == QEvent::ShortcutOverride && ligneChoisie()) {
+    if (objet == liste_ && evenement->type() == QEvent::ShortcutOverride && ligneChoisie(*liste_)) {
         auto* touche = static_cast<QKeyEvent*>(evenement);
         if (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) evenement->accept();
     }

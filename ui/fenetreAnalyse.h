@@ -66,8 +66,6 @@ protected:
 private:
     void remplit(const etatAnalyse& analyse);
     [[nodiscard]] std::optional<tcoup> coupDe(const QTreeWidgetItem* item) const;
-    // The row the player chose, if any.
-    [[nodiscard]] QTreeWidgetItem* ligneChoisie() const;
 
     QWidget& fenetreJeu_;
     QLabel* titre_;

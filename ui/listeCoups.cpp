@@ -19,6 +19,7 @@
 #include "coup.h"
 #include "fichierPartie.h"
 #include "fenetre.h"
+#include "ligneChoisie.h"
 
 namespace dames {
 
@@ -84,12 +85,10 @@ listeCoups::listeCoups(QWidget& fenetreJeu)
     liste_->setHeaderLabels({QStringLiteral("N°"), QStringLiteral("Camp"), QStringLiteral("Coup")});
     liste_->setRootIsDecorated(false);
     liste_->setUniformRowHeights(true);
-    // A row chosen, by a click or the arrows, shows the position after its move; the
-    // whole list is copied. Only a selected row counts: the list given the keyboard
-    // makes its first row current without the player choosing it.
+    // A row chosen shows the position after its move; the whole list is copied.
     liste_->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(liste_, &QTreeWidget::itemSelectionChanged, this, [this] {
-        const int i = ligneChoisie() ? liste_->indexOfTopLevelItem(ligneChoisie()) : -1;
+        const int i = liste_->indexOfTopLevelItem(ligneChoisie(*liste_));
         emit coupMontre(i < 0 ? std::nullopt : std::optional<int>(i + 1));
     });
     liste_->header()->setStretchLastSection(true);
@@ -134,7 +133,7 @@ void listeCoups::montre(const std::vector<coupJoue>& joues, const std::vector<co
     if (memesCoups(joues, joues_) && memesCoups(repris, repris_)) return;
     joues_ = joues;
     repris_ = repris;
-    const bool montrait = ligneChoisie() != nullptr;
+    const bool montrait = ligneChoisie(*liste_) != nullptr;
     {
         const QSignalBlocker silence(liste_);
         liste_->clear();
@@ -150,20 +149,11 @@ void listeCoups::montre(const std::vector<coupJoue>& joues, const std::vector<co
 
 void listeCoups::copie() { copieCoups(joues_); }
 
-QTreeWidgetItem* listeCoups::ligneChoisie() const {
-    const QList<QTreeWidgetItem*> choisies = liste_->selectedItems();
-    return choisies.isEmpty() ? nullptr : choisies.front();
-}
-
-void listeCoups::oublieSelection() {
-    const QSignalBlocker silence(liste_);
-    liste_->setCurrentItem(nullptr);
-    liste_->clearSelection();
-}
+void listeCoups::oublieSelection() { oublieLigneChoisie(*liste_); }
 
 // The keyboard goes back to the game, and the board to the game's position.
 void listeCoups::closeEvent(QCloseEvent* event) {
-    if (ligneChoisie()) {
+    if (ligneChoisie(*liste_)) {
         oublieSelection();
         emit coupMontre(std::nullopt);
     }

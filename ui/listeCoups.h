@@ -16,7 +16,6 @@
 #include "partie.h"
 
 class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace dames {
 
@@ -59,9 +58,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The row the player chose, if any.
-    [[nodiscard]] QTreeWidgetItem* ligneChoisie() const;
-
     QTreeWidget* liste_;
     QWidget& fenetreJeu_;
     // As shown, so that a list that has not changed is not built again.
