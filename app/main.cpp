@@ -1,6 +1,8 @@
 // Start-up: the command line, the two windows for the whole run, a game file to
 // open, the event loop.
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -11,6 +13,7 @@
 #include "hasard.h"
 #include "icone.h"
 #include "reglagesRetenus.h"
+#include "traductionQt.h"
 
 namespace {
 
@@ -21,6 +24,23 @@ bool demandeAide(int argc, char* argv[]) {
         if (a == "-h" || a == "-?" || a == "--help" || a == "--help-all") return true;
     }
     return false;
+}
+
+// The files named on the command line, as the system spells them: argv's own
+// bytes, which a QString would lose where they are no UTF-8. Qt's options are gone
+// from argv by now, and the game's own have been checked.
+std::vector<std::string> fichiersNommes(int argc, char* argv[]) {
+    std::vector<std::string> noms;
+    bool options = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (options && a == "--") {
+            options = false;
+        } else if (!options || a.size() < 2 || a.front() != '-') {
+            noms.emplace_back(a);
+        }
+    }
+    return noms;
 }
 
 }  // namespace
@@ -46,20 +66,21 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Dames chinoises"));
     QApplication::setDesktopFileName(QStringLiteral("dames-chinoises"));
     QApplication::setWindowIcon(dames::iconeJeu());  // title bars and the task switcher
+    dames::chargeTraductionQt(application, QStringLiteral("fr"));
     ligne.process(application);
 
     dames::hasard hasard(dames::hasard::graineHorloge());
     // The start window opens on the choices of the last game begun, and keeps those
     // of each game begun.
-    const std::unique_ptr<QSettings> retenus = dames::fichierReglages();
-    dames::TForm1 Form1(dames::reglagesRetenus(*retenus));  // the main window: closing it ends the program
-    dames::retientLesChoix(Form1, *retenus);
+    dames::fichierReglages retenus(dames::cheminReglages());
+    dames::TForm1 Form1(retenus.choix().reglages);  // the main window: closing it ends the program
+    dames::retientLesChoix(Form1, retenus);
     dames::TForm2 Form2(hasard, Form1);  // hidden until a game starts
     if (ligne.isSet(sansSauts)) Form2.regleSauts(0);
     Form1.show();
     // A game named on the command line, as a file manager names it, opens at once;
     // one that is no game is told over the start window.
-    if (const QStringList fichiers = ligne.positionalArguments(); !fichiers.isEmpty())
+    if (const std::vector<std::string> fichiers = fichiersNommes(argc, argv); !fichiers.empty())
         Form2.ouvreFichier(fichiers.front(), Form1.boites());
     return QApplication::exec();
 }

@@ -2,13 +2,11 @@
 
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <sstream>
 #include <utility>
 
+#include "lectureBornee.h"
 #include "notation.h"
 #include "texte.h"
 
@@ -45,15 +43,10 @@ std::optional<T> nombre(const std::string& mot) {
 }
 
 std::string lireFichier(const std::string& chemin) {
-    std::error_code e;
-    if (std::filesystem::is_directory(chemin, e)) throw erreurBanc{"cannot read " + citer(chemin) + ": a folder"};
-    std::ifstream f(chemin, std::ios::binary);
-    if (!f) throw erreurBanc{"cannot read " + citer(chemin)};
-    try {
-        return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    } catch (const std::exception&) {
-        throw erreurBanc{"cannot read " + citer(chemin)};
-    }
+    erreurFichier erreur;
+    std::optional<std::string> texte = lireFichierBorne(chemin, tailleMaxFichierBanc, &erreur);
+    if (!texte) throw erreurBanc{"cannot read " + citer(chemin) + ": " + enAnglais(erreur)};
+    return std::move(*texte);
 }
 
 std::string texteDouble(double v, int chiffres) {

@@ -2,6 +2,7 @@
 // times of the step-by-step reference that it checks the search against.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,8 +45,12 @@ struct erreurBanc {
     std::string message;
 };
 
-// The files read whole: a folder, a file that cannot be read, a bad line, or a
-// positions file with no position throws erreurBanc.
+// Past this many bytes a file is no benchmark's: a hundred thousand positions fit.
+constexpr std::size_t tailleMaxFichierBanc = 64 * 1024 * 1024;
+
+// The files read whole: a file missing, out of reach, that is no plain file or
+// past tailleMaxFichierBanc, a bad line, or a positions file with no position
+// throws erreurBanc.
 [[nodiscard]] std::vector<positionBanc> lireFichierPositions(const std::string& chemin);
 [[nodiscard]] std::vector<referenceStockee> lireFichierReferences(const std::string& chemin);
 

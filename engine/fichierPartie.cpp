@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -38,64 +37,22 @@ std::string_view sansBlancs(std::string_view t) {
     return t;
 }
 
-// Outside text quoted in a message: cut, as citer cuts it, but never inside a
-// character, so that the message stays UTF-8.
-std::string citerTexte(std::string_view t) {
-    constexpr std::size_t plusLong = 40;
-    if (t.size() <= plusLong) return "« " + citer(t) + " »";
-    std::size_t n = plusLong;
-    while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;
-    return "« " + citer(t.substr(0, n)) + "... »";
-}
+// Outside text quoted in a message, between quotation marks.
+std::string citerTexte(std::string_view t) { return "« " + citer(t) + " »"; }
 
 // Where the text stops being text: the first control byte other than a tab or a
 // line end (a carriage return counts only before a line feed), or the first byte
-// that begins no well-formed UTF-8 character (too short, overlong, a surrogate, past
-// U+10FFFF) or a C1 control character. The whole size when there is none.
+// that begins no well-formed UTF-8 character or a C1 control character. The whole
+// size when there is none.
 std::size_t premierOctetFautif(std::string_view t) {
     std::size_t i = 0;
     while (i < t.size()) {
-        const auto o = static_cast<unsigned char>(t[i]);
-        if (o < 0x80) {
-            const bool finDeLigne = o == '\n' || (o == '\r' && (i + 1 == t.size() || t[i + 1] == '\n'));
-            if ((o < 0x20 && o != '\t' && !finDeLigne) || o == 0x7f) return i;
-            ++i;
-            continue;
-        }
-        // The length of the character and the bounds of its second byte.
-        std::size_t n = 0;
-        unsigned char bas = 0x80;
-        unsigned char haut = 0xBF;
-        if (o == 0xC2) {
-            n = 2;
-            bas = 0xA0;  // U+0080..U+009F are control characters
-        } else if (o >= 0xC3 && o <= 0xDF) {
-            n = 2;
-        } else if (o == 0xE0) {
-            n = 3;
-            bas = 0xA0;
-        } else if (o == 0xED) {
-            n = 3;
-            haut = 0x9F;
-        } else if (o >= 0xE1 && o <= 0xEF) {
-            n = 3;
-        } else if (o == 0xF0) {
-            n = 4;
-            bas = 0x90;
-        } else if (o >= 0xF1 && o <= 0xF3) {
-            n = 4;
-        } else if (o == 0xF4) {
-            n = 4;
-            haut = 0x8F;
-        } else {
-            return i;
-        }
-        if (i + n > t.size()) return i;
-        for (std::size_t k = 1; k < n; ++k) {
-            const auto suite = static_cast<unsigned char>(t[i + k]);
-            if (suite < (k == 1 ? bas : 0x80) || suite > (k == 1 ? haut : 0xBF)) return i;
-        }
-        i += n;
+        const std::optional<caractereUtf8> c = lireCaractere(t, i);
+        if (!c) return i;
+        const char32_t p = c->point;
+        const bool finDeLigne = p == '\n' || (p == '\r' && (i + 1 == t.size() || t[i + 1] == '\n'));
+        if ((p < 0x20 && p != '\t' && !finDeLigne) || (p >= 0x7f && p <= 0x9f)) return i;
+        i += c->longueur;
     }
     return t.size();
 }
@@ -376,33 +333,6 @@ std::optional<partieLue> lirePartie(std::string_view texte, erreurFichierPartie*
     }
     if (l.faute) return echoue(l, erreur);
     return lue;
-}
-
-std::optional<partieLue> lireFichierPartie(const std::filesystem::path& chemin, erreurFichierPartie* erreur) {
-    lecture l;
-    std::error_code ec;
-    const std::filesystem::file_status etat = std::filesystem::status(chemin, ec);
-    std::ifstream flux;
-    if (!std::filesystem::exists(etat)) {
-        l.signale(0, "fichier introuvable");
-    } else if (std::filesystem::is_directory(etat)) {
-        l.signale(0, "c'est un dossier, pas une partie");
-    } else if (!std::filesystem::is_regular_file(etat)) {
-        l.signale(0, "ce n'est pas un fichier ordinaire");
-    } else {
-        flux.open(chemin, std::ios::binary);
-        if (!flux) l.signale(0, "le fichier ne peut pas être lu");
-    }
-    if (l.faute) return echoue(l, erreur);
-    // One byte past the largest game tells a file too big.
-    std::string texte(tailleMaxFichierPartie + 1, '\0');
-    flux.read(texte.data(), static_cast<std::streamsize>(texte.size()));
-    if (flux.bad()) {
-        l.signale(0, "le fichier ne peut pas être lu");
-        return echoue(l, erreur);
-    }
-    texte.resize(static_cast<std::size_t>(flux.gcount()));
-    return lirePartie(texte, erreur);
 }
 
 std::string ecrirePartie(const treglages& reglages, const partie& jeu) {

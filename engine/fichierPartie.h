@@ -1,5 +1,5 @@
 // Games kept in files: the text a player saves and opens again, plain UTF-8 that a
-// person can read and write.
+// person can read and write. The disk's side is fichiers/partieSurDisque.h.
 //
 //   Partie de dames chinoises, format 1
 //   joueurs : humain contre ordinateur
@@ -27,7 +27,6 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,11 +62,6 @@ struct erreurFichierPartie {
 // of order, out of turn, refused or after a win, more than tailleMaxFichierPartie
 // bytes, or bytes that are no text (NUL and other control bytes, bad UTF-8).
 [[nodiscard]] std::optional<partieLue> lirePartie(std::string_view texte, erreurFichierPartie* erreur = nullptr);
-
-// The game in the file at `chemin`, reading no more than the largest game: as
-// lirePartie, and also a file missing, unreadable or that is no plain file.
-[[nodiscard]] std::optional<partieLue> lireFichierPartie(const std::filesystem::path& chemin,
-                                                         erreurFichierPartie* erreur = nullptr);
 
 // The file of a game with `reglages`: the moves of `jeu` from the start to the
 // position now; those taken back and not played again are left out. lirePartie

@@ -54,20 +54,81 @@ std::string FloatToStr(double valeur) {
     return texte;
 }
 
+std::optional<caractereUtf8> lireCaractere(std::string_view texte, std::size_t debut) {
+    const auto o = static_cast<unsigned char>(texte[debut]);
+    if (o < 0x80) return caractereUtf8{o, 1};
+    // The length of the character and the bounds of its second byte.
+    std::size_t n = 0;
+    unsigned char bas = 0x80;
+    unsigned char haut = 0xBF;
+    char32_t point = 0;
+    if (o >= 0xC2 && o <= 0xDF) {
+        n = 2;
+        point = o & 0x1F;
+    } else if (o >= 0xE0 && o <= 0xEF) {
+        n = 3;
+        point = o & 0x0F;
+        if (o == 0xE0) bas = 0xA0;   // overlong below
+        if (o == 0xED) haut = 0x9F;  // surrogates above
+    } else if (o >= 0xF0 && o <= 0xF4) {
+        n = 4;
+        point = o & 0x07;
+        if (o == 0xF0) bas = 0x90;   // overlong below
+        if (o == 0xF4) haut = 0x8F;  // past U+10FFFF above
+    } else {
+        return std::nullopt;
+    }
+    if (debut + n > texte.size()) return std::nullopt;
+    for (std::size_t k = 1; k < n; ++k) {
+        const auto suite = static_cast<unsigned char>(texte[debut + k]);
+        if (suite < (k == 1 ? bas : 0x80) || suite > (k == 1 ? haut : 0xBF)) return std::nullopt;
+        point = (point << 6) | (suite & 0x3F);
+    }
+    return caractereUtf8{point, n};
+}
+
+bool estUtf8(std::string_view texte) {
+    for (std::size_t i = 0; i < texte.size();) {
+        const std::optional<caractereUtf8> c = lireCaractere(texte, i);
+        if (!c) return false;
+        i += c->longueur;
+    }
+    return true;
+}
+
+namespace {
+
+constexpr const char* chiffresHexa = "0123456789abcdef";
+
+// A character that would act on a terminal or on the order of the text shown.
+bool aEchapper(char32_t point) {
+    return point < 0x20 || (point >= 0x7f && point <= 0x9f) || point == 0x200e || point == 0x200f ||
+           point == 0x061c || (point >= 0x202a && point <= 0x202e) || (point >= 0x2066 && point <= 0x2069);
+}
+
+}  // namespace
+
 std::string citer(std::string_view texte, std::size_t plusLong) {
     std::string cite;
-    for (const char c : texte.substr(0, plusLong)) {
-        const auto octet = static_cast<unsigned char>(c);
-        if (octet < 0x20 || octet == 0x7f) {
-            constexpr const char* chiffres = "0123456789abcdef";
+    std::size_t i = 0;
+    while (i < texte.size()) {
+        const std::optional<caractereUtf8> c = lireCaractere(texte, i);
+        const std::size_t longueur = c ? c->longueur : 1;
+        if (i + longueur > plusLong) break;
+        if (!c || (c->longueur == 1 && aEchapper(c->point))) {
+            const auto octet = static_cast<unsigned char>(texte[i]);
             cite += "\\x";
-            cite += chiffres[octet >> 4];
-            cite += chiffres[octet & 15];
+            cite += chiffresHexa[octet >> 4];
+            cite += chiffresHexa[octet & 15];
+        } else if (aEchapper(c->point)) {
+            cite += "\\u";
+            for (int decalage = 12; decalage >= 0; decalage -= 4) cite += chiffresHexa[(c->point >> decalage) & 15];
         } else {
-            cite += c;
+            cite += texte.substr(i, longueur);
         }
+        i += longueur;
     }
-    if (texte.size() > plusLong) cite += "...";
+    if (i < texte.size()) cite += "...";
     return cite;
 }
 

@@ -19,6 +19,7 @@
 #include "minimax.h"
 #include "notation.h"
 #include "partage.h"
+#include "partieSurDisque.h"
 #include "piloteBanc.h"
 #include "texte.h"
 

@@ -113,7 +113,16 @@ void TForm1::Button2Click() { lancePartie(true); }
 
 void TForm1::Button3Click() {
     if (boites_.ouverte()) return;
-    boites_.fichier(dialogueOuvrir(*this), [this](const QString& chemin) { emit partieAOuvrir(chemin); });
+    boites_.fichier(dialogueOuvrir(*this, dossierFichiers_), [this](const QString& chemin) {
+        retiensDossier(dossierDe(nomSysteme(chemin)));
+        emit partieAOuvrir(chemin);
+    });
+}
+
+void TForm1::retiensDossier(const std::string& dossier) {
+    if (dossier == dossierFichiers_) return;
+    dossierFichiers_ = dossier;
+    emit dossierChange(dossier);
 }
 
 treglages TForm1::reglages() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include <QWidget>
 
@@ -25,12 +26,19 @@ public:
     // The settings the controls show now, as a game button would take them.
     [[nodiscard]] treglages reglages() const;
     [[nodiscard]] boitesFenetre& boites() { return boites_; }
+    // The folder the file dialogs of both windows open in, the one they last used,
+    // as the system spells it; empty for the home folder.
+    [[nodiscard]] const std::string& dossierFichiers() const { return dossierFichiers_; }
+    // A dialog chose a file in `dossier`: the next opens there.
+    void retiensDossier(const std::string& dossier);
 
 signals:
     // A game button was pressed: a game with these settings is wanted.
     void partieDemandee(const dames::treglages& reglages);
     // "Ouvrir…" chose a file: the game saved in it is wanted.
     void partieAOuvrir(const QString& chemin);
+    // The folder of the file dialogs changed.
+    void dossierChange(const std::string& dossier);
 
 public slots:
     void Button1Click();
@@ -47,6 +55,7 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui_;
     boitesFenetre boites_;
+    std::string dossierFichiers_;
 };
 
 }  // namespace dames

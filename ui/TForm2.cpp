@@ -6,6 +6,7 @@
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
@@ -63,7 +64,7 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
     // A game button of the start window: the game is set up, then the window shown.
     connect(&Form1, &TForm1::partieDemandee, this, &TForm2::commencePartie);
     connect(&Form1, &TForm1::partieAOuvrir, this,
-            [this, &Form1](const QString& chemin) { ouvreFichier(chemin, Form1.boites()); });
+            [this, &Form1](const QString& chemin) { ouvreFichier(nomSysteme(chemin), Form1.boites()); });
     // Each button, and its key, shown in its tooltip; the keys work wherever the
     // focus is in the window.
     const struct {
@@ -89,8 +90,8 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
          QStringLiteral("Une nouvelle partie, avec les mêmes réglages (Ctrl+N)")},
         {ui_->Button8, &TForm2::Button8Click, {QKeySequence(Qt::Key_A)},
          QStringLiteral("Montrer ou cacher les coups et leurs valeurs, comme l'ordinateur les voit (A)")},
-        {ui_->Button9, &TForm2::Button9Click, {QKeySequence(Qt::CTRL | Qt::Key_S)},
-         QStringLiteral("Enregistrer la partie dans un fichier (Ctrl+S)")},
+        {ui_->Button9, &TForm2::Button9Click, {},
+         QStringLiteral("Enregistrer la partie dans son fichier (Ctrl+S), ou sous un autre nom (Ctrl+Maj+S)")},
         {ui_->Button10, &TForm2::Button10Click, {QKeySequence(Qt::CTRL | Qt::Key_O)},
          QStringLiteral("Ouvrir une partie enregistrée (Ctrl+O)")},
     };
@@ -102,6 +103,13 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
             connect(raccourci, &QShortcut::activated, this, r.action);
         }
     }
+    // "Enregistrer…" names its two commands in a menu, with their keys.
+    menuEnregistrer_ = new QMenu(this);
+    menuEnregistrer_->addAction(QStringLiteral("Enregistrer\tCtrl+S"), this, &TForm2::enregistre);
+    menuEnregistrer_->addAction(QStringLiteral("Enregistrer sous…\tCtrl+Maj+S"), this, &TForm2::enregistreSous);
+    for (const auto& [touche, action] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_S), &TForm2::enregistre},
+                                         std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TForm2::enregistreSous}})
+        connect(new QShortcut(touche, this), &QShortcut::activated, this, action);
     ajouteAide(*this);
     // The moves played, as text, from the game window as from its list.
     auto* copier = new QShortcut(QKeySequence::Copy, this);
@@ -139,6 +147,7 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
     connect(&meneur_, &meneurDeJeu::commandesChangees, this, &TForm2::majCommandes);
     connect(&meneur_, &meneurDeJeu::analyseChangee, this, &TForm2::majAnalyse);
     majCommandes();
+    majTitre();
 }
 
 TForm2::~TForm2() = default;
@@ -149,6 +158,7 @@ double TForm2::facteur() const { return disposition_->facteur(); }
 
 void TForm2::commencePartie(const treglages& reglages) {
     revientAuJeu();
+    oublieFichier();
     meneur_.nouvellePartie(reglages);
     show();
 }
@@ -159,6 +169,7 @@ void TForm2::regleSauts(int msParAtterrissage) { ui_->PaintBox1->regleSauts(msPa
 
 void TForm2::dessinePlateau() {
     majCommandes();
+    majTitre();
     ui_->PaintBox1->montre(meneur_.scene());
     majListe();
 }
@@ -341,21 +352,65 @@ void TForm2::Button8Click() {
     });
 }
 
-// "Enregistrer…": where the game goes, then the file written whole.
+// "Enregistrer…" opens its menu below itself; nothing waits on it.
 void TForm2::Button9Click() {
+    commande([this] { menuEnregistrer_->popup(ui_->Button9->mapToGlobal(QPoint(0, ui_->Button9->height()))); });
+}
+
+// "Enregistrer": to the game's file, once it has one; else where the player says.
+void TForm2::enregistre() {
     commande([this] {
-        boites_.fichier(dialogueEnregistrer(*this), [this](const QString& chemin) {
-            if (const std::optional<QString> erreur = enregistrePartie(chemin, meneur_.reglages(), meneur_.jeu()))
-                boites_.message(*erreur);
+        if (!fichier_) return enregistreSous();
+        enregistreDans(*fichier_);
+    });
+}
+
+// The dialog opens in the folder last used, on the game's file name.
+void TForm2::enregistreSous() {
+    commande([this] {
+        const std::string propose =
+            fichier_ ? fichier_->substr(fichier_->rfind('/') + 1) : std::string("partie.") + extensionPartie;
+        boites_.fichier(dialogueEnregistrer(*this, Form1_.dossierFichiers(), propose), [this](const QString& choisi) {
+            const std::string chemin = fichierChoisi(choisi, fichier_);
+            Form1_.retiensDossier(dossierDe(chemin));
+            enregistreDans(chemin);
         });
     });
+}
+
+void TForm2::enregistreDans(const std::string& chemin) {
+    if (const std::optional<QString> erreur = enregistrePartie(chemin, meneur_.reglages(), meneur_.jeu()))
+        return boites_.message(*erreur);
+    fichier_ = cheminAbsolu(chemin);
+    texteFichier_ = ecrirePartie(meneur_.reglages(), meneur_.jeu());
+    majTitre();
+}
+
+void TForm2::oublieFichier() {
+    fichier_.reset();
+    texteFichier_.clear();
+    majTitre();
+}
+
+void TForm2::majTitre() {
+    const QString jeu = QStringLiteral("Dames chinoises");
+    if (!fichier_) {
+        setWindowTitle(jeu + QStringLiteral("[*]"));
+        setWindowModified(!meneur_.coupsJoues().empty());
+        return;
+    }
+    setWindowTitle(nomLisible(fichier_->substr(fichier_->rfind('/') + 1)) + QStringLiteral("[*] — ") + jeu);
+    setWindowModified(ecrirePartie(meneur_.reglages(), meneur_.jeu()) != texteFichier_);
 }
 
 // "Ouvrir…": a game under way is thrown away only once the player says so.
 void TForm2::Button10Click() {
     commande([this] {
         const auto choisit = [this] {
-            boites_.fichier(dialogueOuvrir(*this), [this](const QString& chemin) { ouvreFichier(chemin, boites_); });
+            boites_.fichier(dialogueOuvrir(*this, Form1_.dossierFichiers()), [this](const QString& chemin) {
+                Form1_.retiensDossier(dossierDe(nomSysteme(chemin)));
+                ouvreFichier(nomSysteme(chemin), boites_);
+            });
         };
         if (!meneur_.partieEntamee()) return choisit();
         boites_.question(QStringLiteral("Abandonner la partie en cours ?"), [choisit](bool oui) {
@@ -364,7 +419,7 @@ void TForm2::Button10Click() {
     });
 }
 
-bool TForm2::ouvreFichier(const QString& chemin, boitesFenetre& boites) {
+bool TForm2::ouvreFichier(const std::string& chemin, boitesFenetre& boites) {
     const ouverture o = ouvrePartie(chemin);
     if (!o.lue) {
         boites.message(o.erreur);
@@ -374,6 +429,9 @@ bool TForm2::ouvreFichier(const QString& chemin, boitesFenetre& boites) {
     gagnant_ = 0;
     ui_->PaintBox1->finitSauts();
     revientAuJeu();
+    fichier_ = cheminAbsolu(chemin);
+    texteFichier_ = ecrirePartie(o.lue->reglages, o.lue->jeu);
+    Form1_.retiensDossier(dossierDe(*fichier_));
     meneur_.chargePartie(*o.lue);
     Form1_.hide();
     show();
@@ -383,9 +441,13 @@ bool TForm2::ouvreFichier(const QString& chemin, boitesFenetre& boites) {
 // "Nouvelle partie" asks first when a game under way would be thrown away.
 void TForm2::Button7Click() {
     commande([this] {
-        if (!meneur_.partieEntamee()) return meneur_.recommence();
-        boites_.question(QStringLiteral("Abandonner la partie en cours ?"), [this](bool oui) {
-            if (oui) meneur_.recommence();
+        const auto recommence = [this] {
+            oublieFichier();
+            meneur_.recommence();
+        };
+        if (!meneur_.partieEntamee()) return recommence();
+        boites_.question(QStringLiteral("Abandonner la partie en cours ?"), [recommence](bool oui) {
+            if (oui) recommence();
         });
     });
 }

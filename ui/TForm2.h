@@ -7,6 +7,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <QWidget>
 
@@ -15,6 +17,8 @@
 #include "meneurDeJeu.h"
 #include "partie.h"
 #include "reglages.h"
+
+class QMenu;
 
 namespace Ui {
 class TForm2;
@@ -46,6 +50,9 @@ public:
     // The "Analyse" window, shown or not.
     [[nodiscard]] fenetreAnalyse& analyse() { return *analyse_; }
     [[nodiscard]] boitesFenetre& boites() { return boites_; }
+    // The file the game was opened from or last saved to, as the system spells it;
+    // nothing for a game begun in the windows.
+    [[nodiscard]] const std::optional<std::string>& fichier() const { return fichier_; }
     // The factor the window's controls are drawn at: 1 at its size as drawn or larger.
     [[nodiscard]] double facteur() const;
 
@@ -66,10 +73,16 @@ public slots:
     void Button8Click();
     void Button9Click();
     void Button10Click();
-    // Opens the game saved at `chemin` in place of the one under way, and shows it;
-    // a file that is no game is told in `boites`, the boxes of the window that asked,
-    // and nothing changes. Whether it opened.
-    bool ouvreFichier(const QString& chemin, boitesFenetre& boites);
+    // "Enregistrer" (Ctrl+S): to the game's file without asking, once it has one.
+    void enregistre();
+    // "Enregistrer sous…" (Ctrl+Maj+S): the dialog asks where, whether the game has a
+    // file or not.
+    void enregistreSous();
+    // Opens the game saved at `chemin` (the name as the system spells it) in place of
+    // the one under way, and shows it; it becomes the game's file. A file that is no
+    // game is told in `boites`, the boxes of the window that asked, and nothing
+    // changes. Whether it opened.
+    bool ouvreFichier(const std::string& chemin, boitesFenetre& boites);
     // Draws the board and its caption as the game stands: for a game set up from
     // outside its turn flow.
     void redessine();
@@ -107,6 +120,13 @@ private:
     void reflexionCommencee();
     void reflexionTerminee();
     void majCommandes();
+    // The title names the game's file, marked when the game is no longer the one
+    // the file holds.
+    void majTitre();
+    // Writes the game to `chemin`; it becomes the game's file once written.
+    void enregistreDans(const std::string& chemin);
+    // A game begun in the windows: it has no file yet.
+    void oublieFichier();
 
     TForm1& Form1_;
     std::unique_ptr<Ui::TForm2> ui_;
@@ -119,6 +139,10 @@ private:
     // The winner of a game won by a move still hopping: announced once it lands.
     int gagnant_ = 0;
     bool listePlacee_ = false;
+    QMenu* menuEnregistrer_ = nullptr;
+    std::optional<std::string> fichier_;
+    // The game as that file holds it, as ecrirePartie writes it.
+    std::string texteFichier_;
 };
 
 }  // namespace dames

@@ -1,17 +1,34 @@
 #include "fichiersPartie.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include "partieSurDisque.h"
+#include "texte.h"
 
 namespace dames {
 
 namespace {
 
-QFileDialog* dialogue(QWidget& fenetre, const QString& titre, QFileDialog::AcceptMode mode) {
-    auto* d = new QFileDialog(&fenetre, titre, QDir::homePath(),
+// Qt lists and returns only the names that are UTF-8 (QDir skips the others):
+// the dialog opens in the nearest folder that is one, and that is there.
+QString dossierMontrable(std::string dossier) {
+    while (!dossier.empty() && dossier != "/") {
+        if (estUtf8(dossier) && QFileInfo(QFile::decodeName(QByteArray::fromStdString(dossier))).isDir()) break;
+        const std::size_t barre = dossier.find_last_of('/', dossier.size() - 2);
+        dossier = barre == std::string::npos ? std::string() : dossier.substr(0, barre == 0 ? 1 : barre);
+    }
+    return dossier.empty() ? QDir::homePath() : QFile::decodeName(QByteArray::fromStdString(dossier));
+}
+
+QFileDialog* dialogue(QWidget& fenetre, const QString& titre, const std::string& dossier,
+                      QFileDialog::AcceptMode mode) {
+    auto* d = new QFileDialog(&fenetre, titre, dossierMontrable(dossier),
                               QStringLiteral("Parties de dames chinoises (*.%1);;Tous les fichiers (*)")
                                   .arg(QString::fromLatin1(extensionPartie)));
     d->setAcceptMode(mode);
@@ -20,35 +37,54 @@ QFileDialog* dialogue(QWidget& fenetre, const QString& titre, QFileDialog::Accep
     return d;
 }
 
-QString nomAffiche(const QString& chemin) { return QStringLiteral("« %1 »").arg(QDir::toNativeSeparators(chemin)); }
+QString nomCite(const std::string& chemin) { return QStringLiteral("« %1 »").arg(nomLisible(chemin)); }
 
 }  // namespace
 
-QFileDialog* dialogueEnregistrer(QWidget& fenetre) {
-    QFileDialog* d = dialogue(fenetre, QStringLiteral("Enregistrer la partie"), QFileDialog::AcceptSave);
-    d->selectFile(QStringLiteral("partie.%1").arg(QString::fromLatin1(extensionPartie)));
+std::string nomSysteme(const QString& chemin) { return QFile::encodeName(chemin).toStdString(); }
+
+QString nomLisible(const std::string& chemin) { return QString::fromStdString(citer(chemin, chemin.size())); }
+
+std::string cheminAbsolu(const std::string& chemin) {
+    std::error_code e;
+    const std::filesystem::path absolu = std::filesystem::absolute(chemin, e);
+    return e ? chemin : absolu.string();
+}
+
+std::string dossierDe(const std::string& chemin) {
+    const std::size_t barre = chemin.rfind('/');
+    if (barre == std::string::npos) return {};
+    return chemin.substr(0, barre == 0 ? 1 : barre);
+}
+
+QFileDialog* dialogueEnregistrer(QWidget& fenetre, const std::string& dossier, const std::string& propose) {
+    QFileDialog* d = dialogue(fenetre, QStringLiteral("Enregistrer la partie"), dossier, QFileDialog::AcceptSave);
+    d->selectFile(QFile::decodeName(QByteArray::fromStdString(propose)));
     return d;
 }
 
-QFileDialog* dialogueOuvrir(QWidget& fenetre) {
-    return dialogue(fenetre, QStringLiteral("Ouvrir une partie"), QFileDialog::AcceptOpen);
+QFileDialog* dialogueOuvrir(QWidget& fenetre, const std::string& dossier) {
+    return dialogue(fenetre, QStringLiteral("Ouvrir une partie"), dossier, QFileDialog::AcceptOpen);
 }
 
-ouverture ouvrePartie(const QString& chemin) {
+std::string fichierChoisi(const QString& chemin, const std::optional<std::string>& proposee) {
+    if (proposee && !estUtf8(*proposee) && chemin == QFile::decodeName(QByteArray::fromStdString(*proposee)))
+        return *proposee;
+    return nomSysteme(chemin);
+}
+
+ouverture ouvrePartie(const std::string& chemin) {
     erreurFichierPartie erreur;
-    // The name as the system spells it, whatever its characters.
-    std::optional<partieLue> lue = lireFichierPartie(QFile::encodeName(chemin).toStdString(), &erreur);
+    std::optional<partieLue> lue = lireFichierPartie(chemin, &erreur);
     if (lue) return {std::move(lue), {}};
-    return {std::nullopt, QStringLiteral("Impossible d'ouvrir %1 :\n%2")
-                              .arg(nomAffiche(chemin), QString::fromStdString(erreur.message))};
+    return {std::nullopt,
+            QStringLiteral("Impossible d'ouvrir %1 :\n%2").arg(nomCite(chemin), QString::fromStdString(erreur.message))};
 }
 
-std::optional<QString> enregistrePartie(const QString& chemin, const treglages& reglages, const partie& jeu) {
-    QSaveFile fichier(chemin);
-    const QByteArray texte = QByteArray::fromStdString(ecrirePartie(reglages, jeu));
-    if (fichier.open(QIODevice::WriteOnly) && fichier.write(texte) == texte.size() && fichier.commit())
-        return std::nullopt;
-    return QStringLiteral("Impossible d'enregistrer %1 :\n%2").arg(nomAffiche(chemin), fichier.errorString());
+std::optional<QString> enregistrePartie(const std::string& chemin, const treglages& reglages, const partie& jeu) {
+    const std::optional<std::string> erreur = enregistrerFichierPartie(chemin, reglages, jeu);
+    if (!erreur) return std::nullopt;
+    return QStringLiteral("Impossible d'enregistrer %1 :\n%2").arg(nomCite(chemin), QString::fromStdString(*erreur));
 }
 
 }  // namespace dames

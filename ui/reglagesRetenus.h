@@ -1,12 +1,19 @@
 // The start window's choices kept from one launch to the next, where the desktop
 // keeps a program's settings (the XDG configuration folder): the depth, the
-// difficulty and "Commencer" of the last game begun.
+// difficulty and "Commencer" of the last game begun, and the folder the file
+// dialogs last used. The file is a short text the game reads and writes itself,
+// through the checks every file of the game's goes through:
+//
+//   [General]
+//   profondeur=2
+//   difficulte=100
+//   commencer=true
+//   dossier=/home/léa/Parties
 #pragma once
 
-#include <memory>
-#include <optional>
-
-#include <QSettings>
+#include <cstddef>
+#include <string>
+#include <string_view>
 
 #include "reglages.h"
 
@@ -14,17 +21,50 @@ namespace dames {
 
 class TForm1;
 
-// The settings file of the game, as the desktop places it.
-[[nodiscard]] std::unique_ptr<QSettings> fichierReglages();
+struct choixRetenus {
+    treglages reglages;
+    // As the system spells it, its bytes written \xNN in the file where they are no
+    // UTF-8; empty: none yet, the home folder.
+    std::string dossier;
+};
 
-// The choices kept in `s`: each value read back, or its default where it is
+// Past this many bytes a settings file is none of the game's: it is ignored, and
+// replaced by the next game's choices.
+constexpr std::size_t tailleMaxReglages = 64 * 1024;
+
+// The choices in a settings text: each value read back, or its default where it is
 // missing, unreadable or out of its range, that value alone.
-[[nodiscard]] treglages reglagesRetenus(const QSettings& s);
+[[nodiscard]] choixRetenus lireChoixRetenus(std::string_view texte);
+[[nodiscard]] std::string ecrireChoixRetenus(const choixRetenus& choix);
 
-// Keeps the start window's choices of `r` in `s`.
-void retiensReglages(QSettings& s, const treglages& r);
+// The settings file of the game: dames-chinoises/dames-chinoises.conf in
+// $XDG_CONFIG_HOME, or in ~/.config.
+[[nodiscard]] std::string cheminReglages();
 
-// From now on, each game begun from `Form1` keeps its choices in `s`.
-void retientLesChoix(TForm1& Form1, QSettings& s);
+// One settings file, read once as the game starts and written again each time the
+// choices change. A file that cannot be read, that is too large or that is no
+// settings text gives the defaults, and the next choices replace it; a name that is
+// no plain file (a FIFO, a device, a folder, a link to one) is never written, and
+// the choices are then kept for the session only.
+class fichierReglages {
+public:
+    explicit fichierReglages(std::string chemin);
+
+    [[nodiscard]] const choixRetenus& choix() const { return choix_; }
+    // Keeps `choix`, in the file if it can.
+    void retiens(const choixRetenus& choix);
+    // Whether the last choices reached the file.
+    [[nodiscard]] bool ecrits() const { return ecrits_; }
+
+private:
+    std::string chemin_;
+    choixRetenus choix_;
+    bool ecrits_ = false;
+    bool averti_ = false;
+};
+
+// From now on, the start window `Form1` opens its dialogs in the folder kept in
+// `fichier`, and each game begun and each folder used keeps its choices there.
+void retientLesChoix(TForm1& Form1, fichierReglages& fichier);
 
 }  // namespace dames

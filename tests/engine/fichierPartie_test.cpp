@@ -3,11 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "partieJouee.h"
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -80,7 +76,8 @@ TEST(FichierPartie, AGameIsWrittenAsItsSettingsThenTheListAsCopied) {
         ASSERT_TRUE(p.joueChemin());
     }
     const std::string texte = ecrirePartie(treglages{}, p);
-    EXPECT_EQ(texte, std::string(enteteDeux) + "1. Bleu (13,4)(12,4)\n2. Rouge (2,10)(4,10)\n");
+    const std::string coups = "1. Bleu (13,4)(12,4)\n2. Rouge (2,10)(4,10)\n";
+    EXPECT_EQ(texte, enteteDeux + coups);
 
     erreurFichierPartie erreur;
     const std::optional<partieLue> lue = lirePartie(texte, &erreur);
@@ -268,52 +265,6 @@ TEST(FichierPartie, AMessageQuotesALongLineShortAndStaysUTF8) {
     EXPECT_NE(erreur.message.find("« 1 " + std::string(37, 'x') + "... »"), std::string::npos) << erreur.message;
     EXPECT_FALSE(lirePartie("1 " + std::string(36, 'x') + "éé\n", &erreur));
     EXPECT_NE(erreur.message.find("« 1 " + std::string(36, 'x') + "é... »"), std::string::npos) << erreur.message;
-}
-
-struct dossierTemporaire {
-    std::filesystem::path chemin =
-        std::filesystem::path(::testing::TempDir()) / ("fichierPartie" + std::to_string(::getpid()));
-    dossierTemporaire() { std::filesystem::create_directories(chemin); }
-    ~dossierTemporaire() { std::filesystem::remove_all(chemin); }
-    std::filesystem::path fichier(const std::string& nom, const std::string& contenu) const {
-        std::ofstream(chemin / nom, std::ios::binary) << contenu;
-        return chemin / nom;
-    }
-};
-
-TEST(FichierPartie, AFileOnDiskIsReadNoFurtherThanTheLargestGame) {
-    const dossierTemporaire dossier;
-    const std::string bonne = std::string(enteteDeux) + "1. Bleu (13,4)(12,4)\n";
-    const std::string jusquALaLimite(tailleMaxFichierPartie - bonne.size(), '\n');
-    const std::filesystem::path illisible = dossier.fichier("illisible", bonne);
-    ::chmod(illisible.c_str(), 0);
-    const bool racine = ::geteuid() == 0;  // reads whatever the rights say
-
-    const struct {
-        const char* nom;
-        std::filesystem::path chemin;
-        std::optional<std::string> dit;  // nothing: read
-    } table[] = {
-        {"a game", dossier.fichier("bonne", bonne), std::nullopt},
-        {"at the limit", dossier.fichier("limite", bonne + jusquALaLimite), std::nullopt},
-        {"one byte past it", dossier.fichier("grosse", bonne + jusquALaLimite + " "), "plus de 256 Kio"},
-        {"missing", dossier.chemin / "absente", "fichier introuvable"},
-        {"a folder", dossier.chemin, "c'est un dossier"},
-        {"no plain file", "/dev/null", "ce n'est pas un fichier ordinaire"},
-        {"unreadable", illisible, racine ? std::nullopt : std::optional<std::string>("ne peut pas être lu")},
-        {"a bad move", dossier.fichier("mauvaise", bonne + "2. Rouge (2,10)(6,10)\n"), "ligne 8 : coup incorrect"},
-    };
-    for (const auto& c : table) {
-        SCOPED_TRACE(c.nom);
-        erreurFichierPartie erreur;
-        const std::optional<partieLue> lue = lireFichierPartie(c.chemin, &erreur);
-        ASSERT_EQ(lue.has_value(), !c.dit) << erreur.message;
-        if (lue) {
-            EXPECT_EQ(lignesCoups(lue->jeu.coupsJoues()), std::vector<std::string>{"1. Bleu (13,4)(12,4)"});
-        } else {
-            EXPECT_NE(erreur.message.find(*c.dit), std::string::npos) << erreur.message;
-        }
-    }
 }
 
 }  // namespace
