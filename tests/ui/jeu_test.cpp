@@ -16,7 +16,8 @@ ttab poser(ttab base, std::initializer_list<std::pair<int, int>> trous, std::uin
 TEST(Jeu, GameWindowOpensWithItsHiddenControls) {
     fenetres f;
     lance(f, "Button1", true);
-    EXPECT_EQ(f.Form2.windowTitle(), QStringLiteral("Dames chinoises"));
+    EXPECT_EQ(f.Form2.windowTitle(), QStringLiteral("Dames chinoises[*]"));
+    EXPECT_FALSE(f.Form2.isWindowModified());
     EXPECT_EQ(f.Form2.size(), QSize(1213, 871));
     EXPECT_EQ(f.plateau()->geometry(), QRect(32, 8, 850, 850));
     for (const char* cache : {"Label2", "Label3", "Memo1"}) EXPECT_FALSE(f.de2<QWidget>(cache)->isVisible()) << cache;
