@@ -54,6 +54,8 @@ bool estSaisie(QEvent::Type type) {
 // whatever picture the style would put on it.
 QMessageBox* boiteDuJeu(QWidget& fenetre, const QString& texte, bool question) {
     auto* boite = new QMessageBox(QMessageBox::NoIcon, titreBoites, texte, QMessageBox::NoButton, &fenetre, cadreBoite);
+    // A file's name or a line of a file is shown as written, never taken for markup.
+    boite->setTextFormat(Qt::PlainText);
     if (question) {
         boite->addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
         QPushButton* non = boite->addButton(QStringLiteral("Non"), QMessageBox::NoRole);

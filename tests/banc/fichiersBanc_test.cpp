@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "aides.h"
+#include "fichiersSpeciaux.h"
 #include "notation.h"
 #include "positionsTest.h"
 
@@ -95,6 +96,37 @@ TEST(FichiersBanc, WhatIsWrittenReadsBackBitForBit) {
     const auto positions = lirePositionsBanc("milieu " + ecrirePosition(test::milieuDePartie()));
     ASSERT_TRUE(positions);
     EXPECT_EQ(positions->front().tableau, test::milieuDePartie());
+}
+
+// Both files are read only when plain and within their bound: a FIFO hung the
+// benchmark, and /dev/zero was read until the machine ran out of memory.
+TEST(FichiersBanc, EachReaderTakesOnlyAPlainFileWithinItsBound) {
+    test::dossierEssai d;
+    const struct {
+        const char* nom;
+        std::string chemin;
+        std::string dit;
+    } table[] = {
+        {"a FIFO", d.tube("tube"), "not a plain file but a FIFO"},
+        {"/dev/zero", "/dev/zero", "not a plain file but a device"},
+        {"past the bound", d.creux("enorme", tailleMaxFichierBanc + 1), "larger than 64 MiB"},
+        {"a folder", d.chemin(), "a folder, not a file"},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.nom);
+        for (const bool positions : {true, false}) {
+            try {
+                if (positions) {
+                    (void)lireFichierPositions(c.chemin);
+                } else {
+                    (void)lireFichierReferences(c.chemin);
+                }
+                ADD_FAILURE() << "read";
+            } catch (const erreurBanc& e) {
+                EXPECT_NE(e.message.find(c.dit), std::string::npos) << e.message;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -61,5 +61,45 @@ TEST(FloatToStr, RoundsAsTheCLibraryDoes) {
     }
 }
 
+// Outside text quoted in a message: what would act on a terminal or turn the
+// direction of the text shown is escaped, what is no UTF-8 byte by byte, and a cut
+// never splits a character. U+202E inside a file reversed the message it was
+// quoted in.
+TEST(Citer, EscapesWhatWouldActOnATerminalOrReorderTheText) {
+    const struct {
+        std::string texte;
+        std::size_t plusLong;
+        std::string cite;
+    } table[] = {
+        {"abc é ü €", 40, "abc é ü €"},
+        {"\x1b[2J\t\n", 40, "\\x1b[2J\\x09\\x0a"},
+        {"a\x7f", 40, "a\\x7f"},
+        {"\xc2\x85 \xc2\x9f \xc2\xa0", 40, "\\u0085 \\u009f \xc2\xa0"},
+        {"\xe2\x80\xae\xe2\x80\xaa\xe2\x81\xa6\xe2\x81\xa9\xe2\x80\x8e\xe2\x80\x8f\xd8\x9c", 40,
+         "\\u202e\\u202a\\u2066\\u2069\\u200e\\u200f\\u061c"},
+        {"\xe2\x80\xa9\xe2\x81\xaa", 40, "\xe2\x80\xa9\xe2\x81\xaa"},  // beside them, not them
+        {"\xff\xfe", 40, "\\xff\\xfe"},
+        {"\xc3", 40, "\\xc3"},                                  // cut short
+        {"\xc0\xaf", 40, "\\xc0\\xaf"},                         // overlong
+        {"\xed\xa0\x80", 40, "\\xed\\xa0\\x80"},                // a surrogate
+        {"\xf4\x90\x80\x80", 40, "\\xf4\\x90\\x80\\x80"},       // past U+10FFFF
+        {"\xf0\x9f\x98\x80", 40, "\xf0\x9f\x98\x80"},
+        {"abcdef", 3, "abc..."},
+        {"aéé", 4, "aé..."},                                    // never inside a character
+        {"\xff\xff\xff", 2, "\\xff\\xff..."},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.texte);
+        EXPECT_EQ(citer(c.texte, c.plusLong), c.cite);
+        EXPECT_TRUE(estUtf8(citer(c.texte, c.plusLong)));
+    }
+    EXPECT_TRUE(estUtf8(""));
+    EXPECT_FALSE(estUtf8("ab\xe2\x80"));
+    const std::optional<caractereUtf8> euro = lireCaractere("x€", 1);
+    ASSERT_TRUE(euro);
+    EXPECT_EQ(euro->point, U'€');
+    EXPECT_EQ(euro->longueur, 3u);
+}
+
 }  // namespace
 }  // namespace dames

@@ -16,6 +16,7 @@
 #include "evaluation.h"
 #include "fichierPartie.h"
 #include "fichiersBanc.h"
+#include "fichiersSpeciaux.h"
 #include "generateur.h"
 #include "minimax.h"
 #include "miroir.h"
@@ -363,6 +364,48 @@ TEST(Cli, PartieNamesTheLineAtFault) {
         EXPECT_EQ(s.err, "dames-cli: " + c.fichier + c.erreur);
         EXPECT_EQ(std::count(s.err.begin(), s.err.end(), '\n'), 1) << s.err;
     }
+}
+
+// Every file dames-cli reads, a game or the benchmark's, is read only when plain
+// and within its bound: a FIFO or /dev/zero is told at once, never waited on nor
+// swallowed (bench /dev/zero took 1.78 GB in 5 s and kept growing).
+TEST(Cli, ItsReadersTakeOnlyPlainFilesWithinTheirBound) {
+    test::dossierEssai d;
+    const std::string positions = d.fichier("positions", "depart start\n");
+    const std::string tube = d.tube("tube");
+    const struct {
+        std::vector<std::string> args;
+        std::string dit;
+    } table[] = {
+        {{"partie", tube}, "ce n'est pas un fichier ordinaire mais un tube nommé"},
+        {{"partie", "/dev/zero"}, "ce n'est pas un fichier ordinaire mais un périphérique"},
+        {{"partie", d.creux("grosse", tailleMaxFichierPartie + 1)}, "le fichier fait plus de 256 Kio"},
+        {{"bench", tube}, "not a plain file but a FIFO"},
+        {{"bench", "/dev/zero"}, "not a plain file but a device"},
+        {{"bench", d.creux("enorme", tailleMaxFichierBanc + 1)}, "larger than 64 MiB"},
+        {{"bench", positions, tube}, "not a plain file but a FIFO"},
+        {{"bench", positions, "/dev/zero"}, "not a plain file but a device"},
+        {{"bench", positions, d.creux("reference", tailleMaxFichierBanc + 1)}, "larger than 64 MiB"},
+        {{"bench", d.nom("absent")}, "no such file"},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.args.back());
+        const sortie s = cli(c.args);
+        EXPECT_EQ(s.statut, 2);
+        EXPECT_EQ(std::count(s.err.begin(), s.err.end(), '\n'), 1) << s.err;
+        EXPECT_NE(s.err.find(c.dit), std::string::npos) << s.err;
+    }
+}
+
+// A mark that turns the direction of text, in a file or a name, is written as an
+// escape: the line a terminal shows is the line written.
+TEST(Cli, ErrorsEscapeTheMarksThatReorderText) {
+    const std::string u202e = "\xe2\x80\xae";
+    const sortie s = cli({"partie", fichier("bidi" + u202e, "1. Bleu (13,4)" + u202e + "(12,4)\n")});
+    EXPECT_EQ(s.statut, 2);
+    EXPECT_EQ(s.err.find(u202e), std::string::npos) << s.err;
+    EXPECT_NE(s.err.find("bidi\\u202e"), std::string::npos) << s.err;
+    EXPECT_NE(s.err.find("« (13,4)\\u202e(12,4) »"), std::string::npos) << s.err;
 }
 
 TEST(Cli, HelpDescribesEveryCommand) {

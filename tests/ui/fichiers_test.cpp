@@ -477,6 +477,8 @@ TEST(Fichiers, ASaveOntoWhatIsNoPlainFileIsRefusedAndTold) {
     } table[] = {
         {dossier.tube("tube.dames"), "ce n'est pas un fichier ordinaire mais un tube nommé"},
         {dossier.lien("nul.dames", "/dev/null"), "ce n'est pas un fichier ordinaire mais un périphérique"},
+        // A name that looks like markup is shown as it is written.
+        {dossier.tube("<b>tube<br>.dames"), "ce n'est pas un fichier ordinaire mais un tube nommé"},
     };
     for (const auto& c : table) {
         SCOPED_TRACE(c.nom);
@@ -488,7 +490,8 @@ TEST(Fichiers, ASaveOntoWhatIsNoPlainFileIsRefusedAndTold) {
                                        .arg(QString::fromStdString(c.nom), QString::fromUtf8(c.dit)));
         EXPECT_FALSE(f.Form2.fichier());
     }
-    EXPECT_EQ(dossier.noms(), (std::vector<std::string>{"nul.dames", "tube.dames"}));
+    EXPECT_EQ(dossier.noms(), (std::vector<std::string>{"<b>tube<br>.dames", "nul.dames", "tube.dames"}));
+    EXPECT_EQ(f.Form2.boites().boite(), nullptr);
     struct stat nul {};
     ASSERT_EQ(::stat("/dev/null", &nul), 0);
     EXPECT_TRUE(S_ISCHR(nul.st_mode));
