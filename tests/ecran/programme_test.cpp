@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -98,11 +99,16 @@ std::filesystem::path dossierNeuf() {
 // One run of the game, in a settings folder of its own.
 class partieLancee {
 public:
-    partieLancee(int profondeur, bool sansSauts, const std::string& fichier = {}) : dossier_(dossierNeuf()) {
+    // With `reglagesEnTube`, the settings file is a FIFO that nothing writes to.
+    partieLancee(int profondeur, bool sansSauts, const std::string& fichier = {}, bool reglagesEnTube = false)
+        : dossier_(dossierNeuf()) {
         // The start window opens on these choices: red begins, at this depth.
         std::filesystem::create_directories(dossier_ / "dames-chinoises");
-        std::ofstream(dossier_ / "dames-chinoises" / "dames-chinoises.conf")
-            << "[General]\nprofondeur=" << profondeur << "\ncommencer=false\ndifficulte=100\n";
+        const std::filesystem::path conf = dossier_ / "dames-chinoises" / "dames-chinoises.conf";
+        if (reglagesEnTube)
+            ::mkfifo(conf.c_str(), 0600);
+        else
+            std::ofstream(conf) << "[General]\nprofondeur=" << profondeur << "\ncommencer=false\ndifficulte=100\n";
         pid_ = fork();
         if (pid_ == 0) {
             setenv("XDG_CONFIG_HOME", dossier_.c_str(), 1);
@@ -226,9 +232,9 @@ TEST_F(Programme, TheProgramEndsAtOnceEvenWhileTheComputerSearchesDeep) {
 
 // A saved game named on the command line, as a file manager names it on a double
 // click, opens at once in the game window; the start window comes back when it is
-// closed.
+// closed. Its name need not be UTF-8: the game was told "fichier introuvable".
 TEST_F(Programme, AGameNamedOnTheCommandLineOpensAtOnce) {
-    const std::filesystem::path fichier = dossierNeuf() / "partie.dames";
+    const std::filesystem::path fichier = dossierNeuf() / "partie-\xe9t\xe9.dames";
     std::ofstream(fichier) << "1. Bleu (13,4)(12,4)\n2. Rouge (2,10)(4,10)\n";
     Display* d = x_->display();
     partieLancee jeu(2, false, fichier.string());
@@ -238,6 +244,17 @@ TEST_F(Programme, AGameNamedOnTheCommandLineOpensAtOnce) {
     x_->demandeFermeture(partie->id);
     EXPECT_TRUE(attend([&] { return jeu.fenetre(d, false).has_value(); }, 1s));
     std::filesystem::remove_all(fichier.parent_path());
+}
+
+// A FIFO where the settings file goes held the game up before any window: the
+// start window now opens at once, the choices kept for the session only.
+TEST_F(Programme, ASettingsFileThatIsAFifoStillGivesTheStartWindow) {
+    Display* d = x_->display();
+    partieLancee jeu(2, false, {}, true);
+    std::optional<fenetreX> depart;
+    ASSERT_TRUE(attend([&] { return (depart = jeu.fenetre(d, false)).has_value(); }, 20s)) << "no start window";
+    x_->demandeFermeture(depart->id);
+    EXPECT_TRUE(attend([&] { return jeu.finie(); }, 5s));
 }
 
 }  // namespace
