@@ -347,7 +347,8 @@ void choisitDansLeMenu(fenetres& f, const QString& debut) {
         if (m->isVisible()) menu = m;
     ASSERT_TRUE(menu) << "the menu is open";
     for (QAction* a : menu->actions())
-        if (a->text().startsWith(debut)) return QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+        if (a->text().startsWith(debut))
+            return QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
     FAIL() << "no command " << debut.toStdString();
 }
 
