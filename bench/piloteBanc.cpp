@@ -10,11 +10,13 @@
 #include <utility>
 
 #include "analyseBanc.h"
+#include "chancesBanc.h"
 #include "fichierPartie.h"
 #include "fichiersBanc.h"
 #include "generateur.h"
 #include "ordreAppris.h"
 #include "partieBanc.h"
+#include "partiesChances.h"
 #include "partiesOrdinateur.h"
 #include "plancherTour.h"
 #include "rapportBanc.h"
@@ -52,6 +54,8 @@ struct optionsBanc {
     // --games: depth, difficulty, seeds; --contested: first seed, how many.
     std::optional<std::pair<std::pair<int, int>, std::vector<std::uint64_t>>> parties;
     std::optional<std::pair<std::uint64_t, int>> contestees;
+    std::optional<std::pair<int, std::uint64_t>> chances;  // --chances: games, seed
+    std::string dans;                                     // --into
     std::string commande;  // the whole command, for the files it writes
 };
 
@@ -124,6 +128,13 @@ optionsBanc lireOptions(const std::vector<std::string>& args, const programmeBan
             o.contestees = {entier<std::uint64_t>(args[1], 0, UINT64_MAX / 2, "FIRST_SEED"),
                             entier(args[2], 1, 100000, "COUNT")};
             return o;
+        } else if (a == "--chances") {
+            if (i != 0 || args.size() < 3) throw erreurBanc{"usage: " + programme.nom + " --chances GAMES SEED [options]"};
+            o.chances = {entier(args[1], 4, 1000000, "GAMES"), entier<std::uint64_t>(args[2], 0, UINT64_MAX, "SEED")};
+            o.profs = {1, 5};
+            i = 2;
+        } else if (a == "--into") {
+            o.dans = valeur();
         } else if (a.rfind("-", 0) == 0) {
             throw erreurBanc{"unknown option '" + citer(a) + "'; " + programme.nom + " --help lists them"};
         } else if (o.fichiers.size() == 2) {
@@ -134,6 +145,12 @@ optionsBanc lireOptions(const std::vector<std::string>& args, const programmeBan
     }
     if (o.revue) {
         if (o.fichiers.size() > 1) throw erreurBanc{"--review reviews one game FILE at most"};
+        return o;
+    }
+    if (o.chances) {
+        if (!o.fichiers.empty()) throw erreurBanc{"--chances reads no file; " + programme.nom + " --help"};
+        if (o.profs.first != 1) throw erreurBanc{"--chances plays at depths 1-B"};
+        if (o.dans.empty() && programme.sources.empty()) throw erreurBanc{"--chances needs --into DIR"};
         return o;
     }
     if (o.generer && o.fichiers.size() > 1)
@@ -238,7 +255,17 @@ std::string aideBanc(const programmeBanc& programme) {
             nom + " --review [FILE] [--depths A-B] [--threads N]\n" +
             "      a game's review timed at each depth: every move valued by the analysis of\n"
             "      its position; FILE a saved game, or by default sixty moves of the computer\n"
-            "      against itself (depth 3, difficulty 70, seed 1)\n\n"
+            "      against itself (depth 3, difficulty 70, seed 1)\n  " +
+            nom + " --chances GAMES SEED [--depths 1-B] [--threads N] [--into DIR]\n" +
+            "      the chances of winning: GAMES games of the computer against itself\n"
+            "      (each side at its own depth within 1-B, default 1-5, and difficulty,\n"
+            "      from random openings; on N threads, default 8), a curve fitted on\n"
+            "      three in four and checked on the rest; writes the coefficients\n"
+            "      (engine/coefficientsChances.h), the data (bench/chances-donnees.txt,\n"
+            "      read back instead of played when it holds these games), the check's\n"
+            "      picture (docs/chances.svg and .png) and the test's sample\n"
+            "      (bench/chances-controle.txt), under DIR or the source tree; exit 1\n"
+            "      when the check fails\n\n"
             "POSITIONS  a name and a position a line, as bench/positions.txt\n"
             "REFERENCE  the reference's stored values and times, as bench/reference.txt\n";
     if (!programme.positionsParDefaut.empty())
@@ -319,6 +346,16 @@ int executerBanc(const std::vector<std::string>& args, const programmeBanc& prog
         if (!lue) throw erreurBanc{o.fichiers[0] + ": " + erreur.message};
         sortie << rapportRevue(lue->jeu, o.fichiers[0], o.profs, o.fils);
         return 0;
+    }
+    if (o.chances) {
+        optionsChances c;
+        c.parties = o.chances->first;
+        c.graine = o.chances->second;
+        c.profMax = std::min(o.profs.second, profMaxChances);
+        c.fils = o.fils > 0 ? o.fils : 8;
+        c.racine = o.dans.empty() ? programme.sources : o.dans;
+        c.commande = o.commande;
+        return executerChances(c, sortie, suivi);
     }
     if (o.generer) {
         const int fils = o.fils > 0 ? o.fils : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
