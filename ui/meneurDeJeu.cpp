@@ -3,7 +3,6 @@
 #include "analyse.h"
 #include "conseil.h"
 #include "generateur.h"
-#include "miroir.h"
 #include "plateau.h"
 #include "saisieChemin.h"
 
@@ -187,7 +186,7 @@ void meneurDeJeu::retablit() {
 void meneurDeJeu::conseille() {
     if (!peutConseiller()) return;
     conseilPour_ = partie_.joueur();
-    conseil_.lance(tableauPourConseil(partie_.tableau(), conseilPour_), reglages_.profmax, evaluer_);
+    conseil_.lance(partie_.tableau(), reglages_.profmax, evaluer_, conseilPour_);
     emit commandesChangees();
     emit reflexionCommencee();
 }
@@ -202,7 +201,7 @@ void meneurDeJeu::arreteConseil() {
 void meneurDeJeu::analyseLesCoups() {
     if (!peutAnalyser()) return;
     commenceAnalyse(etatAnalyse::sujet::coupsDuJoueur, partie_.joueur());
-    analyseur_.lance(tableauPourConseil(partie_.tableau(), analyse_.camp), reglages_.profmax, evaluer_);
+    analyseur_.lance(partie_.tableau(), reglages_.profmax, evaluer_, analyse_.camp);
     emit commandesChangees();
     emit reflexionCommencee();
 }
@@ -216,16 +215,15 @@ void meneurDeJeu::arreteAnalyse() {
     emit analyseChangee();
 }
 
-// The moves in the order the computer searches them: blue's are red's on the board
-// turned, turned back, so that the values heard fill the right rows.
+// The moves in the order they are searched, so that the values heard fill the
+// right rows.
 void meneurDeJeu::commenceAnalyse(etatAnalyse::sujet quoi, int camp) {
     analyse_ = etatAnalyse{};
     analyse_.quoi = quoi;
     analyse_.camp = camp;
     analyse_.profondeur = reglages_.profmax;
     analyse_.tableau = partie_.tableau();
-    for (const tcoup& c : coupsPossibles(tableauPourConseil(analyse_.tableau, camp), rouge).coups)
-        analyse_.candidats.push_back(camp == rouge ? c : miroir(c));
+    analyse_.candidats = coupsPossibles(analyse_.tableau, camp).coups;
     analyse_.valeurs.assign(analyse_.candidats.size(), std::nullopt);
     analyse_.enCours = true;
     emit analyseChangee();
@@ -245,7 +243,7 @@ void meneurDeJeu::noteCandidat(int indice, double valeur) {
 void meneurDeJeu::recoitAnalyse(const notesTour& notes) {
     emit reflexionTerminee();
     analyse_.enCours = false;
-    analyse_.classement = classer(notes, analyse_.camp, analyse_.profondeur);
+    analyse_.classement = classer(notes, analyse_.tableau, analyse_.camp, analyse_.profondeur);
     emit commandesChangees();
     emit analyseChangee();
 }
@@ -259,7 +257,8 @@ void meneurDeJeu::entreChemin(const tcoup& chemin) {
 
 void meneurDeJeu::recoitConseil(const notesTour& notes) {
     emit reflexionTerminee();
-    const std::optional<tcoup> coup = coupConseille(notes, conseilPour_);
+    const std::optional<tcoup> coup =
+        coupConseille(classer(notes, partie_.tableau(), conseilPour_, reglages_.profmax));
     if (coup) partie_.placeChemin(*coup);
     publie();
     if (!coup) emit message(QStringLiteral("Aucun coup possible !"));
@@ -299,7 +298,7 @@ void meneurDeJeu::recoitNotes(const notesTour& notes) {
     // The draws are made here, on the windows' thread, in the order of every turn.
     const tourCPU tour = conclureTour(notes, partie_.tableau(), reglages_.difficulte, hasard_);
     analyse_.enCours = false;
-    analyse_.classement = classer(tour, analyse_.profondeur);
+    analyse_.classement = classer(tour, partie_.tableau(), analyse_.profondeur);
     if (tour.issue == issueTourCPU::joue) {
         analyse_.meilleurChoisi = tour.choixMeilleurCoup;
         analyse_.chances = chancesMeilleurCoup(reglages_.difficulte);

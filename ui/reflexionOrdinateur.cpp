@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "analyse.h"
+
 namespace dames {
 
 reflexionOrdinateur::reflexionOrdinateur(QObject* parent) : QObject(parent) {
@@ -24,21 +26,23 @@ reflexionOrdinateur::~reflexionOrdinateur() {
     calculs_.clear();
 }
 
-void reflexionOrdinateur::lance(const ttab& tableau, int profmax, const evaluateurCandidats& evaluer) {
+void reflexionOrdinateur::lance(const ttab& tableau, int profmax, const evaluateurCandidats& evaluer,
+                                std::optional<int> coupsDe) {
     abandonne();
     const int numero = ++numero_;
     enCours_ = true;
     auto notes = std::make_shared<std::optional<notesTour>>();
     // The thread's links back are the signals it emits on this object and its
     // record of the notes: the board, the depth and the scorer are its own copies.
-    auto travail = [this, numero, notes, tableau, profmax, evaluer](std::stop_token arret) {
+    auto travail = [this, numero, notes, tableau, profmax, evaluer, coupsDe](std::stop_token arret) {
         const suiviTour suivi{arret, [this, numero](int faits, int total) { emit progresDuFil(numero, faits, total); },
                               [this, numero](double part) { emit travailDuFil(numero, part); },
                               [this, numero](std::size_t indice, double valeur) {
                                   emit valeurDuFil(numero, static_cast<int>(indice), valeur);
                               }};
         try {
-            *notes = noterCandidats(tableau, profmax, evaluer, suivi);
+            *notes = coupsDe ? noterCoupsDe(tableau, *coupsDe, profmax, evaluer, suivi)
+                             : noterCandidats(tableau, profmax, evaluer, suivi);
         } catch (...) {
             // Each candidate is guarded already; what escapes is the whole turn
             // failing (no memory for the move list): red then has no move to offer.

@@ -23,9 +23,12 @@ public:
     // Stops every scoring still running and waits for it: nothing outlives the object.
     ~reflexionOrdinateur() override;
 
-    // Scores red's candidates on `tableau` at depth `profmax` with `evaluer`; a
-    // scoring under way is abandoned first.
-    void lance(const ttab& tableau, int profmax, const evaluateurCandidats& evaluer = valeursDuJeu);
+    // Scores red's candidates on `tableau` at depth `profmax` with `evaluer`, as the
+    // computer's turn does, log included; given `coupsDe`, that side's moves as an
+    // analysis scores them (noterCoupsDe), with no log. A scoring under way is
+    // abandoned first.
+    void lance(const ttab& tableau, int profmax, const evaluateurCandidats& evaluer = valeursDuJeu,
+               std::optional<int> coupsDe = std::nullopt);
 
     // Stops the scoring under way; nothing more is heard of it.
     void abandonne();
