@@ -16,6 +16,7 @@
 #include "generateur.h"
 #include "ordreAppris.h"
 #include "partieBanc.h"
+#include "partieSurDisque.h"
 #include "partiesChances.h"
 #include "partiesOrdinateur.h"
 #include "plancherTour.h"
