@@ -105,7 +105,12 @@ std::vector<transformee> transformees() {
              x.insert(x.begin() + 1, (c.valeur - e) / (std::fabs(e) + 1e9));
              return x;
          }},
-        {"the model: (v - c) / |c| gated by how far the game has gone, the race, how far", modele},
+        {"(v - c) / |c| gated by how far the game has gone, the race, how far",
+         [](const coupChances& c) {
+             const traitsChances t = traitsDeChances(c.valeur, c.avant, c.camp);
+             return std::vector<double>(t.begin(), t.begin() + 4);
+         }},
+        {"the model: the same and the square and cube of how far", modele},
     };
 }
 
@@ -274,6 +279,10 @@ int executerChances(const optionsChances& o, std::ostream& sortie, std::ostream&
         sortie << "| " << bande << " | " << ph.coups << " | " << ph.parties << " | " << nombre(ph.annoncees, 1)
                << " | " << nombre(ph.gagnees, 1) << " | " << nombre(ph.annoncees - ph.gagnees, 1) << " |\n";
     }
+
+    const trancheChances& e = r.debutEgal;
+    sortie << "\nThe opening (220 rows or more to go) with the race even: " << e.coups << " moves of " << e.parties
+           << " games, told " << nombre(e.annoncees, 1) << " %, won " << nombre(e.gagnees, 1) << " %\n";
 
     // Step 5. The table, the picture and the test's sample.
     ecrireFichier(racine / "engine" / "coefficientsChances.h", tableCpp(coefficients, o.commande));

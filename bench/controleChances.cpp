@@ -34,6 +34,7 @@ controleChances controler(const std::vector<coupChances>& coups, const traitsCha
     std::array<double, 10> sommeAnnoncees{};
     std::array<double, 10> sommeGagnees{};
     std::array<std::set<int>, 5> partiesDesPhases;
+    std::set<int> partiesDebut;
     std::array<double, 5> annonceesPhases{};
     std::array<double, 5> gagneesPhases{};
     std::map<int, std::pair<double, int>> differences;  // per game: the sum of its moves', their number
@@ -61,6 +62,14 @@ controleChances controler(const std::vector<coupChances>& coups, const traitsCha
         annonceesPhases[f] += 100 * p;
         gagneesPhases[f] += 100 * gagne;
         partiesDesPhases[f].insert(c.partie);
+        const int moi = rangsRestants(c.avant, c.camp);
+        const int lui = rangsRestants(c.avant, autreCote(c.camp));
+        if (moi == lui && moi + lui >= 220) {
+            ++r.debutEgal.coups;
+            r.debutEgal.annoncees += 100 * p;
+            r.debutEgal.gagnees += 100 * gagne;
+            partiesDebut.insert(c.partie);
+        }
         parties.insert(c.partie);
         ++r.coups;
     }
@@ -79,6 +88,11 @@ controleChances controler(const std::vector<coupChances>& coups, const traitsCha
         tr.annoncees = sommeAnnoncees[t] / tr.coups;
         tr.gagnees = sommeGagnees[t] / tr.coups;
         r.ecartMax = std::max(r.ecartMax, std::fabs(tr.annoncees - tr.gagnees));
+    }
+    r.debutEgal.parties = static_cast<int>(partiesDebut.size());
+    if (r.debutEgal.coups > 0) {
+        r.debutEgal.annoncees /= r.debutEgal.coups;
+        r.debutEgal.gagnees /= r.debutEgal.coups;
     }
     for (std::size_t f = 0; f < r.phases.size(); ++f) {
         trancheChances& ph = r.phases[f];

@@ -31,6 +31,9 @@ struct controleChances {
     // The same by how far the game has gone (avancement): below 0.2 (the
     // opening), 0.2-0.4, ... 0.8 and beyond (the end).
     std::array<trancheChances, 5> phases{};
+    // The moves of the opening (220 rows or more to go, both sides together) with
+    // the race even: what being on move is worth there, and nothing else.
+    trancheChances debutEgal{};
     int coups = 0;
     int parties = 0;
     int prouves = 0;              // moves whose value the search proves won or lost

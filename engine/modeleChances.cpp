@@ -32,7 +32,7 @@ traitsChances traitsDeChances(double valeur, const ttab& avant, int camp) {
     const double ecart = (valeur - egal) / (std::fabs(egal) + 1e9);
     const double course = rangsRestants(vu, bleu) - rangsRestants(vu, rouge);
     const double fait = avancement(vu);
-    return {1.0, ecart * fait, course / 10, fait};
+    return {1.0, ecart * fait, course / 10, fait, fait * fait, fait * fait * fait};
 }
 
 double chancesDuModele(const traitsChances& traits, const traitsChances& coefficients) {

@@ -20,14 +20,16 @@ namespace dames {
 //     `avancement`, since early in a game the value moves with the targets and
 //     the search's tempo far more than with who is ahead;
 //   the race: the rows the other side still has to go less the mover's, in tens;
-//   `avancement`, how far the game has gone: (250 - the rows both sides still
-//     have to go) / 250, from 0.04 at the start to 1 at the end.
+//   `avancement`, how far the game has gone, and its square and cube: what
+//     being on move is worth beside the race, next to nothing at the start (the
+//     first mover wins about 55 games in 100), more as the rows run out.
 // Only the second depends on the value, and rises with it: `avancement` is never 0.
-constexpr std::size_t nbTraitsChances = 4;
+constexpr std::size_t nbTraitsChances = 6;
 using traitsChances = std::array<double, nbTraitsChances>;
 
-// How far the game on `tableau` has gone, 0.04 to 1: no side has more than 120
-// rows to go (its ten marbles all at the far point).
+// How far the game on `tableau` has gone: (250 - the rows both sides still have
+// to go) / 250, from 0.04 at the start to 1 at the end; no side has more than
+// 120 rows to go (its ten marbles all in the far point).
 [[nodiscard]] double avancement(const ttab& tableau);
 
 // What evalue adds up for `camp`'s marbles before red's weight of four: each

@@ -49,6 +49,10 @@ TEST(ChancesControle, TheCurveTheGameTellsHoldsOnHeldOutGames) {
         SCOPED_TRACE("how far the game has gone, fifth " + std::to_string(f));
         EXPECT_NEAR(r.phases[f].annoncees, r.phases[f].gagnees, 5);
     }
+    // Being on move in the opening, the race even, was once told 61 % to the
+    // first mover, who wins 55 games in 100.
+    EXPECT_GT(r.debutEgal.coups, 100);
+    EXPECT_NEAR(r.debutEgal.annoncees, r.debutEgal.gagnees, 5);
 }
 
 TEST(ChancesControle, TheRegressionFindsTheCoefficientsItWasGiven) {
