@@ -281,7 +281,7 @@ int executer(const std::vector<std::string>& args) {
         exigerArguments(args, 2, "partie FILE");
         montrePartie(args[1]);
     } else if (commande == "bench") {
-        const programmeBanc programme{"dames-cli bench", {}, {}, nullptr};
+        const programmeBanc programme{"dames-cli bench", {}, {}, nullptr, {}};
         try {
             return executerBanc({args.begin() + 1, args.end()}, programme, std::cout, std::cerr);
         } catch (const erreurBanc& e) {
