@@ -120,11 +120,13 @@ std::string tableCpp(const traitsChances& b, const std::string& commande) {
     std::string t = "// Written by " + commande + ": the chances' coefficients, fitted on the\n"
                     "// computer's games against itself (README.md, \"The chances\").\n"
                     "#pragma once\n\n#include \"modeleChances.h\"\n\nnamespace dames {\n\n"
-                    "inline constexpr traitsChances coefficientsChances{";
+                    "// Each with its feature (modeleChances.h).\n"
+                    "inline constexpr traitsChances coefficientsChances{\n";
     for (std::size_t i = 0; i < b.size(); ++i) {
         char n[40];
-        std::snprintf(n, sizeof n, "%.17g", b[i]);
-        t += (i ? ", " : "") + std::string(n);
+        std::snprintf(n, sizeof n, "%.17g,", b[i]);
+        t += "    " + std::string(n) + std::string(std::max<std::size_t>(1, 26 - std::string(n).size()), ' ') +
+             "// " + nomsTraitsChances[i] + '\n';
     }
     return t + "};\n\n}  // namespace dames\n";
 }
@@ -254,7 +256,8 @@ int executerChances(const optionsChances& o, std::ostream& sortie, std::ostream&
            << r.prouves << ", " << r.prouvesJustes << " came true)\n"
            << "Brier: the chances " << nombre(r.brier, 4) << ", the race alone " << nombre(r.brierCourse, 4)
            << ", a coin 0.2500; the chances less the race " << nombre(r.brier - r.brierCourse, 4) << " +- "
-           << nombre(r.erreurDifference, 4) << " (standard error, over games)\n\n| Chances told | Moves | Games | Mean told | Share won | Off by |\n"
+           << nombre(r.erreurDifference, 4) << " (standard error, over games)\n\n"
+           << "| Chances told | Moves | Games | Mean told | Share won | Off by |\n"
            << "|---|---|---|---|---|---|\n";
     bool juste = r.brier < r.brierPiece && r.brier < r.brierCourse;
     for (std::size_t t = 0; t < r.tranches.size(); ++t) {
@@ -275,7 +278,8 @@ int executerChances(const optionsChances& o, std::ostream& sortie, std::ostream&
     for (std::size_t f = 0; f < r.phases.size(); ++f) {
         const trancheChances& ph = r.phases[f];
         const int dessus = 250 - 50 * static_cast<int>(f);
-        const std::string bande = std::to_string(std::min(dessus, 240)) + "–" + std::to_string(std::max(dessus - 49, 0));
+        const std::string bande =
+            std::to_string(std::min(dessus, 240)) + "–" + std::to_string(std::max(dessus - 49, 0));
         sortie << "| " << bande << " | " << ph.coups << " | " << ph.parties << " | " << nombre(ph.annoncees, 1)
                << " | " << nombre(ph.gagnees, 1) << " | " << nombre(ph.annoncees - ph.gagnees, 1) << " |\n";
     }

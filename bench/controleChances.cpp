@@ -86,7 +86,10 @@ controleChances controler(const std::vector<coupChances>& coups, const traitsCha
     r.parties = static_cast<int>(parties.size());
     const double moyenne = r.brier - r.brierCourse;
     double somme = 0;
-    for (const auto& [partie, d] : differences) somme += (d.first - moyenne * d.second) * (d.first - moyenne * d.second);
+    for (const auto& [partie, d] : differences) {
+        const double ecart = d.first - moyenne * d.second;
+        somme += ecart * ecart;
+    }
     if (r.parties > 1) r.erreurDifference = std::sqrt(somme * r.parties / (r.parties - 1)) / r.coups;
     for (std::size_t t = 0; t < r.tranches.size(); ++t) {
         r.tranches[t] = tranches[t].moyennes();

@@ -117,7 +117,8 @@ optionsBanc lireOptions(const std::vector<std::string>& args, const programmeBan
                             entier(args[2], 1, 100000, "COUNT")};
             return o;
         } else if (a == "--chances") {
-            if (i != 0 || args.size() < 3) throw erreurBanc{"usage: " + programme.nom + " --chances GAMES SEED [options]"};
+            if (i != 0 || args.size() < 3)
+                throw erreurBanc{"usage: " + programme.nom + " --chances GAMES SEED [options]"};
             o.chances = {entier(args[1], 4, 1000000, "GAMES"), entier<std::uint64_t>(args[2], 0, UINT64_MAX, "SEED")};
             o.profs = {1, 5};
             i = 2;

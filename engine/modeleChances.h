@@ -27,6 +27,11 @@ namespace dames {
 constexpr std::size_t nbTraitsChances = 6;
 using traitsChances = std::array<double, nbTraitsChances>;
 
+// Each feature in a few words, for the table of coefficients the fit writes.
+inline constexpr std::array<const char*, nbTraitsChances> nomsTraitsChances{
+    "1", "the value against an even one, times how far the game has gone", "the race, in tens of rows",
+    "how far the game has gone", "its square", "its cube"};
+
 // How far the game on `tableau` has gone: (250 - the rows both sides still have
 // to go) / 250, from 0.04 at the start to 1 at the end; no side has more than
 // 120 rows to go (its ten marbles all in the far point).

@@ -167,7 +167,8 @@ TEST_F(Jugement, GradesThePointsLostAgainstTheBest) {
                {51, gradeCoup::imprecision}, {50, gradeCoup::erreur}, {41, gradeCoup::erreur},
                {40, gradeCoup::gaffe}, {3, gradeCoup::gaffe}};
     for (const auto& c : cas) {
-        const std::vector<std::optional<double>> valeurs{valeurPour(60, avant, rouge), valeurPour(c.chances, avant, rouge)};
+        const std::vector<std::optional<double>> valeurs{valeurPour(60, avant, rouge),
+                                                         valeurPour(c.chances, avant, rouge)};
         const std::vector<jugementCoup> j = jugerCoups(avant, rouge, 2, valeurs, {enAvant, surPlace});
         ASSERT_EQ(j.size(), 2U);
         EXPECT_EQ(j[0].chances, 60);
@@ -206,7 +207,8 @@ TEST_F(Jugement, MovesOfEqualValueAreToldApartByTheRace) {
     EXPECT_EQ(j[2].mots, "non évaluée");
     EXPECT_TRUE(j[0].notee);
     // A value alone in the list says nothing of the race.
-    const std::vector<jugementCoup> seul = jugerCoups(avant, rouge, 2, {perdu, valeurVictoire(bleu, 1)}, {enAvant, surPlace});
+    const std::vector<jugementCoup> seul =
+        jugerCoups(avant, rouge, 2, {perdu, valeurVictoire(bleu, 1)}, {enAvant, surPlace});
     EXPECT_EQ(seul[0].mots, "rouge perd en 2 coups");
 }
 
