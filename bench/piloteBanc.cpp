@@ -239,8 +239,8 @@ std::string aideBanc(const programmeBanc& programme) {
             "      a POSITIONS file of positions built for contested goals\n  " +
             nom + " --chances GAMES SEED [--depths 1-B] [--threads N] [--into DIR]\n" +
             "      the chances of winning: GAMES games of the computer against itself\n"
-            "      (each side at its own depth within 1-B, default 1-5, and difficulty,\n"
-            "      from random openings; on N threads, default 8), a curve fitted on\n"
+            "      (each side at its own depth within 1-B, B at most 6, default 1-5, and\n"
+            "      difficulty, from random openings; on N threads, default 8), a curve fitted on\n"
             "      three in four and checked on the rest; writes the coefficients\n"
             "      (engine/coefficientsChances.h), the data (bench/chances-donnees.txt,\n"
             "      read back instead of played when it holds these games), the check's\n"
