@@ -288,6 +288,15 @@ int executerChances(const optionsChances& o, std::ostream& sortie, std::ostream&
     sortie << "\nThe opening (220 rows or more to go) with the race even: " << e.coups << " moves of " << e.parties
            << " games, told " << nombre(e.annoncees, 1) << " %, won " << nombre(e.gagnees, 1) << " %\n";
 
+    sortie << "\nBy the depth the mover searched (here also how strong it plays):\n\n"
+           << "| Depth | Moves | Games | Mean told | Share won | Off by |\n|---|---|---|---|---|---|\n";
+    for (std::size_t p = 1; p < r.parProfondeur.size(); ++p) {
+        const trancheChances& d = r.parProfondeur[p];
+        if (d.coups == 0) continue;
+        sortie << "| " << p << " | " << d.coups << " | " << d.parties << " | " << nombre(d.annoncees, 1) << " | "
+               << nombre(d.gagnees, 1) << " | " << nombre(d.annoncees - d.gagnees, 1) << " |\n";
+    }
+
     // Step 5. The table, the picture and the test's sample.
     ecrireFichier(racine / "engine" / "coefficientsChances.h", tableCpp(coefficients, o.commande));
     const std::filesystem::path svg = racine / "docs" / "chances.svg";

@@ -55,6 +55,7 @@ controleChances controler(const std::vector<coupChances>& coups, const traitsCha
     std::array<cumul, 10> tranches;
     std::array<cumul, 5> phases;
     cumul debutEgal;
+    std::array<cumul, 11> parProfondeur;
     std::set<int> parties;
     std::map<int, std::pair<double, int>> differences;  // per game: the sum of its moves', their number
     for (const coupChances& c : coups) {
@@ -77,6 +78,7 @@ controleChances controler(const std::vector<coupChances>& coups, const traitsCha
         const int moi = rangsRestants(c.avant, c.camp);
         const int lui = rangsRestants(c.avant, autreCote(c.camp));
         if (moi == lui && moi + lui >= 220) debutEgal.ajouter(p, gagne, c.partie);
+        parProfondeur[static_cast<std::size_t>(std::clamp(c.prof, 0, 10))].ajouter(p, gagne, c.partie);
         parties.insert(c.partie);
         ++r.coups;
     }
@@ -98,6 +100,7 @@ controleChances controler(const std::vector<coupChances>& coups, const traitsCha
     }
     for (std::size_t f = 0; f < r.phases.size(); ++f) r.phases[f] = phases[f].moyennes();
     r.debutEgal = debutEgal.moyennes();
+    for (std::size_t p = 0; p < r.parProfondeur.size(); ++p) r.parProfondeur[p] = parProfondeur[p].moyennes();
     return r;
 }
 

@@ -34,6 +34,9 @@ struct controleChances {
     // The moves of the opening (220 rows or more to go, both sides together) with
     // the race even: what being on move is worth there, and nothing else.
     trancheChances debutEgal{};
+    // By the depth the mover searched, which here is also how strong it plays:
+    // index 1 to 10.
+    std::array<trancheChances, 11> parProfondeur{};
     int coups = 0;
     int parties = 0;
     int prouves = 0;              // moves whose value the search proves won or lost
