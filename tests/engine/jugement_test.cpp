@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "aides.h"
 #include "analyse.h"
@@ -32,7 +32,8 @@ double valeurPour(int pourcent, const ttab& avant, int camp) {
     return haut;
 }
 
-// The values a search gives on positions games reach, from the start to late.
+// Positions from early to late in a game (random play), and the start with either
+// side to move.
 std::vector<test::positionJouee> positionsVariees() {
     std::vector<test::positionJouee> p = test::positionsAleatoires(39, 12, 0, 120);
     p.push_back({tableauDepart(), rouge, 0});
@@ -59,6 +60,8 @@ TEST(Chances, RiseWithTheValueForOnePosition) {
                 ASSERT_GE(c, avant) << "value " << v << " after " << p.demiCoups << " half-moves, side " << camp;
                 avant = c;
             }
+            // And the value counts for something wherever the game stands.
+            EXPECT_LT(chancesDeGain(-1e12, p.tableau, camp, 2), chancesDeGain(1e12, p.tableau, camp, 2));
         }
     }
 }
