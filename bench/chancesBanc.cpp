@@ -15,6 +15,7 @@
 #include "fichiersBanc.h"
 #include "jugement.h"
 #include "miroir.h"
+#include "modeleChances.h"
 #include "valeurEnMots.h"
 
 namespace dames {
@@ -26,7 +27,7 @@ bool tenueALEcart(int partie) { return partie % 4 == 3; }
 
 // The held-out moves the test checks the compiled curve on: one in `pasControle`
 // of each held-out game's, so that the file stays small and the test quick.
-constexpr int pasControle = 6;
+constexpr int pasControle = 3;
 
 std::string nombre(double x, int decimales) {
     char t[64];
@@ -68,18 +69,6 @@ struct transformee {
     std::function<std::vector<double>(const coupChances&)> traits;
 };
 
-double sommeDistances(const ttab& t, int camp) {
-    const tcase cible = caseVideBut(t, camp);
-    double total = 0;
-    for (int l = 0; l <= 16; ++l)
-        for (int c = 0; c <= 16; ++c)
-            if (t(l, c) == camp)
-                total += place(t, l, c, camp)
-                             ? billeHumainDansBut
-                             : distance4(buildCase(static_cast<std::uint8_t>(l), static_cast<std::uint8_t>(c)), cible);
-    return total;
-}
-
 std::vector<transformee> transformees() {
     auto vu = [](const coupChances& c) { return c.camp == rouge ? c.avant : miroir(c.avant); };
     auto egal = [vu](const coupChances& c) {
@@ -109,7 +98,19 @@ std::vector<transformee> transformees() {
              return std::vector<double>{1, (b - r) / (b + r)};
          }},
         {"the race alone", [](const coupChances& c) { return traitsCourseSeule(c.avant, c.camp); }},
-        {"the model: (v - c) / |c| and the race", modele},
+        {"the value against the colours swapped and the race, not gated by how far the game has gone",
+         [egal](const coupChances& c) {
+             const double e = egal(c);
+             std::vector<double> x = traitsCourseSeule(c.avant, c.camp);
+             x.insert(x.begin() + 1, (c.valeur - e) / (std::fabs(e) + 1e9));
+             return x;
+         }},
+        {"(v - c) / |c| gated by how far the game has gone, the race, how far",
+         [](const coupChances& c) {
+             const traitsChances t = traitsDeChances(c.valeur, c.avant, c.camp);
+             return std::vector<double>(t.begin(), t.begin() + 4);
+         }},
+        {"the model: the same and the square and cube of how far", modele},
     };
 }
 
@@ -119,11 +120,13 @@ std::string tableCpp(const traitsChances& b, const std::string& commande) {
     std::string t = "// Written by " + commande + ": the chances' coefficients, fitted on the\n"
                     "// computer's games against itself (README.md, \"The chances\").\n"
                     "#pragma once\n\n#include \"modeleChances.h\"\n\nnamespace dames {\n\n"
-                    "inline constexpr traitsChances coefficientsChances{";
+                    "// Each with its feature (modeleChances.h).\n"
+                    "inline constexpr traitsChances coefficientsChances{\n";
     for (std::size_t i = 0; i < b.size(); ++i) {
         char n[40];
-        std::snprintf(n, sizeof n, "%.17g", b[i]);
-        t += (i ? ", " : "") + std::string(n);
+        std::snprintf(n, sizeof n, "%.17g,", b[i]);
+        t += "    " + std::string(n) + std::string(std::max<std::size_t>(1, 26 - std::string(n).size()), ' ') +
+             "// " + nomsTraitsChances[i] + '\n';
     }
     return t + "};\n\n}  // namespace dames\n";
 }
@@ -179,7 +182,7 @@ std::string image(const controleChances& r) {
 int executerChances(const optionsChances& o, std::ostream& sortie, std::ostream& suivi) {
     using horloge = std::chrono::steady_clock;
     const auto debut = horloge::now();
-    const std::filesystem::path racine(o.racine);
+    const std::filesystem::path racine = std::filesystem::path(o.racine).lexically_normal();
     const std::filesystem::path donnees = racine / "bench" / "chances-donnees.txt";
     const std::string tete = entete(o);
 
@@ -252,7 +255,9 @@ int executerChances(const optionsChances& o, std::ostream& sortie, std::ostream&
     sortie << "\n\nCheck on " << r.coups << " moves of " << r.parties << " held-out games (proven ones included: "
            << r.prouves << ", " << r.prouvesJustes << " came true)\n"
            << "Brier: the chances " << nombre(r.brier, 4) << ", the race alone " << nombre(r.brierCourse, 4)
-           << ", a coin 0.2500\n\n| Chances told | Moves | Games | Mean told | Share won | Off by |\n"
+           << ", a coin 0.2500; the chances less the race " << nombre(r.brier - r.brierCourse, 4) << " +- "
+           << nombre(r.erreurDifference, 4) << " (standard error, over games)\n\n"
+           << "| Chances told | Moves | Games | Mean told | Share won | Off by |\n"
            << "|---|---|---|---|---|---|\n";
     bool juste = r.brier < r.brierPiece && r.brier < r.brierCourse;
     for (std::size_t t = 0; t < r.tranches.size(); ++t) {
@@ -266,6 +271,30 @@ int executerChances(const optionsChances& o, std::ostream& sortie, std::ostream&
         juste = juste && std::fabs(ecart) <= 5;
         sortie << "| " << bande << " | " << tr.coups << " | " << tr.parties << " | " << nombre(tr.annoncees, 1)
                << " | " << nombre(tr.gagnees, 1) << " | " << nombre(ecart, 1) << " |\n";
+    }
+
+    sortie << "\nBy how far the game has gone (the rows both sides have to go, 240 at the start):\n\n"
+           << "| Rows to go | Moves | Games | Mean told | Share won | Off by |\n|---|---|---|---|---|---|\n";
+    for (std::size_t f = 0; f < r.phases.size(); ++f) {
+        const trancheChances& ph = r.phases[f];
+        const int dessus = 250 - 50 * static_cast<int>(f);
+        const std::string bande =
+            std::to_string(std::min(dessus, 240)) + "–" + std::to_string(std::max(dessus - 49, 0));
+        sortie << "| " << bande << " | " << ph.coups << " | " << ph.parties << " | " << nombre(ph.annoncees, 1)
+               << " | " << nombre(ph.gagnees, 1) << " | " << nombre(ph.annoncees - ph.gagnees, 1) << " |\n";
+    }
+
+    const trancheChances& e = r.debutEgal;
+    sortie << "\nThe opening (220 rows or more to go) with the race even: " << e.coups << " moves of " << e.parties
+           << " games, told " << nombre(e.annoncees, 1) << " %, won " << nombre(e.gagnees, 1) << " %\n";
+
+    sortie << "\nBy the depth the mover searched (here also how strong it plays):\n\n"
+           << "| Depth | Moves | Games | Mean told | Share won | Off by |\n|---|---|---|---|---|---|\n";
+    for (std::size_t p = 1; p < r.parProfondeur.size(); ++p) {
+        const trancheChances& d = r.parProfondeur[p];
+        if (d.coups == 0) continue;
+        sortie << "| " << p << " | " << d.coups << " | " << d.parties << " | " << nombre(d.annoncees, 1) << " | "
+               << nombre(d.gagnees, 1) << " | " << nombre(d.annoncees - d.gagnees, 1) << " |\n";
     }
 
     // Step 5. The table, the picture and the test's sample.

@@ -28,6 +28,15 @@ struct trancheChances {
 
 struct controleChances {
     std::array<trancheChances, 10> tranches{};  // 0-9 %, 10-19 %, ... 90-100 %
+    // The same by how far the game has gone (avancement): below 0.2 (the
+    // opening), 0.2-0.4, ... 0.8 and beyond (the end).
+    std::array<trancheChances, 5> phases{};
+    // The moves of the opening (220 rows or more to go, both sides together) with
+    // the race even: what being on move is worth there, and nothing else.
+    trancheChances debutEgal{};
+    // By the depth the mover searched, which here is also how strong it plays:
+    // index 1 to 10.
+    std::array<trancheChances, 11> parProfondeur{};
     int coups = 0;
     int parties = 0;
     int prouves = 0;              // moves whose value the search proves won or lost
@@ -35,6 +44,9 @@ struct controleChances {
     double brier = 0;             // the curve's (chancesSelon)
     double brierCourse = 0;       // the race alone's
     double brierPiece = 0.25;     // a coin's: 0.5 every time
+    // The standard error of brier - brierCourse, the games taken as the units
+    // (the moves of one game share its end).
+    double erreurDifference = 0;
     double ecartMax = 0;          // the largest |told - won| over the tenths, in points
 };
 

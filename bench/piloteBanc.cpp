@@ -130,7 +130,8 @@ optionsBanc lireOptions(const std::vector<std::string>& args, const programmeBan
                             entier(args[2], 1, 100000, "COUNT")};
             return o;
         } else if (a == "--chances") {
-            if (i != 0 || args.size() < 3) throw erreurBanc{"usage: " + programme.nom + " --chances GAMES SEED [options]"};
+            if (i != 0 || args.size() < 3)
+                throw erreurBanc{"usage: " + programme.nom + " --chances GAMES SEED [options]"};
             o.chances = {entier(args[1], 4, 1000000, "GAMES"), entier<std::uint64_t>(args[2], 0, UINT64_MAX, "SEED")};
             o.profs = {1, 5};
             i = 2;
@@ -259,8 +260,8 @@ std::string aideBanc(const programmeBanc& programme) {
             "      against itself (depth 3, difficulty 70, seed 1)\n  " +
             nom + " --chances GAMES SEED [--depths 1-B] [--threads N] [--into DIR]\n" +
             "      the chances of winning: GAMES games of the computer against itself\n"
-            "      (each side at its own depth within 1-B, default 1-5, and difficulty,\n"
-            "      from random openings; on N threads, default 8), a curve fitted on\n"
+            "      (each side at its own depth within 1-B, B at most 6, default 1-5, and\n"
+            "      difficulty, from random openings; on N threads, default 8), a curve fitted on\n"
             "      three in four and checked on the rest; writes the coefficients\n"
             "      (engine/coefficientsChances.h), the data (bench/chances-donnees.txt,\n"
             "      read back instead of played when it holds these games), the check's\n"

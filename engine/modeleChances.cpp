@@ -8,11 +8,6 @@
 
 namespace dames {
 
-namespace {
-
-// What evalue adds up for `camp`'s marbles, before red's weight of four: each
-// marble's fourth power of its distance to its target, or the fixed amount of a
-// marble home.
 double sommeDistances(const ttab& t, int camp) {
     const tcase cible = caseVideBut(t, camp);
     double total = 0;
@@ -26,15 +21,18 @@ double sommeDistances(const ttab& t, int camp) {
     return total;
 }
 
-}  // namespace
+double avancement(const ttab& tableau) {
+    return (250.0 - rangsRestants(tableau, rouge) - rangsRestants(tableau, bleu)) / 250;
+}
 
 traitsChances traitsDeChances(double valeur, const ttab& avant, int camp) {
     // The mover as red, the side the value is about.
     const ttab vu = camp == rouge ? avant : miroir(avant);
     const double egal = -1.5 * (sommeDistances(vu, rouge) + sommeDistances(vu, bleu));
     const double ecart = (valeur - egal) / (std::fabs(egal) + 1e9);
-    const double course = (rangsRestants(vu, bleu) - rangsRestants(vu, rouge)) / 10.0;
-    return {1.0, ecart, course};
+    const double course = rangsRestants(vu, bleu) - rangsRestants(vu, rouge);
+    const double fait = avancement(vu);
+    return {1.0, ecart * fait, course / 10, fait, fait * fait, fait * fait * fait};
 }
 
 double chancesDuModele(const traitsChances& traits, const traitsChances& coefficients) {
