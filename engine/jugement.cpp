@@ -11,6 +11,14 @@ namespace dames {
 
 namespace {
 
+// The race told beside moves of one value, " (34 rangs à parcourir)": no " : "
+// in it, which dames-cli puts between its fields.
+std::string motsDeLaCourse(int course) {
+    // Below ten marbles a side (no game has them) the count could go below 0.
+    course = std::max(course, 0);
+    return " (" + std::to_string(course) + (course > 1 ? " rangs" : " rang") + " à parcourir)";
+}
+
 // The bands of the words, in whole percent for the side favoured: up to
 // limiteEgal it is even, then a slight advantage, an advantage, a clear one.
 constexpr int limiteEgal = 60;
@@ -113,7 +121,7 @@ std::vector<jugementCoup> jugerCoups(const ttab& avant, int camp, int profondeur
         const bool exAequo = std::any_of(valeurs.begin(), valeurs.end(), [&](const std::optional<double>& v) {
             return &v != &valeurs[i] && v && *v == *valeurs[i];
         });
-        if (exAequo) j[i].mots += " (course : " + std::to_string(j[i].course) + " rangs)";
+        if (exAequo) j[i].mots += motsDeLaCourse(j[i].course);
     }
     return j;
 }

@@ -56,7 +56,7 @@ struct jugementCoup {
 // "meilleur" below 5 points, "imprécision" from 5, "erreur" from 10, "gaffe" from
 // 20, and "gaffe" too for a proven loss where some move is not one. Moves of the
 // same value have the same chances and grade; their words add the race after
-// each, " (course : 34 rangs)", so that the player sees which goes furthest.
+// each, " (34 rangs à parcourir)", so that the player sees which goes furthest.
 [[nodiscard]] std::vector<jugementCoup> jugerCoups(const ttab& avant, int camp, int profondeur,
                                                    const std::vector<std::optional<double>>& valeurs,
                                                    const std::vector<ttab>& apres);

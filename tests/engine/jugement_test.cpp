@@ -203,8 +203,8 @@ TEST_F(Jugement, MovesOfEqualValueAreToldApartByTheRace) {
     EXPECT_EQ(j[1].grade, gradeCoup::meilleur);
     EXPECT_EQ(j[0].course, 119);
     EXPECT_EQ(j[1].course, 120);
-    EXPECT_EQ(j[0].mots, "rouge perd en 2 coups (course : 119 rangs)");
-    EXPECT_EQ(j[1].mots, "rouge perd en 2 coups (course : 120 rangs)");
+    EXPECT_EQ(j[0].mots, "rouge perd en 2 coups (119 rangs à parcourir)");
+    EXPECT_EQ(j[1].mots, "rouge perd en 2 coups (120 rangs à parcourir)");
     // A move whose scoring failed is told so, and counts for nothing.
     EXPECT_FALSE(j[2].notee);
     EXPECT_EQ(j[2].mots, "non évaluée");
