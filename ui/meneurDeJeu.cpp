@@ -2,8 +2,9 @@
 
 #include <utility>
 
-#include "appelAnalyse.h"
+#include "analyse.h"
 #include "conseil.h"
+#include "generateur.h"
 #include "plateau.h"
 #include "saisieChemin.h"
 
@@ -39,7 +40,6 @@ meneurDeJeu::meneurDeJeu(tirage& hasard, QObject* parent) : QObject(parent), has
         connect(c, &calculDeFond::partFaite, this, &meneurDeJeu::partFaite);
     }
     connect(&reflexion_, &reflexionOrdinateur::notee, this, &meneurDeJeu::recoitNotes);
-    connect(&conseil_, &reflexionOrdinateur::notee, this, &meneurDeJeu::recoitConseil);
     // The computer's candidates, and the moves valued on request, fill in as weighed.
     connect(&reflexion_, &reflexionOrdinateur::candidatNote, this, &meneurDeJeu::noteCandidat);
     connect(&analyseur_, &calculDeFond::valeurTrouvee, this, &meneurDeJeu::noteCandidat);
@@ -244,17 +244,25 @@ void meneurDeJeu::retablit() {
     finSiGagne();
 }
 
-void meneurDeJeu::conseille() {
-    if (!peutConseiller()) return;
-    conseilPour_ = partie_.joueur();
-    passeA(etatPartie::conseil);
-    conseil_.lance(tableauPourConseil(partie_.tableau(), conseilPour_), reglages_.profmax, evaluer_);
+// The analysis of the side to move's moves, on a thread of its own; its result
+// comes to `fin`.
+void meneurDeJeu::lanceAnalyse(calculDeFond& calcul, void (meneurDeJeu::*fin)(std::optional<analyseCoups>)) {
+    calcul.lance<analyseCoups>(
+        [tableau = partie_.tableau(), camp = partie_.joueur(), profondeur = reglages_.profmax,
+         evaluer = evaluer_](const suiviTour& suivi) { return analyser(tableau, camp, profondeur, evaluer, suivi); },
+        [this, fin](std::optional<analyseCoups> a) { (this->*fin)(std::move(a)); });
 }
 
-void meneurDeJeu::recoitConseil(const notesTour& notes) {
+void meneurDeJeu::conseille() {
+    if (!peutConseiller()) return;
+    passeA(etatPartie::conseil);
+    lanceAnalyse(conseil_, &meneurDeJeu::recoitConseil);
+}
+
+void meneurDeJeu::recoitConseil(std::optional<analyseCoups> analyse) {
     if (etat_ != etatPartie::conseil) return;
     passeA(etatPartie::humainJoue);
-    const std::optional<tcoup> coup = coupConseille(notes, conseilPour_);
+    const std::optional<tcoup> coup = analyse ? coupConseille(*analyse) : std::nullopt;
     if (coup) partie_.placeChemin(*coup);
     publie();
     if (!coup) emit message(QStringLiteral("Aucun coup possible !"));
@@ -262,15 +270,11 @@ void meneurDeJeu::recoitConseil(const notesTour& notes) {
 
 void meneurDeJeu::analyseLesCoups() {
     if (!peutAnalyser()) return;
+    // The values come numbered as the side's moves are listed.
     const int camp = partie_.joueur();
-    const ttab tableau = partie_.tableau();
-    commenceAnalyse(etatAnalyse::sujet::coupsDuJoueur, camp, coupsAnalyses(tableau, camp));
+    commenceAnalyse(etatAnalyse::sujet::coupsDuJoueur, camp, coupsPossibles(partie_.tableau(), camp).coups);
     passeA(etatPartie::analyse);
-    analyseur_.lance<analyseCoups>(
-        [tableau, camp, profondeur = reglages_.profmax, evaluer = evaluer_](const suiviTour& suivi) {
-            return analyseDesCoups(tableau, camp, profondeur, evaluer, suivi);
-        },
-        [this](std::optional<analyseCoups> classement) { recoitAnalyse(std::move(classement)); });
+    lanceAnalyse(analyseur_, &meneurDeJeu::recoitAnalyse);
 }
 
 void meneurDeJeu::arreteAnalyse() {
@@ -338,7 +342,8 @@ void meneurDeJeu::joueChemin(bool montrer) {
 void meneurDeJeu::joueOrdinateur() {
     passeA(etatPartie::ordinateurJoue);
     publie();
-    commenceAnalyse(etatAnalyse::sujet::tourOrdinateur, reglages_.couleur_cpu, candidatsDuTour(partie_.tableau()));
+    commenceAnalyse(etatAnalyse::sujet::tourOrdinateur, reglages_.couleur_cpu,
+                    coupsPossibles(partie_.tableau(), reglages_.couleur_cpu).coups);
     reflexion_.lance(partie_.tableau(), reglages_.profmax, evaluer_);
 }
 
@@ -347,7 +352,7 @@ void meneurDeJeu::recoitNotes(const notesTour& notes) {
     // The draws are made here, on the windows' thread, in the order of every turn.
     const tourCPU tour = conclureTour(notes, partie_.tableau(), reglages_.difficulte, hasard_);
     analyse_.enCours = false;
-    analyse_.classement = classer(tour, analyse_.profondeur);
+    analyse_.classement = classer(tour, partie_.tableau(), analyse_.profondeur);
     if (tour.issue == issueTourCPU::joue) {
         analyse_.meilleurChoisi = tour.choixMeilleurCoup;
         analyse_.chances = chancesMeilleurCoup(reglages_.difficulte);

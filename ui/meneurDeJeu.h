@@ -212,7 +212,8 @@ private:
     // The board and its marks with nothing being entered: what a move is shown over.
     [[nodiscard]] scenePlateau sceneJouee() const;
     void recoitNotes(const notesTour& notes);
-    void recoitConseil(const notesTour& notes);
+    void lanceAnalyse(calculDeFond& calcul, void (meneurDeJeu::*fin)(std::optional<analyseCoups>));
+    void recoitConseil(std::optional<analyseCoups> analyse);
     void recoitAnalyse(std::optional<analyseCoups> classement);
     // The list begins afresh with `coups`, moves of `camp` on the position now.
     void commenceAnalyse(etatAnalyse::sujet quoi, int camp, std::vector<tcoup> coups);
@@ -229,8 +230,7 @@ private:
     etatPartie etat_ = etatPartie::quittee;
     evaluateurCandidats evaluer_ = valeursDuJeu;
     reflexionOrdinateur reflexion_;
-    reflexionOrdinateur conseil_;
-    int conseilPour_ = 0;
+    calculDeFond conseil_;
     calculDeFond analyseur_;
     etatAnalyse analyse_;
     int gagnant_ = 0;
