@@ -13,10 +13,11 @@
 #include "TForm1.h"
 #include "aideJeu.h"
 #include "dispositionJeu.h"
-#include "fenetreAnalyse.h"
 #include "fichiersPartie.h"
 #include "fenetre.h"
+#include "listeAnalyse.h"
 #include "listeCoups.h"
+#include "panneauJeu.h"
 #include "ui_TForm2.h"
 
 namespace dames {
@@ -29,6 +30,10 @@ constexpr int lignesJournal = 10000;
 // Where the column of commands begins, in the window as drawn.
 constexpr int debutColonne = 882;
 
+// The panel beside the column, as drawn: its width, and its margin above and below.
+constexpr int largeurPanneau = 400;
+constexpr int margePanneau = 8;
+
 }  // namespace
 
 TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
@@ -40,8 +45,10 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
                            ui_->Button7, ui_->Button8, ui_->Button9, ui_->Button10})
         b->setFont(tahoma(19));
     resserreTextesBoutons(*this);
-    liste_ = new listeCoups(*this);
-    analyse_ = new fenetreAnalyse(*this);
+    panneau_ = new panneauJeu(this);
+    panneau_->hide();
+    liste_ = &panneau_->liste();
+    analyse_ = &panneau_->analyse();
     ui_->Memo1->setMaximumBlockCount(lignesJournal);
 
     // Each control where the window was drawn; the caption reaches the window's
@@ -56,8 +63,9 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
                                                       ui_->Label3, ui_->Memo1})
         disposition_->ajoute(w, w->geometry());
     disposition_->ajoute(ui_->Button7, ui_->Button7->geometry(), true);
-    connect(disposition_, &dispositionJeu::facteurChange, liste_, &listeCoups::regleFacteur);
-    connect(disposition_, &dispositionJeu::facteurChange, analyse_, &fenetreAnalyse::regleFacteur);
+    disposition_->ajoutePanneau(panneau_, largeurPanneau, margePanneau);
+    connect(disposition_, &dispositionJeu::facteurPanneauChange, panneau_, &panneauJeu::regleFacteur);
+    panneau_->regleFacteur(dispositionJeu::facteurTextePanneau(disposition_->facteur()));
     resize(tailleForm2);
 
     // A game button of the start window: the game is set up, then the window shown.
@@ -115,16 +123,16 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
     connect(&meneur_, &meneurDeJeu::sautsAFinir, ui_->PaintBox1, &vuePlateau::finitSauts);
     connect(ui_->PaintBox1, &vuePlateau::apercuQuitte, this, &TForm2::revientAuJeu);
     connect(liste_, &listeCoups::coupMontre, this, &TForm2::montrePositionListe);
-    connect(analyse_, &fenetreAnalyse::analyseDemandee, this,
+    connect(analyse_, &listeAnalyse::analyseDemandee, this,
             [this] { commande([this] { meneur_.analyseLesCoups(); }); });
-    connect(analyse_, &fenetreAnalyse::coupMontre, this, &TForm2::montreCoupAnalyse);
-    connect(analyse_, &fenetreAnalyse::coupChoisi, this, [this](const tcoup& coup) {
+    connect(analyse_, &listeAnalyse::coupMontre, this, &TForm2::montreCoupAnalyse);
+    connect(analyse_, &listeAnalyse::coupChoisi, this, [this](const tcoup& coup) {
         commande([this, coup] {
             ui_->PaintBox1->montreApercu(std::nullopt);
             meneur_.entreChemin(coup);
         });
     });
-    connect(analyse_, &fenetreAnalyse::fermee, this, [this] {
+    connect(analyse_, &listeAnalyse::masquee, this, [this] {
         ui_->PaintBox1->montreApercu(std::nullopt);
         meneur_.arreteAnalyse();
     });
@@ -149,7 +157,12 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
     majCommandes();
 }
 
-TForm2::~TForm2() = default;
+// The panel's lists tell the window when they are hidden, which tearing the window
+// down does last of all, when nothing of it is left to hear it.
+TForm2::~TForm2() {
+    QObject::disconnect(liste_, nullptr, this, nullptr);
+    QObject::disconnect(analyse_, nullptr, this, nullptr);
+}
 
 vuePlateau& TForm2::plateau() { return *ui_->PaintBox1; }
 
@@ -172,11 +185,11 @@ void TForm2::dessinePlateau() {
 }
 
 void TForm2::majListe() {
-    if (liste_->isVisible()) liste_->montre(meneur_.coupsJoues(), meneur_.coupsRepris());
+    if (!liste_->isHidden()) liste_->montre(meneur_.coupsJoues(), meneur_.coupsRepris());
 }
 
 void TForm2::majAnalyse() {
-    if (analyse_->isVisible()) analyse_->montre(meneur_.analyse());
+    if (!analyse_->isHidden()) analyse_->montre(meneur_.analyse());
 }
 
 // The list's move drawn as the hint's is: in lime with a ring where it ends, on the
@@ -257,7 +270,8 @@ void TForm2::FormClose() {
 void TForm2::hideEvent(QHideEvent* event) {
     if (!event->spontaneous()) {
         liste_->hide();
-        analyse_->close();
+        analyse_->hide();
+        if (!panneau_->isHidden()) montrePanneau(false);
     }
     QWidget::hideEvent(event);
 }
@@ -294,53 +308,53 @@ void TForm2::Button5Click() {
     commande([this] { meneur_.retablit(); });
 }
 
-void TForm2::ouvreOutil(QWidget& outil, bool& place, Qt::Corner coin) {
-    if (!place) {
-        const QRect plateau = ui_->PaintBox1->geometry();
-        const int carre = std::min(plateau.width(), plateau.height());
-        const QRect etoile(plateau.center() - QPoint(carre, carre) / 2, QSize(carre, carre));
-        const QPoint ou = coin == Qt::BottomLeftCorner ? etoile.bottomLeft() - QPoint(0, outil.height())
-                                                       : etoile.bottomRight() - QPoint(outil.width(), outil.height());
-        outil.move(mapToGlobal(ou));
-        place = true;
+// The board keeps its place in the window and its size: the window grows to the
+// right by the panel's width, or shrinks by it. Where the screen lacks the room,
+// the window moves left as far as it must, then is narrowed, the board giving up
+// room first; hidden again, the panel gives the room back and the window goes
+// back where it was.
+void TForm2::montrePanneau(bool montre) {
+    const int largeur = disposition_->largeurPanneau(disposition_->facteur());
+    panneau_->setVisible(montre);
+    // The window's least size follows at once, so that it may shrink.
+    disposition_->activate();
+    if (isMaximized() || isFullScreen()) return;
+    QRect g = geometry();
+    if (!montre) {
+        g.setWidth(g.width() - largeur);
+        g.translate(std::exchange(decalagePanneau_, 0), 0);
+        return setGeometry(g);
     }
-    outil.show();
+    g.setWidth(g.width() + largeur);
+    const QRect ecran = screen()->availableGeometry();
+    const QRect cadre = frameGeometry();
+    const int droite = std::max(cadre.right() - geometry().right(), cadreEstime.right());
+    const int gauche = std::max(geometry().left() - cadre.left(), cadreEstime.left());
+    if (g.right() > ecran.right() - droite) g.moveRight(ecran.right() - droite);
+    if (g.left() < ecran.left() + gauche) g.setLeft(ecran.left() + gauche);
+    decalagePanneau_ = geometry().left() - g.left();
+    setGeometry(g);
 }
 
-// Beside the game window where the screen has room for it, so that it hides
-// nothing of the board, and as tall as the game window, to show more rows; else
-// over the board's lower left corner.
-void TForm2::placeACote(QWidget& outil, bool& place) {
-    if (!place) {
-        const QRect ecran = screen()->availableGeometry();
-        const QRect cadre = frameGeometry();
-        const int largeur = outil.frameGeometry().width();
-        const bool aDroite = cadre.right() + largeur < ecran.right();
-        if (aDroite || cadre.left() - largeur >= ecran.left()) {
-            outil.resize(outil.width(), std::max(outil.height(), height()));
-            outil.move(aDroite ? cadre.right() + 1 : cadre.left() - largeur, cadre.top());
-            place = true;
-        }
-    }
-    ouvreOutil(outil, place, Qt::BottomLeftCorner);
+// A section of the panel shown or hidden, the panel with it when it has nothing
+// else to show.
+void TForm2::basculeSection(QWidget& section) {
+    section.setVisible(section.isHidden());
+    if (panneau_->sectionMontree() == panneau_->isHidden()) montrePanneau(panneau_->sectionMontree());
 }
 
-// "Coups joués" shows or hides its window. It opens the first time over the board's
-// lower right corner, where the star has no hole, and where the player left it
-// after that.
+// "Coups joués" shows or hides its list in the panel.
 void TForm2::Button6Click() {
     commande([this] {
-        if (liste_->isVisible()) return (void)liste_->close();
-        ouvreOutil(*liste_, listePlacee_, Qt::BottomRightCorner);
+        basculeSection(*liste_);
         majListe();
     });
 }
 
-// "Analyse" shows or hides its window.
+// "Analyse" shows or hides its list in the panel.
 void TForm2::Button8Click() {
     commande([this] {
-        if (analyse_->isVisible()) return (void)analyse_->close();
-        placeACote(*analyse_, analysePlacee_);
+        basculeSection(*analyse_);
         majAnalyse();
     });
 }

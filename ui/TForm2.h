@@ -24,8 +24,9 @@ namespace dames {
 
 class TForm1;
 class dispositionJeu;
-class fenetreAnalyse;
+class listeAnalyse;
 class listeCoups;
+class panneauJeu;
 class vuePlateau;
 
 class TForm2 : public QWidget {
@@ -41,10 +42,11 @@ public:
     // The game's state, for tests and demonstrations that start from a given position.
     [[nodiscard]] partie& jeu() { return meneur_.jeu(); }
     [[nodiscard]] vuePlateau& plateau();
-    // The "Coups joués" window, shown or not.
+    // The panel beside the board, and its sections "Coups joués" and "Analyse",
+    // each shown or not.
+    [[nodiscard]] panneauJeu& panneau() { return *panneau_; }
     [[nodiscard]] listeCoups& liste() { return *liste_; }
-    // The "Analyse" window, shown or not.
-    [[nodiscard]] fenetreAnalyse& analyse() { return *analyse_; }
+    [[nodiscard]] listeAnalyse& analyse() { return *analyse_; }
     [[nodiscard]] boitesFenetre& boites() { return boites_; }
     // The factor the window's controls are drawn at: 1 at its size as drawn or larger.
     [[nodiscard]] double facteur() const;
@@ -99,10 +101,8 @@ private:
     void revientAuJeu();
     // The move of the "Analyse" row pointed at, on the board; nothing: the game's board.
     void montreCoupAnalyse(const std::optional<tcoup>& coup);
-    // A tool window of the game's opened, the first time over `coin` of the board,
-    // where the star has no hole, and where the player left it after that.
-    void ouvreOutil(QWidget& outil, bool& place, Qt::Corner coin);
-    void placeACote(QWidget& outil, bool& place);
+    void montrePanneau(bool montre);
+    void basculeSection(QWidget& section);
     void reflexionCommencee();
     void reflexionTerminee();
     void majCommandes();
@@ -112,10 +112,11 @@ private:
     dispositionJeu* disposition_ = nullptr;
     meneurDeJeu meneur_;
     boitesFenetre boites_;
+    panneauJeu* panneau_ = nullptr;
     listeCoups* liste_ = nullptr;
-    fenetreAnalyse* analyse_ = nullptr;
-    bool analysePlacee_ = false;
-    bool listePlacee_ = false;
+    listeAnalyse* analyse_ = nullptr;
+    // How far left the window moved to make room for the panel.
+    int decalagePanneau_ = 0;
 };
 
 }  // namespace dames

@@ -53,7 +53,9 @@ public:
     void lache();
     [[nodiscard]] bool glisseEnCours() const { return glisse_.has_value() && glisse_->point.has_value(); }
 
-    // Where the centre of `trou` lies in the view's pixels, as drawn now.
+    // Where a point of the board, in board pixels, lies in the view's pixels as
+    // drawn now; and the centre of `trou`.
+    [[nodiscard]] QPointF pointVue(QPointF plateau) const;
     [[nodiscard]] QPointF pointDuTrou(tcase trou) const;
 
     [[nodiscard]] QSize sizeHint() const override;

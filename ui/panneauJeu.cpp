@@ -1,0 +1,39 @@
+#include "panneauJeu.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "dispositionJeu.h"
+#include "fenetre.h"
+#include "listeAnalyse.h"
+#include "listeCoups.h"
+
+namespace dames {
+
+panneauJeu::panneauJeu(QWidget* parent)
+    : QWidget(parent), liste_(new listeCoups(this)), analyse_(new listeAnalyse(this)) {
+    setObjectName(QStringLiteral("Panneau"));
+    auto* disposition = new QVBoxLayout(this);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->addWidget(liste_, 1);
+    disposition->addWidget(analyse_, 1);
+    liste_->hide();
+    analyse_->hide();
+    regleFacteur(1);
+}
+
+bool panneauJeu::sectionMontree() const { return !liste_->isHidden() || !analyse_->isHidden(); }
+
+void panneauJeu::regleFacteur(double facteur) {
+    const int taille = std::max(1, static_cast<int>(std::lround(dispositionJeu::policePanneau * facteur)));
+    setFont(tahoma(taille));
+    for (QTreeView* vue : {&liste_->vue(), &analyse_->vue()}) vue->setIconSize(QSize(taille, taille));
+    // The margins shrink with the text, the rows keep room around it.
+    const int marge = std::max(2, taille / 3);
+    layout()->setSpacing(marge);
+}
+
+}  // namespace dames
