@@ -12,6 +12,7 @@
 
 #include "TForm1.h"
 #include "aideJeu.h"
+#include "barreChances.h"
 #include "dispositionJeu.h"
 #include "fichiersPartie.h"
 #include "fenetre.h"
@@ -33,6 +34,8 @@ constexpr int debutColonne = 882;
 // The panel beside the column, as drawn: its width, and its margin above and below.
 constexpr int largeurPanneau = 400;
 constexpr int margePanneau = 8;
+// The bar in the board's margin, as drawn: its left edge and width.
+const QRect placeBarre(4, 8, 24, 850);
 
 }  // namespace
 
@@ -49,6 +52,8 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
     panneau_->hide();
     liste_ = &panneau_->liste();
     analyse_ = &panneau_->analyse();
+    barre_ = new barreChances(this);
+    barre_->hide();
     ui_->Memo1->setMaximumBlockCount(lignesJournal);
 
     // Each control where the window was drawn; the caption reaches the window's
@@ -64,6 +69,7 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
         disposition_->ajoute(w, w->geometry());
     disposition_->ajoute(ui_->Button7, ui_->Button7->geometry(), true);
     disposition_->ajoutePanneau(panneau_, largeurPanneau, margePanneau);
+    disposition_->ajouteBarre(barre_, placeBarre);
     connect(disposition_, &dispositionJeu::facteurPanneauChange, panneau_, &panneauJeu::regleFacteur);
     panneau_->regleFacteur(dispositionJeu::facteurTextePanneau(disposition_->facteur()));
     resize(tailleForm2);
@@ -110,7 +116,8 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
             connect(raccourci, &QShortcut::activated, this, r.action);
         }
     }
-    ajouteAide(*this);
+    // The help leaves the board in sight.
+    ajouteAide(*this, [this] { return QRect(ui_->PaintBox1->mapToGlobal(QPoint(0, 0)), ui_->PaintBox1->size()); });
     // The moves played, as text, from the game window as from its list.
     auto* copier = new QShortcut(QKeySequence::Copy, this);
     connect(copier, &QShortcut::activated, this, [this] { copieCoups(meneur_.coupsJoues()); });
@@ -154,6 +161,7 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
     connect(&meneur_, &meneurDeJeu::reflexionTerminee, this, &TForm2::reflexionTerminee);
     connect(&meneur_, &meneurDeJeu::commandesChangees, this, &TForm2::majCommandes);
     connect(&meneur_, &meneurDeJeu::analyseChangee, this, &TForm2::majAnalyse);
+    connect(&meneur_, &meneurDeJeu::chancesConnues, this, &TForm2::majChances);
     majCommandes();
 }
 
@@ -182,6 +190,18 @@ void TForm2::dessinePlateau() {
     majCommandes();
     ui_->PaintBox1->montre(meneur_.scene());
     majListe();
+    majChances();
+}
+
+// The bar and the panel's line follow the position the board shows: a list's row
+// pointed at, or the game's now.
+void TForm2::majChances() {
+    if (panneau_->isHidden()) return;
+    const partie& p = meneur_.jeu();
+    const auto [tableau, joueur] = positionVue_.value_or(std::pair{p.tableau(), p.joueur()});
+    const std::optional<chancesPosition> c = meneur_.chancesDe(tableau, joueur);
+    barre_->montre(c);
+    panneau_->montreChances(c);
 }
 
 void TForm2::majListe() {
@@ -195,8 +215,14 @@ void TForm2::majAnalyse() {
 // The list's move drawn as the hint's is: in lime with a ring where it ends, on the
 // position it is a move of; framed when that is not the game's now.
 void TForm2::montreCoupAnalyse(const std::optional<tcoup>& coup) {
-    if (!coup || coup->nb_cases == 0) return ui_->PaintBox1->montreApercu(std::nullopt);
+    if (!coup || coup->nb_cases == 0) {
+        positionVue_.reset();
+        majChances();
+        return ui_->PaintBox1->montreApercu(std::nullopt);
+    }
     const etatAnalyse& a = meneur_.analyse();
+    positionVue_ = {coup->tableauApres, autreCote(a.camp)};
+    majChances();
     const bool ici = meneur_.analyseDuCoupAJouer();
     scenePlateau s = ici ? meneur_.scene() : scenePlateau{};
     if (!ici) s.tableau = a.tableau;
@@ -210,6 +236,9 @@ void TForm2::montrePositionListe(std::optional<int> numero) {
     const std::size_t joues = meneur_.coupsJoues().size();
     const std::optional<partie::etape> e =
         numero ? meneur_.jeu().positionApres(static_cast<std::size_t>(*numero)) : std::nullopt;
+    positionVue_.reset();
+    if (e) positionVue_ = {e->tableau, e->joueur};
+    majChances();
     if (!e || static_cast<std::size_t>(*numero) == joues) return ui_->PaintBox1->montreApercu(std::nullopt);
     scenePlateau s;
     s.tableau = e->tableau;
@@ -220,6 +249,8 @@ void TForm2::montrePositionListe(std::optional<int> numero) {
 
 void TForm2::revientAuJeu() {
     ui_->PaintBox1->montreApercu(std::nullopt);
+    positionVue_.reset();
+    majChances();
     liste_->oublieSelection();
     analyse_->oublieSelection();
 }
@@ -316,6 +347,8 @@ void TForm2::Button5Click() {
 void TForm2::montrePanneau(bool montre) {
     const int largeur = disposition_->largeurPanneau(disposition_->facteur());
     panneau_->setVisible(montre);
+    barre_->setVisible(montre);
+    majChances();
     // The window's least size follows at once, so that it may shrink.
     disposition_->activate();
     if (isMaximized() || isFullScreen()) return;

@@ -23,6 +23,7 @@ class TForm2;
 namespace dames {
 
 class TForm1;
+class barreChances;
 class dispositionJeu;
 class listeAnalyse;
 class listeCoups;
@@ -94,6 +95,7 @@ private:
     void commande(const std::function<void()>& action);
     void majListe();
     void majAnalyse();
+    void majChances();
     // The position after move `numero` of "Coups joués", on the board, framed;
     // nothing, or the game's own position: the game's board.
     void montrePositionListe(std::optional<int> numero);
@@ -115,6 +117,9 @@ private:
     panneauJeu* panneau_ = nullptr;
     listeCoups* liste_ = nullptr;
     listeAnalyse* analyse_ = nullptr;
+    barreChances* barre_ = nullptr;
+    // The position the board shows when it is not the game's: a list's row pointed at.
+    std::optional<std::pair<ttab, int>> positionVue_;
     // How far left the window moved to make room for the panel.
     int decalagePanneau_ = 0;
 };

@@ -6,6 +6,9 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <QLabel>
+
+#include "barreChances.h"
 #include "dispositionJeu.h"
 #include "fenetre.h"
 #include "listeAnalyse.h"
@@ -14,10 +17,13 @@
 namespace dames {
 
 panneauJeu::panneauJeu(QWidget* parent)
-    : QWidget(parent), liste_(new listeCoups(this)), analyse_(new listeAnalyse(this)) {
+    : QWidget(parent), chances_(new QLabel(this)), liste_(new listeCoups(this)), analyse_(new listeAnalyse(this)) {
     setObjectName(QStringLiteral("Panneau"));
+    chances_->setObjectName(QStringLiteral("Chances"));
+    chances_->setWordWrap(true);
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->addWidget(chances_);
     disposition->addWidget(liste_, 1);
     disposition->addWidget(analyse_, 1);
     liste_->hide();
@@ -26,6 +32,10 @@ panneauJeu::panneauJeu(QWidget* parent)
 }
 
 bool panneauJeu::sectionMontree() const { return !liste_->isHidden() || !analyse_->isHidden(); }
+
+void panneauJeu::montreChances(const std::optional<chancesPosition>& chances) {
+    chances_->setText(texteChances(chances));
+}
 
 void panneauJeu::regleFacteur(double facteur) {
     const int taille = std::max(1, static_cast<int>(std::lround(dispositionJeu::policePanneau * facteur)));
