@@ -178,6 +178,7 @@ double TForm2::facteur() const { return disposition_->facteur(); }
 
 void TForm2::commencePartie(const treglages& reglages) {
     revientAuJeu();
+    ui_->PaintBox1->montreCoordonnees(Form1_.coordonnees());
     meneur_.nouvellePartie(reglages);
     show();
 }
@@ -424,6 +425,7 @@ bool TForm2::ouvreFichier(const QString& chemin, boitesFenetre& boites) {
     boites_.fermeTout();
     ui_->PaintBox1->finitSauts();
     revientAuJeu();
+    ui_->PaintBox1->montreCoordonnees(Form1_.coordonnees());
     meneur_.chargePartie(*o.lue);
     Form1_.hide();
     show();

@@ -29,6 +29,11 @@ const QColor couleurCadreApercu(70, 110, 170);
 const QColor couleurFondApercu(210, 220, 235);
 constexpr double epaisseurCadreApercu = 6;
 constexpr double decalageOmbre = 4;
+// The rows' and columns' numbers: their height and the square each is centred in,
+// in board pixels.
+const QColor couleurReperes(80, 80, 80);
+constexpr int taillePoliceReperes = 17;
+constexpr double cadreRepere = 15;
 // At the top of a hop a marble is drawn a quarter larger, its shadow three times
 // as far: it is seen passing over the marble it jumps.
 constexpr double grossissementSaut = 0.25;
@@ -68,6 +73,11 @@ void vuePlateau::montreApercu(std::optional<scenePlateau> apercu, bool ailleurs)
     apercu_ = std::move(apercu);
     ailleurs_ = ailleurs;
     if (apercu_) glisse_.reset();
+    update();
+}
+
+void vuePlateau::montreCoordonnees(bool montrees) {
+    coordonnees_ = montrees;
     update();
 }
 
@@ -162,6 +172,17 @@ void vuePlateau::paintEvent(QPaintEvent*) {
         p.drawRoundedRect(QRectF(epaisseurCadreApercu, epaisseurCadreApercu, cotePlateau - 2 * epaisseurCadreApercu,
                                  cotePlateau - 2 * epaisseurCadreApercu),
                           20, 20);
+        p.setPen(Qt::NoPen);
+    }
+    // Step 0'. The rows and columns along the edge, where no hole lies.
+    if (coordonnees_) {
+        QFont police = font();
+        police.setPixelSize(taillePoliceReperes);
+        p.setFont(police);
+        p.setPen(couleurReperes);
+        for (const repere& r : reperesPlateau())
+            p.drawText(QRectF(r.x - cadreRepere, r.y - cadreRepere, 2 * cadreRepere, 2 * cadreRepere), Qt::AlignCenter,
+                       QString::fromStdString(r.texte));
         p.setPen(Qt::NoPen);
     }
     std::optional<scenePlateau::billeEnMain> enMain = scene.enMain;

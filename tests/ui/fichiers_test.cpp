@@ -62,16 +62,29 @@ TEST(ReglagesRetenus, TheNextLaunchOpensOnTheLastGamesChoices) {
         lance(f, "Button2", false, 1);
         f.Form2.close();
     }
+    EXPECT_FALSE(coordonneesRetenues(r.fichier)) << "not unless chosen";
+    {
+        fenetres f;
+        retientLesChoix(f.Form1, r.fichier);
+        f.de1<QCheckBox>("CheckBox2")->setChecked(true);
+        lance(f, "Button2", false, 1);
+        f.Form2.close();
+    }
     tirageEspion hasard{1};
     TForm1 Form1(reglagesRetenus(r.fichier));
+    Form1.regleCoordonnees(coordonneesRetenues(r.fichier));
     TForm2 Form2(hasard, Form1);
     Form2.regleSauts(0);
     Form1.show();
     EXPECT_EQ(Form1.reglages().profmax, 1);
     EXPECT_FALSE(Form1.reglages().commencer);
+    EXPECT_TRUE(Form1.coordonnees());
     QTest::mouseClick(Form1.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Form2.meneur().etat() != etatPartie::ordinateurJoue; }, 10000));
     EXPECT_EQ(Form2.meneur().coupsJoues().size(), 1u) << "the computer has moved first";
+    EXPECT_TRUE(Form2.plateau().coordonneesMontrees());
+    r.fichier.setValue(QStringLiteral("coordonnees"), QStringLiteral("oui"));
+    EXPECT_FALSE(coordonneesRetenues(r.fichier)) << "unreadable: not shown";
 }
 
 // The file dialogs of either window, answered as a player would: a file chosen.
