@@ -133,6 +133,11 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
     connect(analyse_, &listeAnalyse::analyseDemandee, this,
             [this] { commande([this] { meneur_.analyseLesCoups(); }); });
     connect(analyse_, &listeAnalyse::coupMontre, this, &TForm2::montreCoupAnalyse);
+    connect(analyse_, &listeAnalyse::ligneDemandee, this, &TForm2::demandeLigne);
+    connect(analyse_, &listeAnalyse::ligneMontree, this, &TForm2::montreLigne);
+    connect(&meneur_, &meneurDeJeu::ligneConnue, this, [this] {
+        if (ligneVoulue_ && ligneVoulue_->second == meneur_.analyse().tableau) demandeLigne(ligneVoulue_->first);
+    });
     connect(analyse_, &listeAnalyse::coupChoisi, this, [this](const tcoup& coup) {
         commande([this, coup] {
             ui_->PaintBox1->montreApercu(std::nullopt);
@@ -233,6 +238,40 @@ void TForm2::montreCoupAnalyse(const std::optional<tcoup>& coup) {
     ui_->PaintBox1->montreApercu(s, a.tableau != meneur_.jeu().tableau());
 }
 
+// The line after an Analyse row's move, from the search, under its row once known.
+void TForm2::demandeLigne(int indice) {
+    ligneVoulue_.reset();
+    const etatAnalyse& a = meneur_.analyse();
+    if (!a.classement) return;
+    for (const ligneAnalyse& l : a.classement->lignes) {
+        if (l.indice != indice || !l.notee) continue;
+        if (std::optional<std::vector<tcoup>> ligne = meneur_.ligneDe(a.camp, l.coup, l.valeur, a.profondeur))
+            return analyse_->montreLigne(indice, std::move(*ligne));
+        ligneVoulue_ = {indice, a.tableau};
+        return analyse_->ligneEnRecherche();
+    }
+}
+
+// A line on the board, `etape` of its moves played from `avant`: the last played
+// marked in yellow, the next in lime, and those still to come numbered where they
+// end; framed, as it is not the game's position.
+void TForm2::montreLigne(const ttab& avant, const std::vector<tcoup>& ligne, int etape) {
+    const auto k = static_cast<std::size_t>(std::clamp(etape, 0, static_cast<int>(ligne.size())));
+    scenePlateau s;
+    s.tableau = k == 0 ? avant : ligne[k - 1].tableauApres;
+    if (k > 0) s.dernierCoup = ligne[k - 1];
+    if (k < ligne.size()) s.chemin = ligne[k];
+    for (std::size_t i = k; i < ligne.size(); ++i) {
+        const tcoup& c = ligne[i];
+        s.numeros.emplace_back(c.cases[static_cast<std::size_t>(c.nb_cases - 1)], static_cast<int>(i + 1));
+    }
+    ui_->PaintBox1->montreApercu(s, true);
+    // The side to move after k moves of a line begun by the list's side.
+    const int camp = meneur_.analyse().camp;
+    positionVue_ = {s.tableau, k % 2 == 0 ? camp : autreCote(camp)};
+    majChances();
+}
+
 void TForm2::montrePositionListe(std::optional<int> numero) {
     const std::size_t joues = meneur_.coupsJoues().size();
     const std::optional<partie::etape> e =
@@ -249,6 +288,7 @@ void TForm2::montrePositionListe(std::optional<int> numero) {
 }
 
 void TForm2::revientAuJeu() {
+    ligneVoulue_.reset();
     ui_->PaintBox1->montreApercu(std::nullopt);
     positionVue_.reset();
     majChances();

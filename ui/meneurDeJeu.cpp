@@ -44,6 +44,11 @@ meneurDeJeu::meneurDeJeu(tirage& hasard, QObject* parent) : QObject(parent), has
     connect(&reflexion_, &reflexionOrdinateur::candidatNote, this, &meneurDeJeu::noteCandidat);
     connect(&analyseur_, &calculDeFond::valeurTrouvee, this, &meneurDeJeu::noteCandidat);
     connect(&chances_, &estimateurChances::estimee, this, &meneurDeJeu::chancesConnues);
+    connect(&lignes_, &chercheurLignes::ligneConnue, this, &meneurDeJeu::ligneConnue);
+}
+
+std::optional<std::vector<tcoup>> meneurDeJeu::ligneDe(int camp, const tcoup& coup, double valeur, int profondeur) {
+    return lignes_.ligne(camp, coup, valeur, profondeur);
 }
 
 // The quick search is the game's own, whatever scores the computer's candidates.
@@ -76,6 +81,7 @@ void meneurDeJeu::passeA(etatPartie vers) {
     if (vers == etatPartie::quittee) {
         aAnnoncer_ = 0;
         chances_.oublie();
+        lignes_.oublie();
     }
     etat_ = vers;
     // Step 3. The windows follow: the computer seen thinking or not, the commands.
@@ -120,7 +126,11 @@ void meneurDeJeu::chargePartie(const partieLue& lue) {
 }
 
 scenePlateau meneurDeJeu::sceneJouee() const {
-    return {partie_.tableau(), partie_.dernier_coup(), partie_.coupPrecedent(), {}, {}, 0, {}};
+    scenePlateau s;
+    s.tableau = partie_.tableau();
+    s.dernierCoup = partie_.dernier_coup();
+    s.coupPrecedent = partie_.coupPrecedent();
+    return s;
 }
 
 scenePlateau meneurDeJeu::scene() const {

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include "calculDeFond.h"
+#include "chercheurLignes.h"
 #include "choixCPU.h"
 #include "estimateurChances.h"
 #include "etatAnalyse.h"
@@ -69,7 +70,8 @@ public:
     // Threads of computer turns, hints and analyses not yet ended, abandoned ones
     // included.
     [[nodiscard]] int filsVivants() const {
-        return reflexion_.filsVivants() + conseil_.filsVivants() + analyseur_.filsVivants() + chances_.filsVivants();
+        return reflexion_.filsVivants() + conseil_.filsVivants() + analyseur_.filsVivants() + chances_.filsVivants() +
+               lignes_.filsVivants();
     }
     // The settings the game began with.
     [[nodiscard]] const treglages& reglages() const { return reglages_; }
@@ -108,6 +110,11 @@ public:
     // known; if they are not, a quick search is started, and chancesConnues tells
     // when it has found them.
     [[nodiscard]] std::optional<chancesPosition> chancesDe(const ttab& tableau, int joueur);
+    // The line the search expects after `coup`, a move of `camp` worth `valeur` at
+    // depth `profondeur` as a list shows it, if known; if not, its search is
+    // started, and ligneConnue tells when it has ended. Like the chances, a look-up
+    // that holds nothing of the game up: it runs whatever the game does.
+    std::optional<std::vector<tcoup>> ligneDe(int camp, const tcoup& coup, double valeur, int profondeur);
 
     // How the computer scores its candidates: the game's search unless a test says
     // otherwise.
@@ -205,6 +212,8 @@ signals:
     void analyseChangee();
     // Chances on positions of the game have become known.
     void chancesConnues();
+    // A line asked for has been found.
+    void ligneConnue();
 
 private:
     // The one place the state changes: what the state left was searching stops and
@@ -241,6 +250,7 @@ private:
     calculDeFond analyseur_;
     etatAnalyse analyse_;
     estimateurChances chances_;
+    chercheurLignes lignes_;
     int gagnant_ = 0;
     // The moves handed to a view that shows them hop by hop, not all landed yet;
     // and the win to announce once they have.

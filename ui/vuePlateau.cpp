@@ -34,6 +34,11 @@ constexpr double decalageOmbre = 4;
 const QColor couleurReperes(80, 80, 80);
 constexpr int taillePoliceReperes = 17;
 constexpr double cadreRepere = 15;
+// A line's numbered marks: a dark disc a little smaller than a marble, its number
+// in white.
+const QColor couleurNumero(40, 40, 40, 220);
+constexpr double rayonNumero = 11;
+constexpr int taillePoliceNumero = 14;
 // At the top of a hop a marble is drawn a quarter larger, its shadow three times
 // as far: it is seen passing over the marble it jumps.
 constexpr double grossissementSaut = 0.25;
@@ -215,7 +220,20 @@ void vuePlateau::paintEvent(QPaintEvent*) {
         const tposition c = getPosition(trou.ligne, trou.colonne);
         p.drawEllipse(QPointF(c.x, c.y), rayonAnneau, rayonAnneau);
     }
-    // Step 4. The marble in hand, over everything; lifted off the board, by its shadow.
+    // Step 4. The numbered marks, in order, a later one over an earlier.
+    for (const auto& [trou, numero] : scene.numeros) {
+        const tposition c = getPosition(trou.ligne, trou.colonne);
+        p.setPen(QPen(Qt::white, 1.5));
+        p.setBrush(couleurNumero);
+        p.drawEllipse(QPointF(c.x, c.y), rayonNumero, rayonNumero);
+        QFont police = font();
+        police.setPixelSize(taillePoliceNumero);
+        police.setBold(true);
+        p.setFont(police);
+        p.drawText(QRectF(c.x - rayonNumero, c.y - rayonNumero, 2 * rayonNumero, 2 * rayonNumero), Qt::AlignCenter,
+                   QString::number(numero));
+    }
+    // Step 5. The marble in hand, over everything; lifted off the board, by its shadow.
     if (enMain) {
         const QPointF point(enMain->point.x, enMain->point.y);
         const double rayon = boule2 * (1 + grossissementSaut * enMain->hauteur);
