@@ -2,6 +2,7 @@
 // window opens, the message boxes, the buttons' texts and the game's icon.
 #include <QProxyStyle>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QStyleOptionButton>
 #include <QStyleFactory>
 
@@ -108,9 +109,11 @@ TEST(Fenetres, EachButtonsTextFitsInsideItsButton) {
     std::vector<QAbstractButton*> boutons;
     for (QWidget* fenetre : {static_cast<QWidget*>(&f.Form1), static_cast<QWidget*>(&f.Form2)})
         for (QAbstractButton* b : fenetre->findChildren<QAbstractButton*>()) boutons.push_back(b);
-    ASSERT_EQ(boutons.size(), 17u);
+    ASSERT_EQ(boutons.size(), 20u);
     for (QAbstractButton* b : boutons) {
         SCOPED_TRACE(b->text().toStdString());
+        // The arrows that step through a line have no text, only the style's arrow.
+        if (qobject_cast<QToolButton*>(b) && b->text().isEmpty()) continue;
         const QStyle* style = b->style();
         const int texte = b->fontMetrics().horizontalAdvance(b->text());
         if (auto* bouton = qobject_cast<QPushButton*>(b)) {
