@@ -130,13 +130,23 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
     connect(&meneur_, &meneurDeJeu::sautsAFinir, ui_->PaintBox1, &vuePlateau::finitSauts);
     connect(ui_->PaintBox1, &vuePlateau::apercuQuitte, this, &TForm2::revientAuJeu);
     connect(liste_, &listeCoups::coupMontre, this, &TForm2::montrePositionListe);
+    connect(liste_, &listeCoups::positionDemandee, this, &TForm2::montrePositionApres);
+    connect(liste_, &listeCoups::etapeLigne, this, [this](int numero, int etape) { montreMeilleureLigne(numero, etape); });
+    connect(liste_, &listeCoups::revueDemandee, this,
+            [this](int profondeur) { commande([this, profondeur] { meneur_.revoitLaPartie(profondeur); }); });
+    connect(liste_, &listeCoups::revueArretee, this, [this] { commande([this] { meneur_.arreteRevue(); }); });
+    connect(&meneur_, &meneurDeJeu::revueChangee, this, [this] { liste_->montreRevue(meneur_.revue()); });
     connect(analyse_, &listeAnalyse::analyseDemandee, this,
             [this] { commande([this] { meneur_.analyseLesCoups(); }); });
     connect(analyse_, &listeAnalyse::coupMontre, this, &TForm2::montreCoupAnalyse);
     connect(analyse_, &listeAnalyse::ligneDemandee, this, &TForm2::demandeLigne);
-    connect(analyse_, &listeAnalyse::ligneMontree, this, &TForm2::montreLigne);
+    connect(analyse_, &listeAnalyse::ligneMontree, this,
+            [this](const ttab& avant, const std::vector<tcoup>& ligne, int etape) {
+                montreLigne(avant, ligne, etape, meneur_.analyse().camp);
+            });
     connect(&meneur_, &meneurDeJeu::ligneConnue, this, [this] {
         if (ligneVoulue_ && ligneVoulue_->second == meneur_.analyse().tableau) demandeLigne(ligneVoulue_->first);
+        if (ligneListeVoulue_) montreMeilleureLigne(*ligneListeVoulue_, liste_->etapeMontree());
     });
     connect(analyse_, &listeAnalyse::coupChoisi, this, [this](const tcoup& coup) {
         commande([this, coup] {
@@ -184,6 +194,7 @@ double TForm2::facteur() const { return disposition_->facteur(); }
 void TForm2::commencePartie(const treglages& reglages) {
     revientAuJeu();
     ui_->PaintBox1->montreCoordonnees(Form1_.coordonnees());
+    liste_->regleProfondeur(reglages.profmax);
     meneur_.nouvellePartie(reglages);
     show();
 }
@@ -255,7 +266,7 @@ void TForm2::demandeLigne(int indice) {
 // A line on the board, `etape` of its moves played from `avant`: the last played
 // marked in yellow, the next in lime, and those still to come numbered where they
 // end; framed, as it is not the game's position.
-void TForm2::montreLigne(const ttab& avant, const std::vector<tcoup>& ligne, int etape) {
+void TForm2::montreLigne(const ttab& avant, const std::vector<tcoup>& ligne, int etape, int camp) {
     const auto k = static_cast<std::size_t>(std::clamp(etape, 0, static_cast<int>(ligne.size())));
     scenePlateau s;
     s.tableau = k == 0 ? avant : ligne[k - 1].tableauApres;
@@ -266,13 +277,52 @@ void TForm2::montreLigne(const ttab& avant, const std::vector<tcoup>& ligne, int
         s.numeros.emplace_back(c.cases[static_cast<std::size_t>(c.nb_cases - 1)], static_cast<int>(i + 1));
     }
     ui_->PaintBox1->montreApercu(s, true);
-    // The side to move after k moves of a line begun by the list's side.
-    const int camp = meneur_.analyse().camp;
+    // The side to move after k moves of a line begun by `camp`.
     positionVue_ = {s.tableau, k % 2 == 0 ? camp : autreCote(camp)};
     majChances();
 }
 
+// A row of "Coups joués" pointed at: the best line of its position where the review
+// found its move wanting, else the position after it.
 void TForm2::montrePositionListe(std::optional<int> numero) {
+    ligneListeVoulue_.reset();
+    if (numero && montreMeilleureLigne(*numero, 0)) return;
+    montrePositionApres(numero);
+}
+
+// The best line of the position before move `numero`, `etape` moves of it played,
+// for a move the review graded below the best; once it is found, and meanwhile
+// the best move on that position. Whether the move is one of those.
+bool TForm2::montreMeilleureLigne(int numero, int etape) {
+    const std::optional<revuePartie>& r = meneur_.revue();
+    if (!r || numero < 1 || static_cast<std::size_t>(numero) > r->coups.size()) return false;
+    const revueCoup& c = r->coups[static_cast<std::size_t>(numero - 1)];
+    if (!c.valeur || c.jugement.grade == gradeCoup::meilleur || c.meilleur.nb_cases == 0 || !c.valeurMeilleur)
+        return false;
+    const std::optional<partie::etape> avant = meneur_.jeu().positionApres(static_cast<std::size_t>(numero - 1));
+    if (!avant) return false;
+    if (const std::optional<std::vector<tcoup>> ligne =
+            meneur_.ligneDe(c.coup.camp, c.meilleur, *c.valeurMeilleur, r->profondeur)) {
+        ligneListeVoulue_.reset();
+        const int k = std::clamp(etape, 0, static_cast<int>(ligne->size()));
+        liste_->regleEtape(k);
+        montreLigne(avant->tableau, *ligne, k, c.coup.camp);
+        return true;
+    }
+    ligneListeVoulue_ = numero;
+    scenePlateau s;
+    s.tableau = avant->tableau;
+    s.chemin = c.meilleur;
+    s.anneaux = {c.meilleur.cases[static_cast<std::size_t>(c.meilleur.nb_cases - 1)]};
+    ui_->PaintBox1->montreApercu(s, true);
+    positionVue_ = {avant->tableau, avant->joueur};
+    majChances();
+    return true;
+}
+
+// The position after move `numero` of the list, framed; nothing, or the game's
+// own position: the game's board.
+void TForm2::montrePositionApres(std::optional<int> numero) {
     const std::size_t joues = meneur_.coupsJoues().size();
     const std::optional<partie::etape> e =
         numero ? meneur_.jeu().positionApres(static_cast<std::size_t>(*numero)) : std::nullopt;
@@ -289,6 +339,7 @@ void TForm2::montrePositionListe(std::optional<int> numero) {
 
 void TForm2::revientAuJeu() {
     ligneVoulue_.reset();
+    ligneListeVoulue_.reset();
     ui_->PaintBox1->montreApercu(std::nullopt);
     positionVue_.reset();
     majChances();
@@ -306,6 +357,7 @@ void TForm2::majCommandes() {
     ui_->Button5->setEnabled(meneur_.peutRetablir());
     ui_->Button4->setEnabled(meneur_.peutConseiller());
     analyse_->permetAnalyse(meneur_.peutAnalyser());
+    liste_->permetRevue(meneur_.peutRevoir(), meneur_.revueEnCours());
 }
 
 // Each time it is shown, the window fits its screen, drawn smaller as a whole if
@@ -466,6 +518,7 @@ bool TForm2::ouvreFichier(const QString& chemin, boitesFenetre& boites) {
     ui_->PaintBox1->finitSauts();
     revientAuJeu();
     ui_->PaintBox1->montreCoordonnees(Form1_.coordonnees());
+    liste_->regleProfondeur(o.lue->reglages.profmax);
     meneur_.chargePartie(*o.lue);
     Form1_.hide();
     show();

@@ -104,7 +104,9 @@ private:
     // The move of the "Analyse" row pointed at, on the board; nothing: the game's board.
     void montreCoupAnalyse(const std::optional<tcoup>& coup);
     void demandeLigne(int indice);
-    void montreLigne(const ttab& avant, const std::vector<tcoup>& ligne, int etape);
+    void montreLigne(const ttab& avant, const std::vector<tcoup>& ligne, int etape, int camp);
+    bool montreMeilleureLigne(int numero, int etape);
+    void montrePositionApres(std::optional<int> numero);
     void montrePanneau(bool montre);
     void basculeSection(QWidget& section);
     void reflexionCommencee();
@@ -125,6 +127,8 @@ private:
     // The Analyse row whose line is searched: its move's place in the move list, and
     // the position the list is about.
     std::optional<std::pair<int, ttab>> ligneVoulue_;
+    // The row of "Coups joués" whose best line is searched.
+    std::optional<int> ligneListeVoulue_;
     // How far left the window moved to make room for the panel.
     int decalagePanneau_ = 0;
 };

@@ -25,17 +25,18 @@ bool transitionPermise(etatPartie de, etatPartie vers) {
     case e::quittee: return vers == e::humainJoue || vers == e::gagnee;
     case e::humainJoue:
         return vers == e::humainJoue || vers == e::conseil || vers == e::analyse || vers == e::ordinateurJoue ||
-               vers == e::gagnee;
+               vers == e::revue || vers == e::gagnee;
     case e::conseil:
     case e::analyse: return vers == e::humainJoue;
     case e::ordinateurJoue: return vers == e::humainJoue || vers == e::gagnee;
-    case e::gagnee: return vers == e::humainJoue;
+    case e::revue: return vers == e::humainJoue || vers == e::gagnee;
+    case e::gagnee: return vers == e::humainJoue || vers == e::revue;
     }
     return false;
 }
 
 meneurDeJeu::meneurDeJeu(tirage& hasard, QObject* parent) : QObject(parent), hasard_(hasard) {
-    for (calculDeFond* c : std::initializer_list<calculDeFond*>{&reflexion_, &conseil_, &analyseur_}) {
+    for (calculDeFond* c : std::initializer_list<calculDeFond*>{&reflexion_, &conseil_, &analyseur_, &revueur_}) {
         connect(c, &calculDeFond::progression, this, &meneurDeJeu::progression);
         connect(c, &calculDeFond::partFaite, this, &meneurDeJeu::partFaite);
     }
@@ -71,13 +72,15 @@ void meneurDeJeu::passeA(etatPartie vers) {
             }
             break;
         case etatPartie::ordinateurJoue: reflexion_.abandonne(); break;
+        case etatPartie::revue: revueur_.abandonne(); break;
         case etatPartie::quittee:
         case etatPartie::humainJoue:
         case etatPartie::gagnee: break;
         }
     }
-    // Step 2. Leaving the end: the win is no more. A game left announces nothing.
-    if (vers != etatPartie::gagnee) gagnant_ = 0;
+    // Step 2. The win taken back, or the game left: it is no more, and a game left
+    // announces nothing. A review keeps it.
+    if (vers == etatPartie::humainJoue || vers == etatPartie::quittee) gagnant_ = 0;
     if (vers == etatPartie::quittee) {
         aAnnoncer_ = 0;
         chances_.oublie();
@@ -98,6 +101,7 @@ void meneurDeJeu::arreteRecherche() {
 void meneurDeJeu::nouvellePartie(const treglages& reglages) {
     passeA(etatPartie::quittee);
     videAnalyse();
+    oublieRevue();
     reglages_ = reglages;
     partie_.commencePar(reglages_.premierJoueur());
     partie_.nouvellePartie();
@@ -111,6 +115,7 @@ void meneurDeJeu::recommence() { nouvellePartie(reglages_); }
 void meneurDeJeu::chargePartie(const partieLue& lue) {
     passeA(etatPartie::quittee);
     videAnalyse();
+    oublieRevue();
     reglages_ = lue.reglages;
     partie_ = lue.jeu;
     // The file's game was over when it was written: its win is not news.
@@ -172,6 +177,10 @@ bool meneurDeJeu::partieEntamee() const {
 
 bool meneurDeJeu::peutConseiller() const { return etat_ == etatPartie::humainJoue && peutJouer(); }
 
+bool meneurDeJeu::peutRevoir() const {
+    return (etat_ == etatPartie::humainJoue || etat_ == etatPartie::gagnee) && !partie_.coupsJoues().empty();
+}
+
 bool meneurDeJeu::peutAnalyser() const { return peutConseiller(); }
 
 bool meneurDeJeu::analyseDuCoupAJouer() const {
@@ -226,6 +235,7 @@ void meneurDeJeu::billeLachee(tcase depart, std::optional<tcase> arrivee) {
 void meneurDeJeu::annule() {
     if (!peutAnnuler()) return;
     arreteRecherche();
+    arreteRevue();
     partie_.videChemin();
     publie();
 }
@@ -243,6 +253,7 @@ void meneurDeJeu::reprend() {
     // A turn dropped has no reply to play again, and a redo never searches: the
     // person's move taken back with it is not played again either.
     if (tourAbandonne) partie_.oublieCoupsRepris();
+    oublieRevue();
     emit commandesChangees();
     publie();
 }
@@ -258,6 +269,7 @@ void meneurDeJeu::retablit() {
         partie_.retablit();
         montreCoup({avant, partie_.dernier_coup()});
     } while (reglages_.mode && partie_.joueur() != reglages_.couleur_humain && partie_.peutRetablir());
+    oublieRevue();
     emit commandesChangees();
     publie();
     finSiGagne();
@@ -333,6 +345,35 @@ void meneurDeJeu::noteCandidat(int indice, double valeur) {
     emit analyseChangee();
 }
 
+void meneurDeJeu::revoitLaPartie(int profondeur) {
+    if (!peutRevoir()) return;
+    apresRevue_ = etat_;
+    passeA(etatPartie::revue);
+    revueur_.lance<revuePartie>(
+        [jeu = partie_, profondeur, evaluer = evaluer_](const suiviTour& suivi) {
+            return revoir(jeu, profondeur, evaluer, suivi);
+        },
+        [this](std::optional<revuePartie> r) { recoitRevue(std::move(r)); });
+}
+
+void meneurDeJeu::arreteRevue() {
+    if (etat_ == etatPartie::revue) passeA(apresRevue_);
+}
+
+void meneurDeJeu::recoitRevue(std::optional<revuePartie> revue) {
+    if (etat_ != etatPartie::revue) return;
+    revue_ = std::move(revue);
+    if (revue_) chances_.retientRevue(*revue_, partie_);
+    passeA(apresRevue_);
+    emit revueChangee();
+}
+
+void meneurDeJeu::oublieRevue() {
+    if (!revue_) return;
+    revue_.reset();
+    emit revueChangee();
+}
+
 void meneurDeJeu::entreChemin(const tcoup& chemin) {
     if (!analyseDuCoupAJouer()) return;
     if (etat_ == etatPartie::conseil) passeA(etatPartie::humainJoue);
@@ -354,6 +395,7 @@ void meneurDeJeu::joueChemin(bool montrer) {
     }
     // The list of the position before the move is left behind.
     if (analyse_.quoi == etatAnalyse::sujet::coupsDuJoueur) videAnalyse();
+    oublieRevue();
     if (montrer) montreCoup({avant, partie_.dernier_coup()});
     publie();
     if (finSiGagne()) return;
@@ -395,6 +437,7 @@ void meneurDeJeu::recoitNotes(const notesTour& notes) {
     emit legendesOrdinateur(QString::fromStdString(tour.texteCoup), QString::fromStdString(tour.texteValeur));
     const scenePlateau avant = sceneJouee();
     partie_.appliqueTourCPU(tour, reglages_.couleur_humain);
+    oublieRevue();
     montreCoup({avant, tour.coup});
     if (finSiGagne()) return;
     passeA(etatPartie::humainJoue);

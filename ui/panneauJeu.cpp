@@ -41,6 +41,7 @@ void panneauJeu::regleFacteur(double facteur) {
     const int taille = std::max(1, static_cast<int>(std::lround(dispositionJeu::policePanneau * facteur)));
     setFont(tahoma(taille));
     for (QTreeView* vue : {&liste_->vue(), &analyse_->vue()}) vue->setIconSize(QSize(taille, taille));
+    elargitBoutons(*this);
     // The margins shrink with the text, the rows keep room around it.
     const int marge = std::max(2, taille / 3);
     layout()->setSpacing(marge);

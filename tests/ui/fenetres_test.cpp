@@ -106,10 +106,14 @@ TEST(Fenetres, MessageBoxIsPlainAndWideEnoughForItsTitle) {
 // of margin inside its button.
 TEST(Fenetres, EachButtonsTextFitsInsideItsButton) {
     fenetres f;
+    // The panel's buttons as it lays them out.
+    lance(f, "Button1", true);
+    touche(f, Qt::Key_L);
+    touche(f, Qt::Key_A);
     std::vector<QAbstractButton*> boutons;
     for (QWidget* fenetre : {static_cast<QWidget*>(&f.Form1), static_cast<QWidget*>(&f.Form2)})
         for (QAbstractButton* b : fenetre->findChildren<QAbstractButton*>()) boutons.push_back(b);
-    ASSERT_EQ(boutons.size(), 20u);
+    ASSERT_EQ(boutons.size(), 21u);
     for (QAbstractButton* b : boutons) {
         SCOPED_TRACE(b->text().toStdString());
         // The arrows that step through a line have no text, only the style's arrow.
