@@ -32,13 +32,13 @@ QColor couleurGrade(gradeCoup grade) {
 
 grapheChances::grapheChances(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Graphe"));
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     setToolTip(QStringLiteral("Les chances des bleus après chaque coup ; un clic montre la position après ce coup"));
 }
 
 QSize grapheChances::sizeHint() const { return {200, 4 * fontMetrics().height()}; }
 
-QSize grapheChances::minimumSizeHint() const { return {60, 3 * fontMetrics().height()}; }
+QSize grapheChances::minimumSizeHint() const { return {60, 2 * fontMetrics().height()}; }
 
 void grapheChances::montre(std::vector<point> points) {
     points_ = std::move(points);

@@ -44,7 +44,6 @@ QString texteComptes(const revuePartie& revue) {
 
 listeCoups::listeCoups(QWidget* parent)
     : QWidget(parent),
-      titre_(new QLabel(QStringLiteral("Coups joués"), this)),
       vue_(new QTreeView(this)),
       profondeur_(new saisieEntier(this)),
       revoir_(new QPushButton(QStringLiteral("Revoir la partie"), this)),
@@ -52,9 +51,6 @@ listeCoups::listeCoups(QWidget* parent)
       comptes_(new QLabel(this)) {
     setObjectName(QStringLiteral("CoupsJoues"));
     setWindowTitle(QStringLiteral("Coups joués"));
-    QFont gras = titre_->font();
-    gras.setBold(true);
-    titre_->setFont(gras);
     vue_->setObjectName(QStringLiteral("Liste"));
     vue_->setModel(&modele_);
     vue_->setRootIsDecorated(false);
@@ -128,21 +124,19 @@ listeCoups::listeCoups(QWidget* parent)
         emit positionDemandee(numero);
     });
 
-    // Its title and its buttons on few lines, so that rows have the room.
+    // Its commands on one line above the list, so that rows have the room: the
+    // panel's button, in the column, names it.
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
     auto* entete = new QHBoxLayout;
-    entete->addWidget(titre_, 1);
-    entete->addWidget(bouton);
-    disposition->addLayout(entete);
-    auto* revue = new QHBoxLayout;
     auto* etiquette = new QLabel(QStringLiteral("Profondeur :"), this);
     etiquette->setBuddy(profondeur_);
-    revue->addWidget(etiquette);
-    revue->addWidget(profondeur_);
-    revue->addStretch(1);
-    revue->addWidget(revoir_);
-    disposition->addLayout(revue);
+    entete->addWidget(etiquette);
+    entete->addWidget(profondeur_);
+    entete->addWidget(revoir_);
+    entete->addStretch(1);
+    entete->addWidget(bouton);
+    disposition->addLayout(entete);
     disposition->addWidget(vue_, 1);
     disposition->addWidget(graphe_);
     disposition->addWidget(comptes_);

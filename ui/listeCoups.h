@@ -82,7 +82,6 @@ protected:
 
 private:
     modeleCoups modele_;
-    QLabel* titre_;
     QTreeView* vue_;
     saisieEntier* profondeur_;
     QPushButton* revoir_;
