@@ -113,9 +113,9 @@ int main(int argc, char* argv[]) {
         return Form2.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
     }
     if (revue) {
-        // At depth 2 against the computer, eight moves of blue's pushing forward,
-        // the first of them a shuffle; the review at depth 2; the first move that
-        // cost chances pointed at, its best line on the board.
+        // At depth 2 against the computer, eight moves of blue's, a step then each
+        // the move that brings a marble furthest; the review at depth 2; the first
+        // move that cost chances pointed at, its best line on the board.
         Form1.findChild<QCheckBox*>(QStringLiteral("CheckBox2"))->setChecked(true);
         Form1.findChild<QSpinBox*>(QStringLiteral("SpinEdit1"))->setValue(2);
         QTest::mouseClick(Form1.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);

@@ -236,7 +236,8 @@ TEST(Fenetres, F1InEitherWindowShowsHowToPlay) {
         EXPECT_TRUE(aide->isVisible());
         EXPECT_EQ(aide->windowTitle(), QStringLiteral("Comment jouer"));
         const QString texte = aide->findChild<QTextBrowser*>()->toPlainText();
-        for (const char* mot : {"Coup terminé", "Annuler", "Reprendre", "Conseil", "anneau", "glisser"})
+        for (const char* mot : {"Coup terminé", "Annuler", "Reprendre", "Conseil", "anneau", "glisser", "panneau",
+                                "Revoir la partie", "Coordonnées", "Ligne"})
             EXPECT_TRUE(texte.contains(QString::fromUtf8(mot))) << mot;
         EXPECT_TRUE(fenetre->isVisible());
         aide->close();
