@@ -78,15 +78,8 @@ listeAnalyse::listeAnalyse(QWidget* parent)
     vue_->setObjectName(QStringLiteral("Coups"));
     vue_->setModel(&modele_);
     vue_->setItemDelegate(new delegueAnalyse(vue_));
-    vue_->setRootIsDecorated(false);
+    regleListe(*vue_);
     vue_->setExpandsOnDoubleClick(false);
-    // Its height is what the panel shares out, whatever its rows would like.
-    vue_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-    vue_->setUniformRowHeights(true);
-    vue_->setItemsExpandable(false);
-    vue_->setAllColumnsShowFocus(true);
-    vue_->setSelectionMode(QAbstractItemView::SingleSelection);
-    vue_->setSelectionBehavior(QAbstractItemView::SelectRows);
     vue_->header()->setStretchLastSection(false);
     vue_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     analyser_->setObjectName(QStringLiteral("Analyser"));

@@ -53,15 +53,8 @@ listeCoups::listeCoups(QWidget* parent)
     setWindowTitle(QStringLiteral("Coups joués"));
     vue_->setObjectName(QStringLiteral("Liste"));
     vue_->setModel(&modele_);
-    vue_->setRootIsDecorated(false);
-    // Its height is what the panel shares out, whatever its rows would like.
-    vue_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-    vue_->setUniformRowHeights(true);
-    vue_->setItemsExpandable(false);
-    vue_->setAllColumnsShowFocus(true);
     // A row chosen shows the position after its move; the whole list is copied.
-    vue_->setSelectionMode(QAbstractItemView::SingleSelection);
-    vue_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    regleListe(*vue_);
     connect(vue_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         etape_ = 0;
         const std::optional<int> i = ligneChoisie(*vue_);
