@@ -191,6 +191,30 @@ TEST(Analyse, TheSideToMovesMovesValuedOnRequestAsTheHintDoes) {
     EXPECT_EQ(tirages, 2) << "the computer's own turn draws as ever";
 }
 
+// A candidate whose search failed reads "non évaluée", ranked after every move
+// valued, with no value, chances or grade of its own; the turn tells it in a box.
+TEST(Analyse, ACandidateWhoseSearchFailedReadsNonEvaluee) {
+    const evaluateurCandidats premierEchoue = [](const std::vector<ttab>& apres, int prof, const suiviTour& suivi) {
+        std::vector<std::optional<double>> v = valeursDuJeu(apres, prof, suivi);
+        v.front().reset();
+        return v;
+    };
+    fenetres f;
+    boites b(f);
+    f.Form2.meneur().utiliseEvaluateur(premierEchoue);
+    lance(f, "Button2", false, 1);
+    ASSERT_TRUE(attendOrdinateur(f));
+    ouvre(f);
+    const std::vector<ligneVue> v = vues(f);
+    ASSERT_FALSE(v.empty());
+    const QString premier = QString::fromStdString(coup2String(coupsPossibles(tableauDepart(), rouge).coups.front()));
+    EXPECT_EQ(v.back().coup, premier) << "ranked last";
+    EXPECT_EQ(v.back().mots, QStringLiteral("non évaluée"));
+    EXPECT_EQ(v.back().valeur, QStringLiteral("—"));
+    EXPECT_TRUE(v.back().chances.isEmpty());
+    EXPECT_EQ(b.textes.size(), 1u) << "the turn's own box, as ever";
+}
+
 // On request the line the search expects after a row's move comes under the row,
 // and the board steps through it: numbered marks where the moves still to come
 // end, the last played in yellow, the next in lime, on positions not the game's.
