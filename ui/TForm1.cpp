@@ -42,6 +42,10 @@ QString bulleDifficulte(int difficulte) {
     return debut + QStringLiteral("joue son meilleur coup %1 fois sur 100, sinon le deuxième meilleur.").arg(chances);
 }
 
+const QString bulleCoordonnees = QStringLiteral(
+    "Écrire les numéros des rangées et des colonnes le long du bord du plateau,\n"
+    "comme les listes écrivent les trous : (13,5) est la rangée 13, colonne 5.");
+
 const QString bulleCommencer = QStringLiteral(
     "Qui joue le premier coup, contre l'ordinateur comme entre deux joueurs :\n"
     "cochée, les bleus ; décochée, les rouges.\nContre l'ordinateur, vous jouez les bleus.");
@@ -72,6 +76,7 @@ TForm1::TForm1(const treglages& reglages, QWidget* parent)
 
     // Each choice tells what it means when the pointer rests on it.
     ui_->CheckBox1->setToolTip(bulleCommencer);
+    ui_->CheckBox2->setToolTip(bulleCoordonnees);
     auto profondeur = [this](int p) { ui_->SpinEdit1->setToolTip(bulleProfondeur(p)); };
     connect(ui_->SpinEdit1, &QSpinBox::valueChanged, this, profondeur);
     auto difficulte = [this](int d) {
@@ -124,6 +129,10 @@ void TForm1::retiensDossier(const std::string& dossier) {
     dossierFichiers_ = dossier;
     emit dossierChange(dossier);
 }
+
+bool TForm1::coordonnees() const { return ui_->CheckBox2->isChecked(); }
+
+void TForm1::regleCoordonnees(bool montrees) { ui_->CheckBox2->setChecked(montrees); }
 
 treglages TForm1::reglages() const {
     treglages r;

@@ -1,13 +1,14 @@
 // The start window's choices kept from one launch to the next, where the desktop
 // keeps a program's settings (the XDG configuration folder): the depth, the
-// difficulty and "Commencer" of the last game begun, and the folder the file
-// dialogs last used. The file is a short text the game reads and writes itself,
+// difficulty, "Commencer" and "Coordonnées" of the last game begun, and the folder
+// the file dialogs last used. The file is a short text the game reads and writes itself,
 // through the checks every file of the game's goes through:
 //
 //   [General]
 //   profondeur=2
 //   difficulte=100
 //   commencer=true
+//   coordonnees=false
 //   dossier=/home/léa/Parties
 #pragma once
 
@@ -26,6 +27,8 @@ struct choixRetenus {
     // As the system spells it, its bytes written \xNN in the file where they are no
     // UTF-8; empty: none yet, the home folder.
     std::string dossier;
+    // The board writes its rows and columns along its edge: not unless chosen.
+    bool coordonnees = false;
 };
 
 // Past this many bytes a settings file is none of the game's: it is ignored, and

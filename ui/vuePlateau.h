@@ -39,7 +39,8 @@ public:
     // there included, in milliseconds; 0 shows every move at once.
     void regleSauts(int msParAtterrissage);
     // Shows `coup` hop by hop once the moves already hopping have landed, then the
-    // scene; nothing when the hops are off.
+    // scene. With the hops off it has landed at once, and says so unless moves
+    // before it still hop.
     void montreSauts(const sautsCoup& coup);
     // Ends the hops under way at once: the scene is drawn.
     void finitSauts();
@@ -52,7 +53,13 @@ public:
     void lache();
     [[nodiscard]] bool glisseEnCours() const { return glisse_.has_value() && glisse_->point.has_value(); }
 
-    // Where the centre of `trou` lies in the view's pixels, as drawn now.
+    // Whether the rows and columns are written along the board's edge.
+    void montreCoordonnees(bool montrees);
+    [[nodiscard]] bool coordonneesMontrees() const { return coordonnees_; }
+
+    // Where a point of the board, in board pixels, lies in the view's pixels as
+    // drawn now; and the centre of `trou`.
+    [[nodiscard]] QPointF pointVue(QPointF plateau) const;
     [[nodiscard]] QPointF pointDuTrou(tcase trou) const;
 
     [[nodiscard]] QSize sizeHint() const override;
@@ -63,7 +70,8 @@ signals:
     // A marble picked up on `depart`, dragged, and let go over `arrivee`, or off
     // every hole.
     void billeLachee(dames::tcase depart, std::optional<dames::tcase> arrivee);
-    // The last move hopping has landed, or the hops were ended.
+    // The last move hopping has landed, or the hops were ended; or a move was
+    // shown where it ends at once.
     void sautsFinis();
     // A press on the board took the board looked at away.
     void apercuQuitte();
@@ -92,6 +100,7 @@ private:
     std::optional<scenePlateau> image_;
     std::optional<scenePlateau> apercu_;
     bool ailleurs_ = false;
+    bool coordonnees_ = false;
     // A marble under the left button: where the button went down, in the view's
     // pixels, and once the pointer has gone further than a shaky click would (the
     // desktop's drag distance), where it is now, in board pixels.
