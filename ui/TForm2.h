@@ -1,6 +1,6 @@
 // The game window: the board, the turn caption, "Coup terminé", "Annuler",
-// "Reprendre", "Rétablir", "Conseil", "Coups joués" and "Nouvelle partie", each
-// with its key. It shows the game that its turn flow (meneurDeJeu) runs, the moves
+// "Reprendre", "Rétablir", "Conseil", "Joue maintenant", "Coups joués" and
+// "Nouvelle partie", each with its key. It shows the game that its turn flow (meneurDeJeu) runs, the moves
 // hop by hop, and passes the clicks and keys on; its message boxes never hold the
 // game up.
 #pragma once
@@ -66,6 +66,8 @@ public slots:
     void Button8Click();
     void Button9Click();
     void Button10Click();
+    // "Joue maintenant", during the computer's turn.
+    void Button11Click();
     // Opens the game saved at `chemin` in place of the one under way, and shows it;
     // a file that is no game is told in `boites`, the boxes of the window that asked,
     // and nothing changes. Whether it opened.

@@ -13,6 +13,7 @@ namespace {
 const QString cleProfondeur = QStringLiteral("profondeur");
 const QString cleDifficulte = QStringLiteral("difficulte");
 const QString cleCommencer = QStringLiteral("commencer");
+const QString cleReflechir = QStringLiteral("reflechir");
 
 // A whole number in [minimum, maximum] written as such, or nothing.
 std::optional<int> entier(const QSettings& s, const QString& cle, int minimum, int maximum) {
@@ -40,6 +41,7 @@ treglages reglagesRetenus(const QSettings& s) {
     r.profmax = entier(s, cleProfondeur, 1, 10).value_or(r.profmax);
     r.difficulte = entier(s, cleDifficulte, 0, 100).value_or(r.difficulte);
     r.commencer = booleen(s, cleCommencer).value_or(r.commencer);
+    r.reflechir = booleen(s, cleReflechir).value_or(r.reflechir);
     return r;
 }
 
@@ -47,6 +49,7 @@ void retiensReglages(QSettings& s, const treglages& r) {
     s.setValue(cleProfondeur, r.profmax);
     s.setValue(cleDifficulte, r.difficulte);
     s.setValue(cleCommencer, r.commencer);
+    s.setValue(cleReflechir, r.reflechir);
     s.sync();
 }
 

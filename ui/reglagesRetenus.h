@@ -1,6 +1,6 @@
 // The start window's choices kept from one launch to the next, where the desktop
 // keeps a program's settings (the XDG configuration folder): the depth, the
-// difficulty and "Commencer" of the last game begun.
+// difficulty, "Commencer" and "Réfléchir pendant mon tour" of the last game begun.
 #pragma once
 
 #include <memory>

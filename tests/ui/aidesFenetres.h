@@ -66,9 +66,11 @@ struct fenetres {
     TForm2 Form2{hasard, Form1};
 
     // The moves appear at once, as the game's option turns the hops off; a test of
-    // the hops turns them on again.
+    // the hops turns them on again. The computer thinks only on its own turns, as
+    // when "Réfléchir pendant mon tour" is unticked: a test of thinking ahead ticks it.
     fenetres() {
         Form2.regleSauts(0);
+        Form1.findChild<QCheckBox*>(QStringLiteral("CheckBox2"))->setChecked(false);
         Form1.show();
     }
 

@@ -24,7 +24,9 @@ TEST(FenetreDepart, OpensWithItsDefaults) {
     EXPECT_EQ(f.de1<QLabel>("Label1")->text(), QStringLiteral("Difficulté :  100 %"));
     EXPECT_EQ(f.de1<QSpinBox>("SpinEdit1")->value(), 2);
     EXPECT_TRUE(f.de1<QCheckBox>("CheckBox1")->isChecked());
-    EXPECT_EQ(f.Form1.reglages(), treglages{}) << "one set of defaults";
+    const TForm1 neuve;
+    EXPECT_TRUE(neuve.findChild<QCheckBox*>(QStringLiteral("CheckBox2"))->isChecked());
+    EXPECT_EQ(neuve.reglages(), treglages{}) << "one set of defaults";
 }
 
 // The controls open on the settings given, the difficulty's label with them.

@@ -17,6 +17,7 @@ inline const char* nom(etatPartie e) {
     switch (e) {
     case etatPartie::quittee: return "quittee";
     case etatPartie::humainJoue: return "humainJoue";
+    case etatPartie::penseAvance: return "penseAvance";
     case etatPartie::conseil: return "conseil";
     case etatPartie::analyse: return "analyse";
     case etatPartie::ordinateurJoue: return "ordinateurJoue";
@@ -56,11 +57,13 @@ struct banc {
     }
     // The states gone through since the last call.
     std::vector<etatPartie> suite() { return std::exchange(etats, {etats.back()}); }
-    void commence(bool contreOrdinateur, bool bleuCommence, int profondeur = 1) {
+    // Thinking on the person's time only where a test asks for it.
+    void commence(bool contreOrdinateur, bool bleuCommence, int profondeur = 1, bool reflechir = false) {
         treglages r;
         r.mode = contreOrdinateur;
         r.commencer = bleuCommence;
         r.profmax = profondeur;
+        r.reflechir = reflechir;
         m.nouvellePartie(r);
     }
     void joue(std::initializer_list<std::pair<int, int>> trous) {
