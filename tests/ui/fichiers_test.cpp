@@ -32,15 +32,22 @@ TEST(ReglagesRetenus, EachValueOrItsDefaultAlone) {
         std::vector<std::pair<const char*, const char*>> valeurs;
         int profmax, difficulte;
         bool commencer;
+        bool reflechir = true;
     };
     const cas table[] = {
         {"nothing kept", {}, 2, 100, true},
-        {"all kept", {{"profondeur", "6"}, {"difficulte", "37"}, {"commencer", "false"}}, 6, 37, false},
+        {"all kept",
+         {{"profondeur", "6"}, {"difficulte", "37"}, {"commencer", "false"}, {"reflechir", "false"}},
+         6,
+         37,
+         false,
+         false},
         {"depth out of range", {{"profondeur", "11"}, {"difficulte", "37"}}, 2, 37, true},
         {"depth no number", {{"profondeur", "six"}, {"commencer", "false"}}, 2, 100, false},
         {"difficulty below 0", {{"profondeur", "1"}, {"difficulte", "-1"}}, 1, 100, true},
         {"difficulty a fraction", {{"difficulte", "50.5"}}, 2, 100, true},
         {"commencer unreadable", {{"profondeur", "10"}, {"commencer", "peut-être"}}, 10, 100, true},
+        {"thinking ahead unreadable", {{"reflechir", "oui"}, {"commencer", "false"}}, 2, 100, false, true},
     };
     for (const cas& c : table) {
         SCOPED_TRACE(c.nom);
@@ -50,6 +57,7 @@ TEST(ReglagesRetenus, EachValueOrItsDefaultAlone) {
         EXPECT_EQ(lus.profmax, c.profmax);
         EXPECT_EQ(lus.difficulte, c.difficulte);
         EXPECT_EQ(lus.commencer, c.commencer);
+        EXPECT_EQ(lus.reflechir, c.reflechir);
     }
 }
 
@@ -70,6 +78,7 @@ TEST(ReglagesRetenus, TheNextLaunchOpensOnTheLastGamesChoices) {
     Form1.show();
     EXPECT_EQ(Form1.reglages().profmax, 1);
     EXPECT_FALSE(Form1.reglages().commencer);
+    EXPECT_FALSE(Form1.reglages().reflechir);
     QTest::mouseClick(Form1.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Form2.meneur().etat() != etatPartie::ordinateurJoue; }, 10000));
     EXPECT_EQ(Form2.meneur().coupsJoues().size(), 1u) << "the computer has moved first";
@@ -168,6 +177,7 @@ TEST(Fichiers, AgainstTheComputerTheGameGoesOnAsTheMovesSay) {
     EXPECT_EQ(coup2String(p.dernier_coup()), coup2String(avant.dernier_coup()));
     EXPECT_EQ(coup2String(p.coupPrecedent()), "(13,4)(12,4)");
     EXPECT_TRUE(f.Form2.meneur().reglages().mode);
+    EXPECT_FALSE(f.Form2.meneur().reglages().reflechir) << "thinking ahead as the start window has it, not the file";
     EXPECT_EQ(f.Form2.meneur().etat(), etatPartie::humainJoue);
 }
 
