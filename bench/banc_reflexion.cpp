@@ -4,14 +4,19 @@
 // before each move sampled the person thinks for a few seconds on the clock, then
 // plays the game's move, and the wait for the reply at the game's depth is timed,
 // with the computer thinking ahead meanwhile and without. Every reply thought
-// ahead is checked against the turn's own log. --ranking tells how often the
-// thinking's order puts the person's move first, by the depth it ranks at.
+// ahead is checked against the turn's own log. Beside them, the floor: the wait
+// had the thinking known the person's move. --ranking tells how often the
+// thinking's order puts the person's move first, by the depth it ranks at;
+// --stops how soon the thinking ends once the person plays a move it has not
+// begun, which is all a reply searched afresh can lose to it.
 #include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "attenteReponse.h"
@@ -32,6 +37,7 @@ struct options {
     int pas = 10;      // half-moves between two sampled
     int fils = 2;
     bool classement = false;  // the ranking's hits instead of the waits
+    bool arrets = false;      // the thinking's stops instead of the waits
     int limite = 0;           // moves sampled at most; 0: all
 };
 
@@ -43,7 +49,8 @@ constexpr const char* aide =
     "  the games SEED (default 101,102,103,104) from HALFMOVE (10) every HALFMOVES (10), at most N\n"
     "  of them, each turn on N threads (2). Run it held to two cores: taskset -c 0,1 banc-reflexion.\n"
     "  --ranking: how often the thinking's order puts the person's move first, second, ... by the\n"
-    "  depth it ranks at (1 to 5), on the same moves.\n";
+    "  depth it ranks at (1 to 5), on the same moves.\n"
+    "  --stops: how soon the thinking ends once stopped, a few seconds into each move's thinking.\n";
 
 int entier(const std::string& texte, int min, int max) {
     int n = 0;
@@ -93,6 +100,8 @@ options lire(int argc, char** argv) {
             o.fils = entier(valeur(), 1, 256);
         } else if (a == "--ranking") {
             o.classement = true;
+        } else if (a == "--stops") {
+            o.arrets = true;
         } else {
             throw std::invalid_argument("unknown argument " + a);
         }
@@ -194,6 +203,45 @@ void attentes(const options& o, const std::vector<coupPersonne>& coups) {
                         texteSecondes(rangCentile(avec, 1)).c_str(), 100 * parEtat[2] / n, 100 * parEtat[1] / n,
                         100 * parEtat[0] / n, pire);
         }
+        // Had the thinking known the move, its reply would have been searched
+        // first, from the moment the person began to think.
+        for (std::size_t t = 0; t < reflexions.size(); ++t) {
+            std::vector<double> plancher;
+            for (const attenteCoup& m : mesures) plancher.push_back(std::max(0.0, m.sans - o.reflexions[t]));
+            char nom[32];
+            std::snprintf(nom, sizeof nom, "floor %d s", o.reflexions[t]);
+            std::printf("%-13s %7ss %7ss %7ss\n", nom, texteSecondes(rangCentile(plancher, 0.5)).c_str(),
+                        texteSecondes(rangCentile(plancher, 0.9)).c_str(), texteSecondes(rangCentile(plancher, 1)).c_str());
+        }
+        std::fflush(stdout);
+    }
+}
+
+// The time from the stop to the thinking's end, a while into each move's
+// thinking, drawn from a seeded generator.
+void arrets(const options& o, const std::vector<coupPersonne>& coups) {
+    const int fils = o.fils;
+    const evaluateurCandidats evaluer = [fils](const std::vector<ttab>& apres, int prof, const suiviTour& suivi) {
+        return valeursParForme(apres, prof, nullptr, partage{fils, 0}, suivi);
+    };
+    std::mt19937 alea(1);
+    for (int prof = o.profMin; prof <= o.profMax; ++prof) {
+        std::vector<double> delais;
+        for (const coupPersonne& c : coups) {
+            reponsesPrevues prevues(c.avant, bleu, prof, evaluer);
+            std::chrono::steady_clock::time_point fin;
+            std::jthread pensee([&](std::stop_token arret) {
+                (void)prevues.penser(arret);
+                fin = std::chrono::steady_clock::now();
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(200, 5000)(alea)));
+            const auto demande = std::chrono::steady_clock::now();
+            pensee.request_stop();
+            pensee.join();
+            delais.push_back(std::chrono::duration<double, std::milli>(fin - demande).count());
+        }
+        std::printf("Depth %d, the thinking stopped %zu times: median %.1f ms, 90th percentile %.1f ms, longest %.1f ms\n",
+                    prof, delais.size(), rangCentile(delais, 0.5), rangCentile(delais, 0.9), rangCentile(delais, 1));
         std::fflush(stdout);
     }
 }
@@ -220,6 +268,8 @@ int main(int argc, char** argv) {
     }
     if (o.classement)
         classement(coups);
+    else if (o.arrets)
+        arrets(o, coups);
     else
         attentes(o, coups);
     return 0;
