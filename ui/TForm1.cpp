@@ -30,8 +30,16 @@ QString bulleProfondeur(int profondeur) {
     const QString auPlus = pire ? QString::fromStdString(texteDuree(*pire)) : QString();
     QString duree = QStringLiteral("À la profondeur %1, il répond d'ordinaire en %2").arg(profondeur).arg(ordinaire);
     if (pire && auPlus != ordinaire) duree += QStringLiteral(", en %1 au plus").arg(auPlus);
-    return QStringLiteral("Jusqu'où l'ordinateur calcule : plus loin, il joue mieux et plus lentement.\n%1, %2.")
-        .arg(duree, machine);
+    QString bulle = QStringLiteral("Jusqu'où l'ordinateur calcule : plus loin, il joue mieux et plus lentement.\n%1, %2.")
+                        .arg(duree, machine);
+    if (const std::optional<attenteMesuree> a = attenteEnReflechissant(profondeur)) {
+        const QString typique = QString::fromStdString(texteDuree(a->mediane));
+        const QString longue = QString::fromStdString(texteDuree(a->pire));
+        bulle += QStringLiteral("\nS'il réfléchit pendant votre tour et que vous réfléchissez 15 s, vous attendez "
+                                "d'ordinaire %1%2 (mesuré sur deux cœurs).")
+                     .arg(typique, longue != typique ? QStringLiteral(", %1 au plus").arg(longue) : QString());
+    }
+    return bulle;
 }
 
 QString bulleDifficulte(int difficulte) {
