@@ -46,10 +46,13 @@ void reflexionOrdinateur::pense(const ttab& tableau, int camp, int profmax, cons
     if (!prevues_ || prevues_->tableau() != tableau || prevues_->profondeur() != profmax)
         prevues_ = std::make_shared<reponsesPrevues>(tableau, camp, profmax, evaluer);
     auto fin = std::make_shared<std::promise<void>>();
-    finPensee_ = fin->get_future().share();
+    // A thinking stopped a moment ago may still be winding down, on these very
+    // replies: one thinking at a time.
+    std::shared_future<void> precedente = std::exchange(finPensee_, fin->get_future().share());
     calculDeFond::lance<notesTour>(
-        [prevues = prevues_, fin](const suiviTour& suivi) {
+        [prevues = prevues_, fin, precedente](const suiviTour& suivi) {
             const finSignalee signal{fin};
+            if (precedente.valid()) precedente.wait();
             // Only the reply taken up as the turn is heard, once it is: the others
             // are the thinking's own.
             ecoutePrevision ecoute;

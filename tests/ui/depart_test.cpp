@@ -57,7 +57,7 @@ TEST(FenetreDepart, EachChoiceTellsWhatItMeans) {
 
     QSpinBox* spin = f.de1<QSpinBox>("SpinEdit1");
     const int coeurs = QThread::idealThreadCount();
-    for (const int p : {2, 9, 10, 1}) {
+    for (const int p : {2, 8, 9, 10, 1}) {
         spin->setValue(p);
         const QString bulle = spin->toolTip();
         EXPECT_TRUE(bulle.contains(QStringLiteral("À la profondeur %1, il répond d'ordinaire en ").arg(p)))
@@ -70,6 +70,10 @@ TEST(FenetreDepart, EachChoiceTellsWhatItMeans) {
         if (coeurs > 1) {
             EXPECT_TRUE(bulle.contains(QStringLiteral("les %1 cœurs").arg(coeurs))) << bulle.toStdString();
         }
+        // Where it was measured, the wait when the computer thinks on the person's time.
+        EXPECT_EQ(bulle.contains(QStringLiteral("que vous réfléchissez 15 s, vous attendez d'ordinaire ")),
+                  attenteEnReflechissant(p).has_value())
+            << bulle.toStdString();
     }
 
     // sqrt(60 / 100) x 100 = 77.5: the draws 0 to 77 take the best move.

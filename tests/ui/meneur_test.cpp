@@ -341,6 +341,9 @@ TEST(Meneur, ATurnThoughtAheadIsTheTurnNotThoughtAhead) {
             evaluateurPorte porte;
             banc b;
             QSignalSpy legendes(&b.m, &meneurDeJeu::legendesOrdinateur);
+            // The searches begun by the time each reply is played.
+            std::vector<std::size_t> appelsAuJournal;
+            QObject::connect(&b.m, &meneurDeJeu::journal, [&] { appelsAuJournal.push_back(porte.appels()); });
             if (!reflechir || c.c == chemin::pret) porte.ouvre();
             b.m.utiliseEvaluateur(porte.evaluateur());
             b.commence(true, true, profondeur, reflechir);
@@ -378,7 +381,7 @@ TEST(Meneur, ATurnThoughtAheadIsTheTurnNotThoughtAhead) {
                 }
                 EXPECT_TRUE(QTest::qWaitFor([&] { return b.m.etat() != e::ordinateurJoue; }, 20000));
                 if (reflechir && premier && c.c == chemin::enCours) {
-                    EXPECT_EQ(porte.appels(), 1u) << "searched once";
+                    EXPECT_EQ(appelsAuJournal, std::vector<std::size_t>{1}) << "searched once";
                 }
             }
             deroule d;
