@@ -53,6 +53,7 @@ int main(int argc, char* argv[]) {
     // of each game begun.
     const std::unique_ptr<QSettings> retenus = dames::fichierReglages();
     dames::TForm1 Form1(dames::reglagesRetenus(*retenus));  // the main window: closing it ends the program
+    Form1.regleCoordonnees(dames::coordonneesRetenues(*retenus));
     dames::retientLesChoix(Form1, *retenus);
     dames::TForm2 Form2(hasard, Form1);  // hidden until a game starts
     if (ligne.isSet(sansSauts)) Form2.regleSauts(0);

@@ -54,6 +54,9 @@ const QString bulleReflechir = QStringLiteral(
     "Contre l'ordinateur, il calcule pendant que vous réfléchissez ses réponses à vos coups\n"
     "les plus probables : souvent il répond aussitôt, surtout aux grandes profondeurs.\n"
     "En échange, les cœurs de cet ordinateur restent occupés pendant votre tour.");
+const QString bulleCoordonnees = QStringLiteral(
+    "Écrire les numéros des rangées et des colonnes le long du bord du plateau,\n"
+    "comme les listes écrivent les trous : (13,5) est la rangée 13, colonne 5.");
 
 const QString bulleCommencer = QStringLiteral(
     "Qui joue le premier coup, contre l'ordinateur comme entre deux joueurs :\n"
@@ -85,7 +88,8 @@ TForm1::TForm1(const treglages& reglages, QWidget* parent)
 
     // Each choice tells what it means when the pointer rests on it.
     ui_->CheckBox1->setToolTip(bulleCommencer);
-    ui_->CheckBox2->setToolTip(bulleReflechir);
+    ui_->CheckBox3->setToolTip(bulleReflechir);
+    ui_->CheckBox2->setToolTip(bulleCoordonnees);
     auto profondeur = [this](int p) { ui_->SpinEdit1->setToolTip(bulleProfondeur(p)); };
     connect(ui_->SpinEdit1, &QSpinBox::valueChanged, this, profondeur);
     auto difficulte = [this](int d) {
@@ -105,7 +109,7 @@ TForm1::~TForm1() = default;
 // opens with until the slider moves, unless the slider opens elsewhere.
 void TForm1::FormCreate(const treglages& reglages) {
     ui_->CheckBox1->setChecked(reglages.commencer);
-    ui_->CheckBox2->setChecked(reglages.reflechir);
+    ui_->CheckBox3->setChecked(reglages.reflechir);
     ui_->SpinEdit1->setValue(reglages.profmax);
     const QSignalBlocker silence(ui_->track);
     ui_->track->setValue(reglages.difficulte);
@@ -131,11 +135,15 @@ void TForm1::Button3Click() {
     boites_.fichier(dialogueOuvrir(*this), [this](const QString& chemin) { emit partieAOuvrir(chemin); });
 }
 
+bool TForm1::coordonnees() const { return ui_->CheckBox2->isChecked(); }
+
+void TForm1::regleCoordonnees(bool montrees) { ui_->CheckBox2->setChecked(montrees); }
+
 treglages TForm1::reglages() const {
     treglages r;
     r.difficulte = ui_->track->value();
     r.commencer = ui_->CheckBox1->isChecked();
-    r.reflechir = ui_->CheckBox2->isChecked();
+    r.reflechir = ui_->CheckBox3->isChecked();
     r.profmax = ui_->SpinEdit1->value();
     return r;
 }

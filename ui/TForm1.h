@@ -24,6 +24,9 @@ public:
 
     // The settings the controls show now, as a game button would take them.
     [[nodiscard]] treglages reglages() const;
+    // Whether the board writes its rows and columns along its edge ("Coordonnées").
+    [[nodiscard]] bool coordonnees() const;
+    void regleCoordonnees(bool montrees);
     [[nodiscard]] boitesFenetre& boites() { return boites_; }
 
 signals:

@@ -13,11 +13,13 @@
 
 #include "TForm1.h"
 #include "aideJeu.h"
+#include "barreChances.h"
 #include "dispositionJeu.h"
-#include "fenetreAnalyse.h"
 #include "fichiersPartie.h"
 #include "fenetre.h"
+#include "listeAnalyse.h"
 #include "listeCoups.h"
+#include "panneauJeu.h"
 #include "ui_TForm2.h"
 
 namespace dames {
@@ -29,6 +31,12 @@ constexpr int lignesJournal = 10000;
 
 // Where the column of commands begins, in the window as drawn.
 constexpr int debutColonne = 882;
+
+// The panel beside the column, as drawn: its width, and its margin above and below.
+constexpr int largeurPanneau = 400;
+constexpr int margePanneau = 8;
+// The bar in the board's margin, as drawn: its left edge and width.
+const QRect placeBarre(4, 8, 24, 850);
 
 }  // namespace
 
@@ -44,8 +52,12 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
     // narrowed to fit its button.
     ui_->Reflexion->layout()->activate();
     resserreTextesBoutons(*this);
-    liste_ = new listeCoups(*this);
-    analyse_ = new fenetreAnalyse(*this);
+    panneau_ = new panneauJeu(this);
+    panneau_->hide();
+    liste_ = &panneau_->liste();
+    analyse_ = &panneau_->analyse();
+    barre_ = new barreChances(this);
+    barre_->hide();
     ui_->Memo1->setMaximumBlockCount(lignesJournal);
 
     // Each control where the window was drawn; the caption reaches the window's
@@ -60,8 +72,10 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
                                                       ui_->Label3, ui_->Memo1})
         disposition_->ajoute(w, w->geometry());
     disposition_->ajoute(ui_->Button7, ui_->Button7->geometry(), true);
-    connect(disposition_, &dispositionJeu::facteurChange, liste_, &listeCoups::regleFacteur);
-    connect(disposition_, &dispositionJeu::facteurChange, analyse_, &fenetreAnalyse::regleFacteur);
+    disposition_->ajoutePanneau(panneau_, largeurPanneau, margePanneau);
+    disposition_->ajouteBarre(barre_, placeBarre);
+    connect(disposition_, &dispositionJeu::facteurPanneauChange, panneau_, &panneauJeu::regleFacteur);
+    panneau_->regleFacteur(dispositionJeu::facteurTextePanneau(disposition_->facteur()));
     resize(tailleForm2);
 
     // A game button of the start window: the game is set up, then the window shown.
@@ -108,7 +122,8 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
             connect(raccourci, &QShortcut::activated, this, r.action);
         }
     }
-    ajouteAide(*this);
+    // The help leaves the board in sight.
+    ajouteAide(*this, [this] { return QRect(ui_->PaintBox1->mapToGlobal(QPoint(0, 0)), ui_->PaintBox1->size()); });
     // The moves played, as text, from the game window as from its list.
     auto* copier = new QShortcut(QKeySequence::Copy, this);
     connect(copier, &QShortcut::activated, this, [this] { copieCoups(meneur_.coupsJoues()); });
@@ -121,16 +136,31 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
     connect(&meneur_, &meneurDeJeu::sautsAFinir, ui_->PaintBox1, &vuePlateau::finitSauts);
     connect(ui_->PaintBox1, &vuePlateau::apercuQuitte, this, &TForm2::revientAuJeu);
     connect(liste_, &listeCoups::coupMontre, this, &TForm2::montrePositionListe);
-    connect(analyse_, &fenetreAnalyse::analyseDemandee, this,
+    connect(liste_, &listeCoups::positionDemandee, this, &TForm2::montrePositionApres);
+    connect(liste_, &listeCoups::etapeLigne, this, [this](int numero, int etape) { montreMeilleureLigne(numero, etape); });
+    connect(liste_, &listeCoups::revueDemandee, this,
+            [this](int profondeur) { commande([this, profondeur] { meneur_.revoitLaPartie(profondeur); }); });
+    connect(liste_, &listeCoups::revueArretee, this, [this] { commande([this] { meneur_.arreteRevue(); }); });
+    connect(&meneur_, &meneurDeJeu::revueChangee, this, [this] { liste_->montreRevue(meneur_.revue()); });
+    connect(analyse_, &listeAnalyse::analyseDemandee, this,
             [this] { commande([this] { meneur_.analyseLesCoups(); }); });
-    connect(analyse_, &fenetreAnalyse::coupMontre, this, &TForm2::montreCoupAnalyse);
-    connect(analyse_, &fenetreAnalyse::coupChoisi, this, [this](const tcoup& coup) {
+    connect(analyse_, &listeAnalyse::coupMontre, this, &TForm2::montreCoupAnalyse);
+    connect(analyse_, &listeAnalyse::ligneDemandee, this, &TForm2::demandeLigne);
+    connect(analyse_, &listeAnalyse::ligneMontree, this,
+            [this](const ttab& avant, const std::vector<tcoup>& ligne, int etape) {
+                montreLigne(avant, ligne, etape, meneur_.analyse().camp);
+            });
+    connect(&meneur_, &meneurDeJeu::ligneConnue, this, [this] {
+        if (ligneVoulue_ && ligneVoulue_->second == meneur_.analyse().tableau) demandeLigne(ligneVoulue_->first);
+        if (ligneListeVoulue_) montreMeilleureLigne(*ligneListeVoulue_, liste_->etapeMontree());
+    });
+    connect(analyse_, &listeAnalyse::coupChoisi, this, [this](const tcoup& coup) {
         commande([this, coup] {
             ui_->PaintBox1->montreApercu(std::nullopt);
             meneur_.entreChemin(coup);
         });
     });
-    connect(analyse_, &fenetreAnalyse::fermee, this, [this] {
+    connect(analyse_, &listeAnalyse::masquee, this, [this] {
         ui_->PaintBox1->montreApercu(std::nullopt);
         meneur_.arreteAnalyse();
     });
@@ -152,10 +182,16 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
     connect(&meneur_, &meneurDeJeu::reflexionTerminee, this, &TForm2::reflexionTerminee);
     connect(&meneur_, &meneurDeJeu::commandesChangees, this, &TForm2::majCommandes);
     connect(&meneur_, &meneurDeJeu::analyseChangee, this, &TForm2::majAnalyse);
+    connect(&meneur_, &meneurDeJeu::chancesConnues, this, &TForm2::majChances);
     majCommandes();
 }
 
-TForm2::~TForm2() = default;
+// The panel's lists tell the window when they are hidden, which tearing the window
+// down does last of all, when nothing of it is left to hear it.
+TForm2::~TForm2() {
+    QObject::disconnect(liste_, nullptr, this, nullptr);
+    QObject::disconnect(analyse_, nullptr, this, nullptr);
+}
 
 vuePlateau& TForm2::plateau() { return *ui_->PaintBox1; }
 
@@ -163,6 +199,8 @@ double TForm2::facteur() const { return disposition_->facteur(); }
 
 void TForm2::commencePartie(const treglages& reglages) {
     revientAuJeu();
+    ui_->PaintBox1->montreCoordonnees(Form1_.coordonnees());
+    liste_->regleProfondeur(reglages.profmax);
     meneur_.nouvellePartie(reglages);
     show();
 }
@@ -175,21 +213,39 @@ void TForm2::dessinePlateau() {
     majCommandes();
     ui_->PaintBox1->montre(meneur_.scene());
     majListe();
+    majChances();
+}
+
+// The bar and the panel's line follow the position the board shows: a list's row
+// pointed at, or the game's now.
+void TForm2::majChances() {
+    if (panneau_->isHidden()) return;
+    const partie& p = meneur_.jeu();
+    const auto [tableau, joueur] = positionVue_.value_or(std::pair{p.tableau(), p.joueur()});
+    const std::optional<chancesPosition> c = meneur_.chancesDe(tableau, joueur);
+    barre_->montre(c);
+    panneau_->montreChances(c);
 }
 
 void TForm2::majListe() {
-    if (liste_->isVisible()) liste_->montre(meneur_.coupsJoues(), meneur_.coupsRepris());
+    if (!liste_->isHidden()) liste_->montre(meneur_.coupsJoues(), meneur_.coupsRepris());
 }
 
 void TForm2::majAnalyse() {
-    if (analyse_->isVisible()) analyse_->montre(meneur_.analyse());
+    if (!analyse_->isHidden()) analyse_->montre(meneur_.analyse());
 }
 
 // The list's move drawn as the hint's is: in lime with a ring where it ends, on the
 // position it is a move of; framed when that is not the game's now.
 void TForm2::montreCoupAnalyse(const std::optional<tcoup>& coup) {
-    if (!coup || coup->nb_cases == 0) return ui_->PaintBox1->montreApercu(std::nullopt);
+    if (!coup || coup->nb_cases == 0) {
+        positionVue_.reset();
+        majChances();
+        return ui_->PaintBox1->montreApercu(std::nullopt);
+    }
     const etatAnalyse& a = meneur_.analyse();
+    positionVue_ = {coup->tableauApres, autreCote(a.camp)};
+    majChances();
     const bool ici = meneur_.analyseDuCoupAJouer();
     scenePlateau s = ici ? meneur_.scene() : scenePlateau{};
     if (!ici) s.tableau = a.tableau;
@@ -199,10 +255,86 @@ void TForm2::montreCoupAnalyse(const std::optional<tcoup>& coup) {
     ui_->PaintBox1->montreApercu(s, a.tableau != meneur_.jeu().tableau());
 }
 
+// The line after an Analyse row's move, from the search, under its row once known.
+void TForm2::demandeLigne(int indice) {
+    ligneVoulue_.reset();
+    const etatAnalyse& a = meneur_.analyse();
+    if (!a.classement) return;
+    for (const ligneAnalyse& l : a.classement->lignes) {
+        if (l.indice != indice || !l.notee) continue;
+        if (std::optional<std::vector<tcoup>> ligne = meneur_.ligneDe(a.camp, l.coup, l.valeur, a.profondeur))
+            return analyse_->montreLigne(indice, std::move(*ligne));
+        ligneVoulue_ = {indice, a.tableau};
+        return analyse_->ligneEnRecherche();
+    }
+}
+
+// A line on the board, `etape` of its moves played from `avant`: the last played
+// marked in yellow, the next in lime, and those still to come numbered where they
+// end; framed, as it is not the game's position.
+void TForm2::montreLigne(const ttab& avant, const std::vector<tcoup>& ligne, int etape, int camp) {
+    const auto k = static_cast<std::size_t>(std::clamp(etape, 0, static_cast<int>(ligne.size())));
+    scenePlateau s;
+    s.tableau = k == 0 ? avant : ligne[k - 1].tableauApres;
+    if (k > 0) s.dernierCoup = ligne[k - 1];
+    if (k < ligne.size()) s.chemin = ligne[k];
+    for (std::size_t i = k; i < ligne.size(); ++i) {
+        const tcoup& c = ligne[i];
+        s.numeros.emplace_back(c.cases[static_cast<std::size_t>(c.nb_cases - 1)], static_cast<int>(i + 1));
+    }
+    ui_->PaintBox1->montreApercu(s, true);
+    // The side to move after k moves of a line begun by `camp`.
+    positionVue_ = {s.tableau, k % 2 == 0 ? camp : autreCote(camp)};
+    majChances();
+}
+
+// A row of "Coups joués" pointed at: the best line of its position where the review
+// found its move wanting, else the position after it.
 void TForm2::montrePositionListe(std::optional<int> numero) {
+    ligneListeVoulue_.reset();
+    if (numero && montreMeilleureLigne(*numero, 0)) return;
+    montrePositionApres(numero);
+}
+
+// The best line of the position before move `numero`, `etape` moves of it played,
+// for a move the review graded below the best; once it is found, and meanwhile
+// the best move on that position. Whether the move is one of those.
+bool TForm2::montreMeilleureLigne(int numero, int etape) {
+    const std::optional<revuePartie>& r = meneur_.revue();
+    if (!r || numero < 1 || static_cast<std::size_t>(numero) > r->coups.size()) return false;
+    const revueCoup& c = r->coups[static_cast<std::size_t>(numero - 1)];
+    if (!c.valeur || c.jugement.grade == gradeCoup::meilleur || c.meilleur.nb_cases == 0 || !c.valeurMeilleur)
+        return false;
+    const std::optional<partie::etape> avant = meneur_.jeu().positionApres(static_cast<std::size_t>(numero - 1));
+    if (!avant) return false;
+    if (const std::optional<std::vector<tcoup>> ligne =
+            meneur_.ligneDe(c.coup.camp, c.meilleur, *c.valeurMeilleur, r->profondeur)) {
+        ligneListeVoulue_.reset();
+        const int k = std::clamp(etape, 0, static_cast<int>(ligne->size()));
+        liste_->regleEtape(k);
+        montreLigne(avant->tableau, *ligne, k, c.coup.camp);
+        return true;
+    }
+    ligneListeVoulue_ = numero;
+    scenePlateau s;
+    s.tableau = avant->tableau;
+    s.chemin = c.meilleur;
+    s.anneaux = {c.meilleur.cases[static_cast<std::size_t>(c.meilleur.nb_cases - 1)]};
+    ui_->PaintBox1->montreApercu(s, true);
+    positionVue_ = {avant->tableau, avant->joueur};
+    majChances();
+    return true;
+}
+
+// The position after move `numero` of the list, framed; nothing, or the game's
+// own position: the game's board.
+void TForm2::montrePositionApres(std::optional<int> numero) {
     const std::size_t joues = meneur_.coupsJoues().size();
     const std::optional<partie::etape> e =
         numero ? meneur_.jeu().positionApres(static_cast<std::size_t>(*numero)) : std::nullopt;
+    positionVue_.reset();
+    if (e) positionVue_ = {e->tableau, e->joueur};
+    majChances();
     if (!e || static_cast<std::size_t>(*numero) == joues) return ui_->PaintBox1->montreApercu(std::nullopt);
     scenePlateau s;
     s.tableau = e->tableau;
@@ -212,7 +344,11 @@ void TForm2::montrePositionListe(std::optional<int> numero) {
 }
 
 void TForm2::revientAuJeu() {
+    ligneVoulue_.reset();
+    ligneListeVoulue_.reset();
     ui_->PaintBox1->montreApercu(std::nullopt);
+    positionVue_.reset();
+    majChances();
     liste_->oublieSelection();
     analyse_->oublieSelection();
 }
@@ -231,6 +367,7 @@ void TForm2::majCommandes() {
     maintenant->setVisible(meneur_.etat() == etatPartie::ordinateurJoue);
     maintenant->setEnabled(meneur_.peutJouerMaintenant());
     analyse_->permetAnalyse(meneur_.peutAnalyser());
+    liste_->permetRevue(meneur_.peutRevoir(), meneur_.revueEnCours());
 }
 
 // Each time it is shown, the window fits its screen, drawn smaller as a whole if
@@ -267,7 +404,8 @@ void TForm2::FormClose() {
 void TForm2::hideEvent(QHideEvent* event) {
     if (!event->spontaneous()) {
         liste_->hide();
-        analyse_->close();
+        analyse_->hide();
+        if (!panneau_->isHidden()) montrePanneau(false);
     }
     QWidget::hideEvent(event);
 }
@@ -308,53 +446,55 @@ void TForm2::Button5Click() {
     commande([this] { meneur_.retablit(); });
 }
 
-void TForm2::ouvreOutil(QWidget& outil, bool& place, Qt::Corner coin) {
-    if (!place) {
-        const QRect plateau = ui_->PaintBox1->geometry();
-        const int carre = std::min(plateau.width(), plateau.height());
-        const QRect etoile(plateau.center() - QPoint(carre, carre) / 2, QSize(carre, carre));
-        const QPoint ou = coin == Qt::BottomLeftCorner ? etoile.bottomLeft() - QPoint(0, outil.height())
-                                                       : etoile.bottomRight() - QPoint(outil.width(), outil.height());
-        outil.move(mapToGlobal(ou));
-        place = true;
+// The board keeps its place in the window and its size: the window grows to the
+// right by the panel's width, or shrinks by it. Where the screen lacks the room,
+// the window moves left as far as it must, then is narrowed, the board giving up
+// room first; hidden again, the panel gives the room back and the window goes
+// back where it was.
+void TForm2::montrePanneau(bool montre) {
+    const int largeur = disposition_->largeurPanneau(disposition_->facteur());
+    panneau_->setVisible(montre);
+    barre_->setVisible(montre);
+    majChances();
+    // The window's least size follows at once, so that it may shrink.
+    disposition_->activate();
+    if (isMaximized() || isFullScreen()) return;
+    QRect g = geometry();
+    if (!montre) {
+        g.setWidth(g.width() - largeur);
+        g.translate(std::exchange(decalagePanneau_, 0), 0);
+        return setGeometry(g);
     }
-    outil.show();
+    g.setWidth(g.width() + largeur);
+    const QRect ecran = screen()->availableGeometry();
+    const QRect cadre = frameGeometry();
+    const int droite = std::max(cadre.right() - geometry().right(), cadreEstime.right());
+    const int gauche = std::max(geometry().left() - cadre.left(), cadreEstime.left());
+    if (g.right() > ecran.right() - droite) g.moveRight(ecran.right() - droite);
+    if (g.left() < ecran.left() + gauche) g.setLeft(ecran.left() + gauche);
+    decalagePanneau_ = geometry().left() - g.left();
+    setGeometry(g);
 }
 
-// Beside the game window where the screen has room for it, so that it hides
-// nothing of the board, and as tall as the game window, to show more rows; else
-// over the board's lower left corner.
-void TForm2::placeACote(QWidget& outil, bool& place) {
-    if (!place) {
-        const QRect ecran = screen()->availableGeometry();
-        const QRect cadre = frameGeometry();
-        const int largeur = outil.frameGeometry().width();
-        const bool aDroite = cadre.right() + largeur < ecran.right();
-        if (aDroite || cadre.left() - largeur >= ecran.left()) {
-            outil.resize(outil.width(), std::max(outil.height(), height()));
-            outil.move(aDroite ? cadre.right() + 1 : cadre.left() - largeur, cadre.top());
-            place = true;
-        }
-    }
-    ouvreOutil(outil, place, Qt::BottomLeftCorner);
+// A section of the panel shown or hidden, the panel with it when it has nothing
+// else to show.
+void TForm2::basculeSection(QWidget& section) {
+    section.setVisible(section.isHidden());
+    if (panneau_->sectionMontree() == panneau_->isHidden()) montrePanneau(panneau_->sectionMontree());
 }
 
-// "Coups joués" shows or hides its window. It opens the first time over the board's
-// lower right corner, where the star has no hole, and where the player left it
-// after that.
+// "Coups joués" shows or hides its list in the panel.
 void TForm2::Button6Click() {
     commande([this] {
-        if (liste_->isVisible()) return (void)liste_->close();
-        ouvreOutil(*liste_, listePlacee_, Qt::BottomRightCorner);
+        basculeSection(*liste_);
         majListe();
     });
 }
 
-// "Analyse" shows or hides its window.
+// "Analyse" shows or hides its list in the panel.
 void TForm2::Button8Click() {
     commande([this] {
-        if (analyse_->isVisible()) return (void)analyse_->close();
-        placeACote(*analyse_, analysePlacee_);
+        basculeSection(*analyse_);
         majAnalyse();
     });
 }
@@ -391,6 +531,8 @@ bool TForm2::ouvreFichier(const QString& chemin, boitesFenetre& boites) {
     boites_.fermeTout();
     ui_->PaintBox1->finitSauts();
     revientAuJeu();
+    ui_->PaintBox1->montreCoordonnees(Form1_.coordonnees());
+    liste_->regleProfondeur(o.lue->reglages.profmax);
     // Thinking on the person's time is the player's choice, not the file's.
     partieLue lue = *o.lue;
     lue.reglages.reflechir = Form1_.reglages().reflechir;

@@ -23,9 +23,11 @@ class TForm2;
 namespace dames {
 
 class TForm1;
+class barreChances;
 class dispositionJeu;
-class fenetreAnalyse;
+class listeAnalyse;
 class listeCoups;
+class panneauJeu;
 class vuePlateau;
 
 class TForm2 : public QWidget {
@@ -41,10 +43,11 @@ public:
     // The game's state, for tests and demonstrations that start from a given position.
     [[nodiscard]] partie& jeu() { return meneur_.jeu(); }
     [[nodiscard]] vuePlateau& plateau();
-    // The "Coups joués" window, shown or not.
+    // The panel beside the board, and its sections "Coups joués" and "Analyse",
+    // each shown or not.
+    [[nodiscard]] panneauJeu& panneau() { return *panneau_; }
     [[nodiscard]] listeCoups& liste() { return *liste_; }
-    // The "Analyse" window, shown or not.
-    [[nodiscard]] fenetreAnalyse& analyse() { return *analyse_; }
+    [[nodiscard]] listeAnalyse& analyse() { return *analyse_; }
     [[nodiscard]] boitesFenetre& boites() { return boites_; }
     // The factor the window's controls are drawn at: 1 at its size as drawn or larger.
     [[nodiscard]] double facteur() const;
@@ -94,6 +97,7 @@ private:
     void commande(const std::function<void()>& action);
     void majListe();
     void majAnalyse();
+    void majChances();
     // The position after move `numero` of "Coups joués", on the board, framed;
     // nothing, or the game's own position: the game's board.
     void montrePositionListe(std::optional<int> numero);
@@ -101,10 +105,12 @@ private:
     void revientAuJeu();
     // The move of the "Analyse" row pointed at, on the board; nothing: the game's board.
     void montreCoupAnalyse(const std::optional<tcoup>& coup);
-    // A tool window of the game's opened, the first time over `coin` of the board,
-    // where the star has no hole, and where the player left it after that.
-    void ouvreOutil(QWidget& outil, bool& place, Qt::Corner coin);
-    void placeACote(QWidget& outil, bool& place);
+    void demandeLigne(int indice);
+    void montreLigne(const ttab& avant, const std::vector<tcoup>& ligne, int etape, int camp);
+    bool montreMeilleureLigne(int numero, int etape);
+    void montrePositionApres(std::optional<int> numero);
+    void montrePanneau(bool montre);
+    void basculeSection(QWidget& section);
     void reflexionCommencee();
     void reflexionTerminee();
     void majCommandes();
@@ -114,10 +120,19 @@ private:
     dispositionJeu* disposition_ = nullptr;
     meneurDeJeu meneur_;
     boitesFenetre boites_;
+    panneauJeu* panneau_ = nullptr;
     listeCoups* liste_ = nullptr;
-    fenetreAnalyse* analyse_ = nullptr;
-    bool analysePlacee_ = false;
-    bool listePlacee_ = false;
+    listeAnalyse* analyse_ = nullptr;
+    barreChances* barre_ = nullptr;
+    // The position the board shows when it is not the game's: a list's row pointed at.
+    std::optional<std::pair<ttab, int>> positionVue_;
+    // The Analyse row whose line is searched: its move's place in the move list, and
+    // the position the list is about.
+    std::optional<std::pair<int, ttab>> ligneVoulue_;
+    // The row of "Coups joués" whose best line is searched.
+    std::optional<int> ligneListeVoulue_;
+    // How far left the window moved to make room for the panel.
+    int decalagePanneau_ = 0;
 };
 
 }  // namespace dames

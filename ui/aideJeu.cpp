@@ -1,6 +1,9 @@
 #include "aideJeu.h"
 
+#include <algorithm>
+
 #include <QKeySequence>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -8,6 +11,13 @@
 #include "fenetre.h"
 
 namespace dames {
+
+namespace {
+
+// Narrower, its text would wrap word by word.
+constexpr int largeurAideMinimale = 300;
+
+}  // namespace
 
 QString texteAide() {
     return QStringLiteral(
@@ -37,6 +47,23 @@ QString texteAide() {
         "qu'il aurait joué sans cela. Ses cœurs restent alors occupés pendant votre tour.</p>"
         "<p>Pendant qu'il réfléchit à son tour, « Joue maintenant » (M) le fait jouer sans attendre : le "
         "coup qu'il choisit à la plus grande profondeur qu'il a finie pour tous ses coups.</p>"
+        "<h3>Le panneau</h3>"
+        "<p>« Coups joués » (L) et « Analyse » (A) montrent et cachent leur liste dans le panneau, à "
+        "droite des boutons : la fenêtre s'élargit pour le tenir, et le plateau garde sa place et sa "
+        "taille. Avec le panneau, une barre à gauche du plateau montre les chances des bleus (en bas) et "
+        "des rouges (en haut) sur la position montrée, et la première ligne du panneau les dit, avec la "
+        "profondeur d'où elles viennent.</p>"
+        "<ul>"
+        "<li>« Analyse » donne à chaque coup ses chances, en mots et avec sa note contre le meilleur "
+        "coup : « meilleur », « imprécision », « erreur », « gaffe ». « Ligne » (ou la flèche droite) "
+        "montre sous le coup la suite que l'ordinateur attend, numérotée sur le plateau ; les flèches "
+        "la parcourent.</li>"
+        "<li>« Revoir la partie » note chaque coup de la partie, des deux camps, à la profondeur choisie : "
+        "chaque ligne dit sa note et le meilleur coup, un graphique montre les chances au fil de la "
+        "partie, et un coup moins bon que le meilleur montre la meilleure suite de sa position.</li>"
+        "</ul>"
+        "<p>« Coordonnées », dans la fenêtre de départ, écrit les numéros des rangées et des colonnes "
+        "le long du bord du plateau : (13,5) est la rangée 13, colonne 5.</p>"
         "<h3>Les commandes</h3>"
         "<table cellspacing='4'>"
         "<tr><td>Entrée</td><td>Coup terminé</td></tr>"
@@ -45,7 +72,9 @@ QString texteAide() {
         "<tr><td>Ctrl+Maj+Z, Ctrl+Y</td><td>Rétablir : rejouer ce qui a été repris</td></tr>"
         "<tr><td>H</td><td>Conseil : le coup que l'ordinateur jouerait</td></tr>"
         "<tr><td>M</td><td>Joue maintenant : l'ordinateur joue sans attendre la fin de son calcul</td></tr>"
-        "<tr><td>L</td><td>Coups joués : la liste des coups</td></tr>"
+        "<tr><td>L</td><td>Coups joués : la liste des coups, dans le panneau</td></tr>"
+        "<tr><td>A</td><td>Analyse : les coups et leurs chances, dans le panneau</td></tr>"
+        "<tr><td>→, ←</td><td>Dans une liste : la suite d'un coup, pas à pas sur le plateau</td></tr>"
         "<tr><td>Ctrl+N</td><td>Nouvelle partie</td></tr>"
         "<tr><td>F1</td><td>Cette aide</td></tr>"
         "</table>");
@@ -62,17 +91,29 @@ aideJeu::aideJeu(QWidget& proprietaire) : QWidget(&proprietaire, Qt::Window) {
     resize(520, 560);
 }
 
-void montreAide(QWidget& fenetre) {
+void montreAide(QWidget& fenetre, QRect aLaisser) {
     auto* aide = fenetre.findChild<aideJeu*>(QStringLiteral("Aide"), Qt::FindDirectChildrenOnly);
-    if (!aide) aide = new aideJeu(fenetre);
+    if (!aide) {
+        aide = new aideJeu(fenetre);
+        if (aLaisser.isValid()) {
+            const QRect ecran = fenetre.screen()->availableGeometry().marginsRemoved(cadreEstime);
+            const int gauche = std::max(aLaisser.right() + 1 + cadreEstime.left(), ecran.left());
+            const QSize taille(std::clamp(ecran.right() + 1 - gauche, largeurAideMinimale, aide->width()),
+                               std::min(aide->height(), ecran.height()));
+            aide->setGeometry(QRect(QPoint(std::min(gauche, ecran.right() + 1 - taille.width()),
+                                           std::max(fenetre.geometry().top(), ecran.top())),
+                                    taille));
+        }
+    }
     aide->show();
     aide->raise();
     aide->activateWindow();
 }
 
-void ajouteAide(QWidget& fenetre) {
+void ajouteAide(QWidget& fenetre, std::function<QRect()> aLaisser) {
     auto* f1 = new QShortcut(QKeySequence::HelpContents, &fenetre);
-    QObject::connect(f1, &QShortcut::activated, &fenetre, [&fenetre] { montreAide(fenetre); });
+    QObject::connect(f1, &QShortcut::activated, &fenetre,
+                     [&fenetre, aLaisser] { montreAide(fenetre, aLaisser ? aLaisser() : QRect()); });
 }
 
 }  // namespace dames

@@ -47,4 +47,8 @@ void centrer(QWidget& fenetre);
 // wider than the one the fixed sizes were drawn for.
 void resserreTextesBoutons(QWidget& fenetre);
 
+// Widens each push button of `zone`, laid out by a layout, to hold its text with
+// the style's margin on either side.
+void elargitBoutons(QWidget& zone);
+
 }  // namespace dames

@@ -3,15 +3,21 @@
 // selected row, by a click or the arrows, counts.
 #pragma once
 
-class QTreeWidget;
-class QTreeWidgetItem;
+#include <optional>
+
+class QAbstractItemView;
+class QTreeView;
 
 namespace dames {
 
 // The row chosen, or none.
-[[nodiscard]] QTreeWidgetItem* ligneChoisie(const QTreeWidget& liste);
+[[nodiscard]] std::optional<int> ligneChoisie(const QAbstractItemView& liste);
 
-// No row chosen any more, and none current; the list says nothing of it.
-void oublieLigneChoisie(QTreeWidget& liste);
+// No row chosen any more, and none current.
+void oublieLigneChoisie(QAbstractItemView& liste);
+
+// A list of the panel: rows chosen one at a time and whole, no tree's marks, its
+// height what the panel shares out whatever its rows would like.
+void regleListe(QTreeView& liste);
 
 }  // namespace dames

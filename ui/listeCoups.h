@@ -1,10 +1,10 @@
-// "Coups joués": the moves of the game so far, in a small window of the game
-// window's own: each move's number, side and path as the game writes it. Moves
-// taken back stay listed, greyed, until a new move replaces them. A row chosen
-// asks for the position after its move to be shown. The moves played can be
-// copied as text, one a line. While it is the active window, the game window's
-// keys still work (Qt keeps a tool window's parent's shortcuts alive), Ctrl+C
-// among them.
+// "Coups joués": the moves of the game so far, a section of the game window's
+// panel: each move's number, side and path as the game writes it. Moves taken
+// back stay listed, greyed, until a new move replaces them. A row chosen asks for
+// the position after its move to be shown. The moves played can be copied as
+// text, one a line. "Revoir la partie" values every move at the depth chosen;
+// then each row tells its grade and the best move beside it, a graph tells the
+// chances over the game, and the grades are counted for each side.
 #pragma once
 
 #include <optional>
@@ -13,14 +13,20 @@
 #include <QString>
 #include <QWidget>
 
+#include "modeleCoups.h"
 #include "partie.h"
 
-class QTreeWidget;
+class QLabel;
+class QPushButton;
+class QTreeView;
 
 namespace dames {
 
-// The side's name as the list shows it.
-[[nodiscard]] QString nomCamp(int camp);
+class grapheChances;
+class saisieEntier;
+
+// How many moves of each side got each grade, a line a side.
+[[nodiscard]] QString texteComptes(const revuePartie& revue);
 
 // The moves played, one a line, as the list copies them and a game's file holds
 // them: "1. Bleu (13,4)(12,4)".
@@ -33,36 +39,56 @@ class listeCoups : public QWidget {
     Q_OBJECT
 
 public:
-    // A tool window of `fenetreJeu`'s: it stays over it, and shows without taking
-    // the keyboard from it.
-    explicit listeCoups(QWidget& fenetreJeu);
+    explicit listeCoups(QWidget* parent = nullptr);
 
     // The moves played, then those taken back.
     void montre(const std::vector<coupJoue>& joues, const std::vector<coupJoue>& repris);
+    [[nodiscard]] QTreeView& vue() { return *vue_; }
+    [[nodiscard]] const modeleCoups& modele() const { return modele_; }
+    [[nodiscard]] grapheChances& graphe() { return *graphe_; }
+    // The review of the moves played, or none.
+    void montreRevue(const std::optional<revuePartie>& revue);
+    // Whether the game can be reviewed now, and whether a review is under way.
+    void permetRevue(bool possible, bool enCours);
+    // The depth a review is asked at: the game's own, until the player picks another.
+    void regleProfondeur(int profondeur);
+    [[nodiscard]] int profondeurRevue() const;
+    // How far the board has stepped through the best line of the row chosen.
+    [[nodiscard]] int etapeMontree() const { return etape_; }
+    void regleEtape(int etape) { etape_ = etape; }
 
 public slots:
     // The moves played, as text, onto the clipboard.
     void copie();
     // No row pointed at any more.
     void oublieSelection();
-    // Drawn at the game window's factor: its text, and its size, which shows a
-    // few moves whole.
-    void regleFacteur(double facteur);
 
 signals:
     // A row was pointed at: the number of its move, 1 for the first; nothing when
     // no row is.
     void coupMontre(std::optional<int> numero);
+    // The arrows in the list: the best line of move `numero`, `etape` moves of it
+    // played, is wanted on the board.
+    void etapeLigne(int numero, int etape);
+    // A point of the graph was clicked: the position after move `numero` is wanted.
+    void positionDemandee(int numero);
+    // "Revoir la partie" at `profondeur`, or the review under way stopped.
+    void revueDemandee(int profondeur);
+    void revueArretee();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
-    QTreeWidget* liste_;
-    QWidget& fenetreJeu_;
-    // As shown, so that a list that has not changed is not built again.
-    std::vector<coupJoue> joues_;
-    std::vector<coupJoue> repris_;
+    modeleCoups modele_;
+    QTreeView* vue_;
+    saisieEntier* profondeur_;
+    QPushButton* revoir_;
+    grapheChances* graphe_;
+    QLabel* comptes_;
+    bool revueEnCours_ = false;
+    int etape_ = 0;
 };
 
 }  // namespace dames

@@ -14,6 +14,7 @@ const QString cleProfondeur = QStringLiteral("profondeur");
 const QString cleDifficulte = QStringLiteral("difficulte");
 const QString cleCommencer = QStringLiteral("commencer");
 const QString cleReflechir = QStringLiteral("reflechir");
+const QString cleCoordonnees = QStringLiteral("coordonnees");
 
 // A whole number in [minimum, maximum] written as such, or nothing.
 std::optional<int> entier(const QSettings& s, const QString& cle, int minimum, int maximum) {
@@ -53,8 +54,18 @@ void retiensReglages(QSettings& s, const treglages& r) {
     s.sync();
 }
 
+bool coordonneesRetenues(const QSettings& s) { return booleen(s, cleCoordonnees).value_or(false); }
+
+void retiensCoordonnees(QSettings& s, bool montrees) {
+    s.setValue(cleCoordonnees, montrees);
+    s.sync();
+}
+
 void retientLesChoix(TForm1& Form1, QSettings& s) {
-    QObject::connect(&Form1, &TForm1::partieDemandee, &Form1, [&s](const treglages& r) { retiensReglages(s, r); });
+    QObject::connect(&Form1, &TForm1::partieDemandee, &Form1, [&s, &Form1](const treglages& r) {
+        retiensReglages(s, r);
+        retiensCoordonnees(s, Form1.coordonnees());
+    });
 }
 
 }  // namespace dames

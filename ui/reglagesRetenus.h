@@ -1,6 +1,7 @@
 // The start window's choices kept from one launch to the next, where the desktop
 // keeps a program's settings (the XDG configuration folder): the depth, the
-// difficulty, "Commencer" and "Réfléchir pendant mon tour" of the last game begun.
+// difficulty, "Commencer", "Réfléchir pendant mon tour" and "Coordonnées" of the
+// last game begun.
 #pragma once
 
 #include <memory>
@@ -24,7 +25,13 @@ class TForm1;
 // Keeps the start window's choices of `r` in `s`.
 void retiensReglages(QSettings& s, const treglages& r);
 
-// From now on, each game begun from `Form1` keeps its choices in `s`.
+// Whether the board writes its rows and columns along its edge, as kept in `s`:
+// not unless it was chosen.
+[[nodiscard]] bool coordonneesRetenues(const QSettings& s);
+void retiensCoordonnees(QSettings& s, bool montrees);
+
+// From now on, each game begun from `Form1` keeps its choices in `s`, its
+// "Coordonnées" too.
 void retientLesChoix(TForm1& Form1, QSettings& s);
 
 }  // namespace dames

@@ -29,6 +29,16 @@ const QColor couleurCadreApercu(70, 110, 170);
 const QColor couleurFondApercu(210, 220, 235);
 constexpr double epaisseurCadreApercu = 6;
 constexpr double decalageOmbre = 4;
+// The rows' and columns' numbers: their height and the square each is centred in,
+// in board pixels.
+const QColor couleurReperes(80, 80, 80);
+constexpr int taillePoliceReperes = 17;
+constexpr double cadreRepere = 15;
+// A line's numbered marks: a dark disc a little smaller than a marble, its number
+// in white.
+const QColor couleurNumero(40, 40, 40, 220);
+constexpr double rayonNumero = 11;
+constexpr int taillePoliceNumero = 14;
 // At the top of a hop a marble is drawn a quarter larger, its shadow three times
 // as far: it is seen passing over the marble it jumps.
 constexpr double grossissementSaut = 0.25;
@@ -68,6 +78,11 @@ void vuePlateau::montreApercu(std::optional<scenePlateau> apercu, bool ailleurs)
     apercu_ = std::move(apercu);
     ailleurs_ = ailleurs;
     if (apercu_) glisse_.reset();
+    update();
+}
+
+void vuePlateau::montreCoordonnees(bool montrees) {
+    coordonnees_ = montrees;
     update();
 }
 
@@ -137,9 +152,11 @@ QTransform vuePlateau::versVue() const {
 
 QPointF vuePlateau::pointPlateau(QPointF vue) const { return versVue().inverted().map(vue); }
 
+QPointF vuePlateau::pointVue(QPointF plateau) const { return versVue().map(plateau); }
+
 QPointF vuePlateau::pointDuTrou(tcase trou) const {
     const tposition c = getPosition(trou.ligne, trou.colonne);
-    return versVue().map(QPointF(c.x, c.y));
+    return pointVue(QPointF(c.x, c.y));
 }
 
 std::optional<tcase> vuePlateau::trouSous(QPointF vue) const {
@@ -160,6 +177,17 @@ void vuePlateau::paintEvent(QPaintEvent*) {
         p.drawRoundedRect(QRectF(epaisseurCadreApercu, epaisseurCadreApercu, cotePlateau - 2 * epaisseurCadreApercu,
                                  cotePlateau - 2 * epaisseurCadreApercu),
                           20, 20);
+        p.setPen(Qt::NoPen);
+    }
+    // Step 0'. The rows and columns along the edge, where no hole lies.
+    if (coordonnees_) {
+        QFont police = font();
+        police.setPixelSize(taillePoliceReperes);
+        p.setFont(police);
+        p.setPen(couleurReperes);
+        for (const repere& r : reperesPlateau())
+            p.drawText(QRectF(r.x - cadreRepere, r.y - cadreRepere, 2 * cadreRepere, 2 * cadreRepere), Qt::AlignCenter,
+                       QString::fromStdString(r.texte));
         p.setPen(Qt::NoPen);
     }
     std::optional<scenePlateau::billeEnMain> enMain = scene.enMain;
@@ -192,7 +220,20 @@ void vuePlateau::paintEvent(QPaintEvent*) {
         const tposition c = getPosition(trou.ligne, trou.colonne);
         p.drawEllipse(QPointF(c.x, c.y), rayonAnneau, rayonAnneau);
     }
-    // Step 4. The marble in hand, over everything; lifted off the board, by its shadow.
+    // Step 4. The numbered marks, in order, a later one over an earlier.
+    for (const auto& [trou, numero] : scene.numeros) {
+        const tposition c = getPosition(trou.ligne, trou.colonne);
+        p.setPen(QPen(Qt::white, 1.5));
+        p.setBrush(couleurNumero);
+        p.drawEllipse(QPointF(c.x, c.y), rayonNumero, rayonNumero);
+        QFont police = font();
+        police.setPixelSize(taillePoliceNumero);
+        police.setBold(true);
+        p.setFont(police);
+        p.drawText(QRectF(c.x - rayonNumero, c.y - rayonNumero, 2 * rayonNumero, 2 * rayonNumero), Qt::AlignCenter,
+                   QString::number(numero));
+    }
+    // Step 5. The marble in hand, over everything; lifted off the board, by its shadow.
     if (enMain) {
         const QPointF point(enMain->point.x, enMain->point.y);
         const double rayon = boule2 * (1 + grossissementSaut * enMain->hauteur);

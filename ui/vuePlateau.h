@@ -53,7 +53,13 @@ public:
     void lache();
     [[nodiscard]] bool glisseEnCours() const { return glisse_.has_value() && glisse_->point.has_value(); }
 
-    // Where the centre of `trou` lies in the view's pixels, as drawn now.
+    // Whether the rows and columns are written along the board's edge.
+    void montreCoordonnees(bool montrees);
+    [[nodiscard]] bool coordonneesMontrees() const { return coordonnees_; }
+
+    // Where a point of the board, in board pixels, lies in the view's pixels as
+    // drawn now; and the centre of `trou`.
+    [[nodiscard]] QPointF pointVue(QPointF plateau) const;
     [[nodiscard]] QPointF pointDuTrou(tcase trou) const;
 
     [[nodiscard]] QSize sizeHint() const override;
@@ -94,6 +100,7 @@ private:
     std::optional<scenePlateau> image_;
     std::optional<scenePlateau> apercu_;
     bool ailleurs_ = false;
+    bool coordonnees_ = false;
     // A marble under the left button: where the button went down, in the view's
     // pixels, and once the pointer has gone further than a shaky click would (the
     // desktop's drag distance), where it is now, in board pixels.

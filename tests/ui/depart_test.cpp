@@ -27,7 +27,7 @@ TEST(FenetreDepart, OpensWithItsDefaults) {
     EXPECT_EQ(f.de1<QSpinBox>("SpinEdit1")->value(), 2);
     EXPECT_TRUE(f.de1<QCheckBox>("CheckBox1")->isChecked());
     const TForm1 neuve;
-    EXPECT_TRUE(neuve.findChild<QCheckBox*>(QStringLiteral("CheckBox2"))->isChecked());
+    EXPECT_TRUE(neuve.findChild<QCheckBox*>(QStringLiteral("CheckBox3"))->isChecked());
     EXPECT_EQ(neuve.reglages(), treglages{}) << "one set of defaults";
 }
 
@@ -50,7 +50,7 @@ TEST(FenetreDepart, EachChoiceTellsWhatItMeans) {
     EXPECT_TRUE(commencer.contains(QStringLiteral("contre l'ordinateur comme entre deux joueurs")));
     EXPECT_TRUE(commencer.contains(QStringLiteral("cochée, les bleus ; décochée, les rouges")));
     // Thinking on the person's time says what it costs.
-    const QString reflechir = f.de1<QCheckBox>("CheckBox2")->toolTip();
+    const QString reflechir = f.de1<QCheckBox>("CheckBox3")->toolTip();
     EXPECT_TRUE(reflechir.contains(QStringLiteral("pendant que vous réfléchissez"))) << reflechir.toStdString();
     EXPECT_TRUE(reflechir.contains(QStringLiteral("les cœurs de cet ordinateur restent occupés pendant votre tour")))
         << reflechir.toStdString();
@@ -127,7 +127,7 @@ TEST(FenetreDepart, GameButtonWritesEverySettingThenShowsTheGame) {
                                         << (c.reflechir ? ", thinking ahead" : ""));
         fenetres f;
         f.de1<QCheckBox>("CheckBox1")->setChecked(c.coche);
-        f.de1<QCheckBox>("CheckBox2")->setChecked(c.reflechir);
+        f.de1<QCheckBox>("CheckBox3")->setChecked(c.reflechir);
         QSignalSpy etats(&f.Form2.meneur(), &meneurDeJeu::etatChange);
         QTest::mouseClick(f.de1<QPushButton>(c.bouton), Qt::LeftButton);
         EXPECT_FALSE(f.Form1.isVisible());

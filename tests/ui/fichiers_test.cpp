@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 
 #include "aidesFenetres.h"
 #include "fichierPartie.h"
@@ -71,17 +70,30 @@ TEST(ReglagesRetenus, TheNextLaunchOpensOnTheLastGamesChoices) {
         lance(f, "Button2", false, 1);
         f.Form2.close();
     }
+    EXPECT_FALSE(coordonneesRetenues(r.fichier)) << "not unless chosen";
+    {
+        fenetres f;
+        retientLesChoix(f.Form1, r.fichier);
+        f.de1<QCheckBox>("CheckBox2")->setChecked(true);
+        lance(f, "Button2", false, 1);
+        f.Form2.close();
+    }
     tirageEspion hasard{1};
     TForm1 Form1(reglagesRetenus(r.fichier));
+    Form1.regleCoordonnees(coordonneesRetenues(r.fichier));
     TForm2 Form2(hasard, Form1);
     Form2.regleSauts(0);
     Form1.show();
     EXPECT_EQ(Form1.reglages().profmax, 1);
     EXPECT_FALSE(Form1.reglages().commencer);
     EXPECT_FALSE(Form1.reglages().reflechir);
+    EXPECT_TRUE(Form1.coordonnees());
     QTest::mouseClick(Form1.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Form2.meneur().etat() != etatPartie::ordinateurJoue; }, 10000));
     EXPECT_EQ(Form2.meneur().coupsJoues().size(), 1u) << "the computer has moved first";
+    EXPECT_TRUE(Form2.plateau().coordonneesMontrees());
+    r.fichier.setValue(QStringLiteral("coordonnees"), QStringLiteral("oui"));
+    EXPECT_FALSE(coordonneesRetenues(r.fichier)) << "unreadable: not shown";
 }
 
 // The file dialogs of either window, answered as a player would: a file chosen.
@@ -235,33 +247,34 @@ TEST(Fichiers, TheListShowsThePositionsTheGameWentThrough) {
     coupTermine(f);
     const ttab maintenant = f.Form2.jeu().tableau();
     touche(f, Qt::Key_L);
-    auto* arbre = f.Form2.liste().findChild<QTreeWidget*>();
-    ASSERT_EQ(arbre->topLevelItemCount(), 2);
-    // The list given the keyboard, by its window or by Tab, shows nothing by itself.
-    QApplication::setActiveWindow(&f.Form2.liste());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Form2.liste()));
+    QTreeView* arbre = &f.Form2.liste().vue();
+    ASSERT_EQ(nbLignes(arbre), 2);
+    // The list given the keyboard, by a click or by Tab, shows nothing by itself.
+    QApplication::setActiveWindow(&f.Form2);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Form2));
     for (const Qt::FocusReason raison : {Qt::ActiveWindowFocusReason, Qt::TabFocusReason, Qt::OtherFocusReason}) {
         arbre->clearFocus();
         arbre->setFocus(raison);
         ASSERT_TRUE(arbre->hasFocus());
         EXPECT_FALSE(f.plateau()->apercu()) << raison;
     }
-    arbre->setCurrentItem(arbre->topLevelItem(0));
+    cliqueLigne(arbre, 0);
     ASSERT_TRUE(f.plateau()->apercu());
     EXPECT_TRUE(f.plateau()->apercuAilleurs());
     EXPECT_EQ(f.plateau()->apercu()->tableau, apresUn);
     EXPECT_EQ(coup2String(f.plateau()->apercu()->dernierCoup), "(13,4)(12,4)");
     EXPECT_EQ(f.Form2.jeu().tableau(), maintenant) << "looking changes nothing";
-    arbre->setCurrentItem(arbre->topLevelItem(1));
+    cliqueLigne(arbre, 1);
     EXPECT_FALSE(f.plateau()->apercu()) << "the last row is the game's own position";
-    arbre->setCurrentItem(arbre->topLevelItem(0));
+    cliqueLigne(arbre, 0);
     ASSERT_TRUE(f.plateau()->apercu());
     cliqueTrou(f, 13, 5);  // the click takes the look away, and enters nothing
     EXPECT_FALSE(f.plateau()->apercu());
     EXPECT_EQ(f.Form2.jeu().coup().nb_cases, 0);
-    arbre->setCurrentItem(arbre->topLevelItem(0));
-    f.Form2.liste().close();
-    EXPECT_FALSE(f.plateau()->apercu());
+    cliqueLigne(arbre, 0);
+    ASSERT_TRUE(f.plateau()->apercu());
+    touche(f, Qt::Key_L);
+    EXPECT_FALSE(f.plateau()->apercu()) << "the list hidden, the game's board";
 
     QGuiApplication::clipboard()->clear();
     touche(f, Qt::Key_C, Qt::ControlModifier);

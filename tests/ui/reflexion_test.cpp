@@ -11,9 +11,9 @@
 #include "affichageReflexion.h"
 #include "aidesFenetres.h"
 #include "arbitre.h"
-#include "fenetreAnalyse.h"
 #include "generateur.h"
 #include "ligneAjustee.h"
+#include "listeAnalyse.h"
 #include "positionsTest.h"
 #include "reflexionOrdinateur.h"
 
@@ -230,7 +230,7 @@ QPushButton* joueMaintenant(fenetres& f) { return f.de2<QPushButton>("JoueMainte
 // clicked: the click's own handling plays both.
 TEST(Reflexion, AReplyThoughtAheadComesWithTheClick) {
     fenetres f;
-    f.de1<QCheckBox>("CheckBox2")->setChecked(true);
+    f.de1<QCheckBox>("CheckBox3")->setChecked(true);
     lance(f, "Button2", true, 4);
     ttab apres = tableauDepart();
     apres(13, 4) = vide;
