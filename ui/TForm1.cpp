@@ -30,8 +30,16 @@ QString bulleProfondeur(int profondeur) {
     const QString auPlus = pire ? QString::fromStdString(texteDuree(*pire)) : QString();
     QString duree = QStringLiteral("À la profondeur %1, il répond d'ordinaire en %2").arg(profondeur).arg(ordinaire);
     if (pire && auPlus != ordinaire) duree += QStringLiteral(", en %1 au plus").arg(auPlus);
-    return QStringLiteral("Jusqu'où l'ordinateur calcule : plus loin, il joue mieux et plus lentement.\n%1, %2.")
-        .arg(duree, machine);
+    QString bulle = QStringLiteral("Jusqu'où l'ordinateur calcule : plus loin, il joue mieux et plus lentement.\n%1, %2.")
+                        .arg(duree, machine);
+    if (const std::optional<attenteMesuree> a = attenteEnReflechissant(profondeur)) {
+        const QString typique = QString::fromStdString(texteDuree(a->mediane));
+        const QString longue = QString::fromStdString(texteDuree(a->pire));
+        bulle += QStringLiteral("\nS'il réfléchit pendant votre tour et que vous réfléchissez 15 s, vous attendez "
+                                "d'ordinaire %1%2 (mesuré sur deux cœurs).")
+                     .arg(typique, longue != typique ? QStringLiteral(", %1 au plus").arg(longue) : QString());
+    }
+    return bulle;
 }
 
 QString bulleDifficulte(int difficulte) {
@@ -42,6 +50,11 @@ QString bulleDifficulte(int difficulte) {
     return debut + QStringLiteral("joue son meilleur coup %1 fois sur 100, sinon le deuxième meilleur.").arg(chances);
 }
 
+const QString bulleReflechir = QStringLiteral(
+    "Contre l'ordinateur, il calcule pendant que vous réfléchissez ses réponses à vos coups\n"
+    "les plus probables : souvent sa réponse est prête dès que vous jouez, et c'est toujours\n"
+    "celle qu'il aurait jouée sans cela. En échange, les cœurs de cet ordinateur restent\n"
+    "occupés pendant votre tour.");
 const QString bulleCoordonnees = QStringLiteral(
     "Écrire les numéros des rangées et des colonnes le long du bord du plateau,\n"
     "comme les listes écrivent les trous : (13,5) est la rangée 13, colonne 5.");
@@ -76,6 +89,7 @@ TForm1::TForm1(const treglages& reglages, QWidget* parent)
 
     // Each choice tells what it means when the pointer rests on it.
     ui_->CheckBox1->setToolTip(bulleCommencer);
+    ui_->CheckBox3->setToolTip(bulleReflechir);
     ui_->CheckBox2->setToolTip(bulleCoordonnees);
     auto profondeur = [this](int p) { ui_->SpinEdit1->setToolTip(bulleProfondeur(p)); };
     connect(ui_->SpinEdit1, &QSpinBox::valueChanged, this, profondeur);
@@ -96,6 +110,7 @@ TForm1::~TForm1() = default;
 // opens with until the slider moves, unless the slider opens elsewhere.
 void TForm1::FormCreate(const treglages& reglages) {
     ui_->CheckBox1->setChecked(reglages.commencer);
+    ui_->CheckBox3->setChecked(reglages.reflechir);
     ui_->SpinEdit1->setValue(reglages.profmax);
     const QSignalBlocker silence(ui_->track);
     ui_->track->setValue(reglages.difficulte);
@@ -138,6 +153,7 @@ treglages TForm1::reglages() const {
     treglages r;
     r.difficulte = ui_->track->value();
     r.commencer = ui_->CheckBox1->isChecked();
+    r.reflechir = ui_->CheckBox3->isChecked();
     r.profmax = ui_->SpinEdit1->value();
     return r;
 }

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
+#include <QLayout>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
@@ -48,6 +49,9 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
     for (QPushButton* b : {ui_->Button1, ui_->Button2, ui_->Button3, ui_->Button4, ui_->Button5, ui_->Button6,
                            ui_->Button7, ui_->Button8, ui_->Button9, ui_->Button10})
         b->setFont(tahoma(19));
+    // "Joue maintenant" takes its place beside the progress bar before any text is
+    // narrowed to fit its button.
+    ui_->Reflexion->layout()->activate();
     resserreTextesBoutons(*this);
     panneau_ = new panneauJeu(this);
     panneau_->hide();
@@ -108,6 +112,8 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
          QStringLiteral("Enregistrer la partie dans son fichier (Ctrl+S), ou sous un autre nom (Ctrl+Maj+S)")},
         {ui_->Button10, &TForm2::Button10Click, {QKeySequence(Qt::CTRL | Qt::Key_O)},
          QStringLiteral("Ouvrir une partie enregistrée (Ctrl+O)")},
+        {ui_->Reflexion->joueMaintenant(), &TForm2::Button11Click, {QKeySequence(Qt::Key_M)},
+         QStringLiteral("Jouer sans attendre : le coup choisi à la plus grande profondeur finie (M)")},
     };
     for (const auto& r : raccourcis) {
         connect(r.bouton, &QPushButton::clicked, this, r.action);
@@ -368,6 +374,10 @@ void TForm2::majCommandes() {
     ui_->Button3->setEnabled(meneur_.peutReprendre());
     ui_->Button5->setEnabled(meneur_.peutRetablir());
     ui_->Button4->setEnabled(meneur_.peutConseiller());
+    // Beside the computer's progress on its own turn, never on a hint's.
+    QPushButton* maintenant = ui_->Reflexion->joueMaintenant();
+    maintenant->setVisible(meneur_.etat() == etatPartie::ordinateurJoue);
+    maintenant->setEnabled(meneur_.peutJouerMaintenant());
     analyse_->permetAnalyse(meneur_.peutAnalyser());
     liste_->permetRevue(meneur_.peutRevoir(), meneur_.revueEnCours());
 }
@@ -438,6 +448,10 @@ void TForm2::Button3Click() {
 
 void TForm2::Button4Click() {
     commande([this] { meneur_.conseille(); });
+}
+
+void TForm2::Button11Click() {
+    commande([this] { meneur_.joueMaintenant(); });
 }
 
 void TForm2::Button5Click() {
@@ -578,7 +592,10 @@ bool TForm2::ouvreFichier(const std::string& chemin, boitesFenetre& boites) {
     Form1_.retiensDossier(dossierDe(*fichier_));
     ui_->PaintBox1->montreCoordonnees(Form1_.coordonnees());
     liste_->regleProfondeur(o.lue->reglages.profmax);
-    meneur_.chargePartie(*o.lue);
+    // Thinking on the person's time is the player's choice, not the file's.
+    partieLue lue = *o.lue;
+    lue.reglages.reflechir = Form1_.reglages().reflechir;
+    meneur_.chargePartie(lue);
     Form1_.hide();
     show();
     return true;

@@ -17,6 +17,13 @@ constexpr std::array<double, 10> medianeDeuxCoeurs{0.001, 0.001, 0.0034, 0.012, 
 constexpr std::array<double, 10> pireDeuxCoeurs{0.0015, 0.0015, 0.006, 0.026, 0.2, 1, 7.4, 31, 163, 0};
 constexpr int coeursMesures = 2;
 
+// The waits with thinking ahead, the person thinking 15 s, measured on two cores
+// (banc-reflexion --timeline): the README's "Thinking ahead" column.
+constexpr std::array<std::optional<attenteMesuree>, 10> attentesReflechies{
+    attenteMesuree{0, 0}, attenteMesuree{0, 0}, attenteMesuree{0, 0}, attenteMesuree{0, 0},
+    attenteMesuree{0, 0}, attenteMesuree{0, 0}, attenteMesuree{0, 0}, attenteMesuree{4.6, 43},
+    std::nullopt,         std::nullopt};
+
 std::size_t rang(int profondeur) { return static_cast<std::size_t>(std::clamp(profondeur, 1, 10) - 1); }
 
 // The turn deals its boards out to every core: twice the cores, half the time.
@@ -32,6 +39,10 @@ std::optional<double> dureeTourLaPlusLongue(int profondeur, int coeurs) {
     const double pire = pireDeuxCoeurs[rang(profondeur)];
     if (pire == 0) return std::nullopt;
     return surCoeurs(pire, coeurs);
+}
+
+std::optional<attenteMesuree> attenteEnReflechissant(int profondeur) {
+    return attentesReflechies[rang(profondeur)];
 }
 
 std::string texteDuree(double secondes) {

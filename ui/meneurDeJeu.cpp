@@ -24,6 +24,11 @@ bool transitionPermise(etatPartie de, etatPartie vers) {
     switch (de) {
     case e::quittee: return vers == e::humainJoue || vers == e::gagnee;
     case e::humainJoue:
+        return vers == e::humainJoue || vers == e::penseAvance || vers == e::conseil || vers == e::analyse ||
+               vers == e::ordinateurJoue || vers == e::revue || vers == e::gagnee;
+    // Thinking ahead ends as the person moves, asks for a search of their own, or
+    // once every reply foreseen is scored.
+    case e::penseAvance:
         return vers == e::humainJoue || vers == e::conseil || vers == e::analyse || vers == e::ordinateurJoue ||
                vers == e::revue || vers == e::gagnee;
     case e::conseil:
@@ -41,6 +46,11 @@ meneurDeJeu::meneurDeJeu(tirage& hasard, QObject* parent) : QObject(parent), has
         connect(c, &calculDeFond::partFaite, this, &meneurDeJeu::partFaite);
     }
     connect(&reflexion_, &reflexionOrdinateur::notee, this, &meneurDeJeu::recoitNotes);
+    // A turn that can be cut short from now on; a thinking with nothing left to do.
+    connect(&reflexion_, &reflexionOrdinateur::profondeurAtteinte, this, &meneurDeJeu::commandesChangees);
+    connect(&reflexion_, &reflexionOrdinateur::penseeFinie, this, [this] {
+        if (etat_ == etatPartie::penseAvance) passeA(etatPartie::humainJoue);
+    });
     // The computer's candidates, and the moves valued on request, fill in as weighed.
     connect(&reflexion_, &reflexionOrdinateur::candidatNote, this, &meneurDeJeu::noteCandidat);
     connect(&analyseur_, &calculDeFond::valeurTrouvee, this, &meneurDeJeu::noteCandidat);
@@ -72,6 +82,11 @@ void meneurDeJeu::passeA(etatPartie vers) {
             }
             break;
         case etatPartie::ordinateurJoue: reflexion_.abandonne(); break;
+        // On the person's move, the turn takes up the reply under way, if it is
+        // that move's (joueOrdinateur); anywhere else the thinking stops.
+        case etatPartie::penseAvance:
+            if (vers != etatPartie::ordinateurJoue) reflexion_.abandonne();
+            break;
         case etatPartie::revue: revueur_.abandonne(); break;
         case etatPartie::quittee:
         case etatPartie::humainJoue:
@@ -95,7 +110,21 @@ void meneurDeJeu::passeA(etatPartie vers) {
 }
 
 void meneurDeJeu::arreteRecherche() {
-    if (etat_ == etatPartie::conseil || etat_ == etatPartie::analyse) passeA(etatPartie::humainJoue);
+    if (etat_ != etatPartie::conseil && etat_ != etatPartie::analyse) return;
+    passeA(etatPartie::humainJoue);
+    penseSiVoulu();
+}
+
+void meneurDeJeu::penseSiVoulu() {
+    if (etat_ != etatPartie::humainJoue || !reglages_.mode || !reglages_.reflechir ||
+        partie_.joueur() != reglages_.couleur_humain || gagne(partie_.tableau()) != 0)
+        return;
+    passeA(etatPartie::penseAvance);
+    reflexion_.pense(partie_.tableau(), reglages_.couleur_humain, reglages_.profmax, evaluer_);
+}
+
+bool meneurDeJeu::personneLibre() const {
+    return (etat_ == etatPartie::humainJoue || etat_ == etatPartie::penseAvance) && peutJouer();
 }
 
 void meneurDeJeu::nouvellePartie(const treglages& reglages) {
@@ -107,7 +136,8 @@ void meneurDeJeu::nouvellePartie(const treglages& reglages) {
     partie_.nouvellePartie();
     passeA(etatPartie::humainJoue);
     publie();
-    if (reglages_.mode && !reglages_.commencer) joueOrdinateur();
+    if (reglages_.mode && !reglages_.commencer) return joueOrdinateur();
+    penseSiVoulu();
 }
 
 void meneurDeJeu::recommence() { nouvellePartie(reglages_); }
@@ -127,7 +157,8 @@ void meneurDeJeu::chargePartie(const partieLue& lue) {
     }
     publie();
     if (etat_ == etatPartie::humainJoue && reglages_.mode && partie_.joueur() == reglages_.couleur_cpu)
-        joueOrdinateur();
+        return joueOrdinateur();
+    penseSiVoulu();
 }
 
 scenePlateau meneurDeJeu::sceneJouee() const {
@@ -154,14 +185,12 @@ void meneurDeJeu::publie() {
 void meneurDeJeu::abandonne() { passeA(etatPartie::quittee); }
 
 bool meneurDeJeu::peutJouer() const {
-    const bool aLaPersonne =
-        etat_ == etatPartie::humainJoue || etat_ == etatPartie::conseil || etat_ == etatPartie::analyse;
+    const bool aLaPersonne = etat_ == etatPartie::humainJoue || etat_ == etatPartie::penseAvance ||
+                             etat_ == etatPartie::conseil || etat_ == etatPartie::analyse;
     return aLaPersonne && (!reglages_.mode || partie_.joueur() == reglages_.couleur_humain);
 }
 
-bool meneurDeJeu::peutTerminer() const {
-    return etat_ == etatPartie::humainJoue && peutJouer() && partie_.coup().nb_cases >= 2;
-}
+bool meneurDeJeu::peutTerminer() const { return personneLibre() && partie_.coup().nb_cases >= 2; }
 
 bool meneurDeJeu::peutReprendre() const {
     if (etat_ == etatPartie::quittee) return false;
@@ -175,10 +204,14 @@ bool meneurDeJeu::partieEntamee() const {
     return enJeu && (!partie_.coupsJoues().empty() || partie_.peutRetablir());
 }
 
-bool meneurDeJeu::peutConseiller() const { return etat_ == etatPartie::humainJoue && peutJouer(); }
+bool meneurDeJeu::peutConseiller() const { return personneLibre(); }
+
+bool meneurDeJeu::peutJouerMaintenant() const {
+    return etat_ == etatPartie::ordinateurJoue && reflexion_.profondeurComplete() > 0;
+}
 
 bool meneurDeJeu::peutRevoir() const {
-    return (etat_ == etatPartie::humainJoue || etat_ == etatPartie::gagnee) && !partie_.coupsJoues().empty();
+    return (personneLibre() || etat_ == etatPartie::gagnee) && !partie_.coupsJoues().empty();
 }
 
 bool meneurDeJeu::peutAnalyser() const { return peutConseiller(); }
@@ -256,11 +289,14 @@ void meneurDeJeu::reprend() {
     oublieRevue();
     emit commandesChangees();
     publie();
+    penseSiVoulu();
 }
 
 void meneurDeJeu::retablit() {
     if (!peutRetablir()) return;
-    arreteRecherche();
+    // Whatever is searched on the position left stops; the thinking goes on the
+    // position the redo reaches.
+    if (etat_ != etatPartie::humainJoue) passeA(etatPartie::humainJoue);
     videAnalyse();
     // Against the computer, until the person is to move again: its reply comes back
     // with the person's move.
@@ -272,7 +308,7 @@ void meneurDeJeu::retablit() {
     oublieRevue();
     emit commandesChangees();
     publie();
-    finSiGagne();
+    if (!finSiGagne()) penseSiVoulu();
 }
 
 // The analysis of the side to move's moves, on a thread of its own; its result
@@ -298,6 +334,9 @@ void meneurDeJeu::recoitConseil(std::optional<analyseCoups> analyse) {
     if (coup) partie_.placeChemin(*coup);
     publie();
     if (!coup) emit message(QStringLiteral("Aucun coup possible !"));
+    // The move shown is the likeliest of all now: its reply is thought of first.
+    if (coup) reflexion_.prefere(coup->tableauApres);
+    penseSiVoulu();
 }
 
 void meneurDeJeu::analyseLesCoups() {
@@ -310,7 +349,7 @@ void meneurDeJeu::analyseLesCoups() {
 }
 
 void meneurDeJeu::arreteAnalyse() {
-    if (etat_ == etatPartie::analyse) passeA(etatPartie::humainJoue);
+    if (etat_ == etatPartie::analyse) arreteRecherche();
 }
 
 void meneurDeJeu::recoitAnalyse(std::optional<analyseCoups> classement) {
@@ -320,6 +359,7 @@ void meneurDeJeu::recoitAnalyse(std::optional<analyseCoups> classement) {
     if (analyse_.classement) chances_.retientAnalyse(*analyse_.classement, analyse_.tableau);
     passeA(etatPartie::humainJoue);
     emit analyseChangee();
+    penseSiVoulu();
 }
 
 void meneurDeJeu::commenceAnalyse(etatAnalyse::sujet quoi, int camp, std::vector<tcoup> coups) {
@@ -347,7 +387,8 @@ void meneurDeJeu::noteCandidat(int indice, double valeur) {
 
 void meneurDeJeu::revoitLaPartie(int profondeur) {
     if (!peutRevoir()) return;
-    apresRevue_ = etat_;
+    // The thinking on the person's time stops for the review, and starts again after.
+    apresRevue_ = etat_ == etatPartie::penseAvance ? etatPartie::humainJoue : etat_;
     passeA(etatPartie::revue);
     revueur_.lance<revuePartie>(
         [jeu = partie_, profondeur, evaluer = evaluer_](const suiviTour& suivi) {
@@ -357,7 +398,9 @@ void meneurDeJeu::revoitLaPartie(int profondeur) {
 }
 
 void meneurDeJeu::arreteRevue() {
-    if (etat_ == etatPartie::revue) passeA(apresRevue_);
+    if (etat_ != etatPartie::revue) return;
+    passeA(apresRevue_);
+    penseSiVoulu();
 }
 
 void meneurDeJeu::recoitRevue(std::optional<revuePartie> revue) {
@@ -366,6 +409,7 @@ void meneurDeJeu::recoitRevue(std::optional<revuePartie> revue) {
     if (revue_) chances_.retientRevue(*revue_, partie_);
     passeA(apresRevue_);
     emit revueChangee();
+    penseSiVoulu();
 }
 
 void meneurDeJeu::oublieRevue() {
@@ -376,8 +420,8 @@ void meneurDeJeu::oublieRevue() {
 
 void meneurDeJeu::entreChemin(const tcoup& chemin) {
     if (!analyseDuCoupAJouer()) return;
-    if (etat_ == etatPartie::conseil) passeA(etatPartie::humainJoue);
     partie_.placeChemin(chemin);
+    if (etat_ == etatPartie::conseil) arreteRecherche();
     publie();
 }
 
@@ -407,14 +451,31 @@ void meneurDeJeu::joueOrdinateur() {
     publie();
     commenceAnalyse(etatAnalyse::sujet::tourOrdinateur, reglages_.couleur_cpu,
                     coupsPossibles(partie_.tableau(), reglages_.couleur_cpu).coups);
+    // The reply thought ahead to the person's move: scored, it is played at once;
+    // under way, it goes on as this turn. Any other is searched now, as always.
+    if (reglages_.reflechir) {
+        if (const std::optional<notesTour> prete = reflexion_.prendReponse(partie_.tableau(), reglages_.profmax))
+            return recoitNotes(*prete);
+        if (reflexion_.enCours()) return;
+    }
     reflexion_.lance(partie_.tableau(), reglages_.profmax, evaluer_);
 }
 
-void meneurDeJeu::recoitNotes(const notesTour& notes) {
+void meneurDeJeu::recoitNotes(const notesTour& notes) { joueTour(notes, reglages_.profmax); }
+
+void meneurDeJeu::joueMaintenant() {
+    if (!peutJouerMaintenant()) return;
+    if (const std::optional<reflexionOrdinateur::coupeCourt> c = reflexion_.joueMaintenant())
+        joueTour(c->notes, c->profondeur);
+}
+
+void meneurDeJeu::joueTour(const notesTour& notes, int profondeur) {
     if (etat_ != etatPartie::ordinateurJoue) return;
     // The draws are made here, on the windows' thread, in the order of every turn.
     const tourCPU tour = conclureTour(notes, partie_.tableau(), reglages_.difficulte, hasard_);
     analyse_.enCours = false;
+    analyse_.profondeur = profondeur;
+    if (profondeur != reglages_.profmax) analyse_.profondeurArretee = reglages_.profmax;
     analyse_.classement = classer(tour, partie_.tableau(), analyse_.profondeur);
     chances_.retientAnalyse(*analyse_.classement, partie_.tableau());
     if (tour.issue == issueTourCPU::joue) {
@@ -427,14 +488,17 @@ void meneurDeJeu::recoitNotes(const notesTour& notes) {
         passeA(etatPartie::humainJoue);
         publie();
         emit message(QString::fromUtf8(messageAucunCoupCPU));
-        return;
+        return penseSiVoulu();
     }
     QStringList lignes;
     lignes.reserve(static_cast<qsizetype>(tour.journal.size()));
     for (const std::string& ligne : tour.journal) lignes.append(QString::fromStdString(ligne));
     emit journal(lignes);
     for (const std::string& alerte : tour.alertes) emit message(QString::fromStdString(alerte));
-    emit legendesOrdinateur(QString::fromStdString(tour.texteCoup), QString::fromStdString(tour.texteValeur));
+    // A turn cut short says from which depth it was played.
+    QString valeur = QString::fromStdString(tour.texteValeur);
+    if (profondeur != reglages_.profmax) valeur += QStringLiteral(" (profondeur %1)").arg(profondeur);
+    emit legendesOrdinateur(QString::fromStdString(tour.texteCoup), valeur);
     const scenePlateau avant = sceneJouee();
     partie_.appliqueTourCPU(tour, reglages_.couleur_humain);
     oublieRevue();
@@ -442,6 +506,7 @@ void meneurDeJeu::recoitNotes(const notesTour& notes) {
     if (finSiGagne()) return;
     passeA(etatPartie::humainJoue);
     publie();
+    penseSiVoulu();
 }
 
 bool meneurDeJeu::finSiGagne() {

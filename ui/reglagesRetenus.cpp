@@ -20,6 +20,7 @@ namespace {
 constexpr std::string_view cleProfondeur = "profondeur";
 constexpr std::string_view cleDifficulte = "difficulte";
 constexpr std::string_view cleCommencer = "commencer";
+constexpr std::string_view cleReflechir = "reflechir";
 constexpr std::string_view cleCoordonnees = "coordonnees";
 constexpr std::string_view cleDossier = "dossier";
 constexpr std::string_view section = "[General]";
@@ -117,6 +118,8 @@ choixRetenus lireChoixRetenus(std::string_view texte) {
             r.difficulte = entier(valeur, 0, 100).value_or(treglages{}.difficulte);
         } else if (cle == cleCommencer) {
             r.commencer = booleen(valeur).value_or(treglages{}.commencer);
+        } else if (cle == cleReflechir) {
+            r.reflechir = booleen(valeur).value_or(treglages{}.reflechir);
         } else if (cle == cleCoordonnees) {
             choix.coordonnees = booleen(valeur).value_or(false);
         } else if (cle == cleDossier) {
@@ -133,6 +136,7 @@ std::string ecrireChoixRetenus(const choixRetenus& choix) {
     texte += std::string(cleProfondeur) + "=" + std::to_string(r.profmax) + "\n";
     texte += std::string(cleDifficulte) + "=" + std::to_string(r.difficulte) + "\n";
     texte += std::string(cleCommencer) + "=" + (r.commencer ? "true" : "false") + "\n";
+    texte += std::string(cleReflechir) + "=" + (r.reflechir ? "true" : "false") + "\n";
     texte += std::string(cleCoordonnees) + "=" + (choix.coordonnees ? "true" : "false") + "\n";
     if (!choix.dossier.empty()) texte += std::string(cleDossier) + "=" + echappe(choix.dossier) + "\n";
     return texte;

@@ -1,9 +1,10 @@
 // The windows under a monkey: thousands of random events of every kind a player
 // can make (clicks anywhere, double clicks, drags that land or not, the keys, the
-// buttons, take back and redo, hints, the panel's lists shown and hidden, closing
-// the window and new games from either window), with the computer and the hints
-// thinking at depths where they take a while, and in some games the moves hopping, so that
-// events land while they think and while moves hop. After each event the board
+// buttons, take back and redo, hints, "Joue maintenant", the panel's lists shown
+// and hidden, closing the window and new games from either window), with the
+// computer and the hints thinking at depths where they take a while, in some games
+// on the person's time too, and in some games the moves hopping, so that events
+// land while they think and while moves hop. After each event the board
 // shown must be the game's board, its path, marks, rings and caption, with ten red
 // and ten blue marbles, and the list of moves, when open, the game's; nothing may
 // crash or hang. DAMES_SINGE_EVENEMENTS sets how many events (3000 by default).
@@ -56,13 +57,19 @@ public:
     int pendantOrdinateur = 0;  // events that came while the computer thought
     int pendantConseil = 0;     // or while a hint was searched
     int pendantSauts = 0;       // or while a move hopped
+    int pendantAvance = 0;      // or while the computer thought on the person's time
+    int coupesCourtes = 0;      // turns "Joue maintenant" cut short
 
     void evenement() {
         if (!f_.Form2.isVisible()) return nouvellePartie();
         pendantOrdinateur += f_.Form2.meneur().etat() == etatPartie::ordinateurJoue ? 1 : 0;
         pendantConseil += f_.Form2.meneur().conseilEnCours() ? 1 : 0;
         pendantSauts += f_.plateau()->sautsEnCours() ? 1 : 0;
+        pendantAvance += f_.Form2.meneur().penseEnCours() ? 1 : 0;
         boites_.reponse = tirer(2) ? QStringLiteral("Oui") : QStringLiteral("Non");
+        // A turn that can be cut short is, now and then, by its key or its button.
+        const bool couper = tirer(4) == 0;
+        if (couper && f_.Form2.meneur().peutJouerMaintenant()) return joueMaintenant();
         const int d = tirer(1000);
         if (d < 280) return clic();
         if (d < 310) return doubleClic();
@@ -76,6 +83,7 @@ public:
         if (d < 700) return appuie("L", Qt::Key_L);
         if (d < 705) return appuie("A", Qt::Key_A);
         if (d < 715) return appuie("Ctrl+N", Qt::Key_N, Qt::ControlModifier);
+        if (d < 730) return appuie("M", Qt::Key_M);
         if (d < 775) return bouton();
         if (d < 880) return coupLegal();
         if (d < 990) return attendre();
@@ -195,8 +203,9 @@ private:
     }
 
     void bouton() {
-        const char* noms[] = {"Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7"};
-        const char* nom = noms[tirer(7)];
+        const char* noms[] = {"Button1", "Button2", "Button3", "Button4",
+                              "Button5", "Button6", "Button7", "JoueMaintenant"};
+        const char* nom = noms[tirer(8)];
         ++faits[std::string("button ") + nom];
         QTest::mouseClick(f_.de2<QPushButton>(nom), Qt::LeftButton);
     }
@@ -233,21 +242,38 @@ private:
                               10 + tirer(400));
     }
 
+    void joueMaintenant() {
+        ++faits["Joue maintenant"];
+        if (tirer(2))
+            touche(f_, Qt::Key_M);
+        else
+            QTest::mouseClick(f_.de2<QPushButton>("JoueMaintenant"), Qt::LeftButton);
+        coupesCourtes += f_.Form2.meneur().etat() != etatPartie::ordinateurJoue ? 1 : 0;
+    }
+
     void fermer() {
         ++faits["close"];
         f_.Form2.close();
     }
 
     // From the start window, with any settings: the computer and the hints at
-    // depths that take from a few milliseconds to a second or so; one game in
-    // three with its moves hopping.
+    // depths that take from a few milliseconds to a second or so, and now and then
+    // one where a turn lasts until "Joue maintenant" cuts it short; half the games
+    // thinking on the person's time, the first among them for sure, the person to
+    // move; one game in three with its moves hopping.
     void nouvellePartie() {
         ++faits["new game"];
         if (f_.Form2.isVisible()) f_.Form2.close();
-        const int profondeurs[] = {2, 4, 5, 5, 6, 6};
+        const int profondeurs[] = {2, 4, 5, 5, 6, 6, 7};
         f_.Form2.regleSauts(sauts_ ? 150 : tirer(3) == 0 ? 20 + tirer(100) : 0);
         f_.de1<QSlider>("track")->setValue(tirer(101));
-        lance(f_, tirer(3) ? "Button2" : "Button1", tirer(2) == 0, profondeurs[tirer(6)]);
+        const bool premiere = faits["new game"] == 1;
+        const bool reflechir = tirer(2) == 0 || premiere;
+        const bool contreOrdinateur = tirer(3) != 0 || premiere;
+        const bool commencer = tirer(2) == 0 || premiere;
+        const int profondeur = premiere ? 6 : profondeurs[tirer(7)];
+        f_.de1<QCheckBox>("CheckBox3")->setChecked(reflechir);
+        lance(f_, contreOrdinateur ? "Button2" : "Button1", commencer, profondeur);
     }
 
     fenetres& f_;
@@ -272,10 +298,12 @@ void dechaine(bool sauts, std::uint64_t graine) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return f.Form2.meneur().filsVivants() == 0; }, 60000));
     std::string resume;
     for (const auto& [nom, fois] : s.faits) resume += nom + " " + std::to_string(fois) + ", ";
-    std::printf("%d events (%d while the computer thought, %d during a hint, %d while a move hopped): %s%zu "
-                "message boxes\n",
-                n, s.pendantOrdinateur, s.pendantConseil, s.pendantSauts, resume.c_str(), b.textes.size());
+    std::printf("%d events (%d while the computer thought, %d on the person's time, %d during a hint, %d while a "
+                "move hopped; %d turns cut short): %s%zu message boxes\n",
+                n, s.pendantOrdinateur, s.pendantAvance, s.pendantConseil, s.pendantSauts, s.coupesCourtes,
+                resume.c_str(), b.textes.size());
     EXPECT_GT(s.pendantOrdinateur, n / 20);
+    EXPECT_GT(s.pendantAvance, 0) << "the first game thinks on the person's time";
     EXPECT_GT(s.pendantConseil, n / 100);
     EXPECT_GT(s.pendantSauts, sauts ? n / 20 : n / 200);
 }

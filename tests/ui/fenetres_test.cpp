@@ -51,7 +51,8 @@ TEST(Fenetres, StartWindowFocusFollowsTheTabOrderAndEnterPresses) {
     QApplication::setActiveWindow(&f.Form1);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Form1));
     EXPECT_TRUE(aLeFocus(f.de1<QWidget>("Button1")));
-    for (const char* suivant : {"track", "Button2", "CheckBox1", "CheckBox2", "SpinEdit1", "Button3", "Button1"}) {
+    for (const char* suivant :
+         {"track", "Button2", "CheckBox1", "CheckBox2", "SpinEdit1", "CheckBox3", "Button3", "Button1"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_TRUE(aLeFocus(f.de1<QWidget>(suivant))) << suivant << " after Tab";
     }
@@ -113,7 +114,7 @@ TEST(Fenetres, EachButtonsTextFitsInsideItsButton) {
     std::vector<QAbstractButton*> boutons;
     for (QWidget* fenetre : {static_cast<QWidget*>(&f.Form1), static_cast<QWidget*>(&f.Form2)})
         for (QAbstractButton* b : fenetre->findChildren<QAbstractButton*>()) boutons.push_back(b);
-    ASSERT_EQ(boutons.size(), 21u);
+    ASSERT_EQ(boutons.size(), 23u);
     for (QAbstractButton* b : boutons) {
         SCOPED_TRACE(b->text().toStdString());
         // The arrows that step through a line have no text, only the style's arrow.
@@ -126,7 +127,8 @@ TEST(Fenetres, EachButtonsTextFitsInsideItsButton) {
             const QRect dedans = style->subElementRect(QStyle::SE_PushButtonContents, &option, bouton);
             EXPECT_LE(texte + 2 * style->pixelMetric(QStyle::PM_ButtonMargin, &option, bouton), dedans.width());
         } else {
-            // The boxes "Commencer" and "Coordonnées": the square, the gap, then the text.
+            // The boxes "Commencer", "Coordonnées" and "Réfléchir pendant mon tour":
+            // the square, the gap, then the text.
             QStyleOptionButton option;
             option.initFrom(b);
             const int carre = style->pixelMetric(QStyle::PM_IndicatorWidth, &option, b) +

@@ -32,6 +32,7 @@ TEST(ReglagesRetenus, EachValueOrItsDefaultAlone) {
         int profmax, difficulte;
         bool commencer;
         std::string dossier;
+        bool reflechir = true;
     };
     const cas table[] = {
         {"nothing kept", "", 2, 100, true, ""},
@@ -47,6 +48,8 @@ TEST(ReglagesRetenus, EachValueOrItsDefaultAlone) {
         {"a folder written with escapes", "dossier=/a\\\\b/\\xff\\x20\n", 2, 100, true, "/a\\b/\xff "},
         {"a relative folder", "dossier=Parties\n", 2, 100, true, ""},
         {"a bad escape", "dossier=/a\\xg\n", 2, 100, true, ""},
+        {"thinking ahead kept", "reflechir=false\n", 2, 100, true, "", false},
+        {"thinking ahead unreadable", "reflechir=oui\ncommencer=false\n", 2, 100, false, "", true},
         {"bytes that are no text", std::string("\0\xff\x01profondeur=3\nprofondeur=4\n", 29), 4, 100, true, ""},
     };
     for (const cas& c : table) {
@@ -56,10 +59,13 @@ TEST(ReglagesRetenus, EachValueOrItsDefaultAlone) {
         EXPECT_EQ(lus.reglages.difficulte, c.difficulte);
         EXPECT_EQ(lus.reglages.commencer, c.commencer);
         EXPECT_EQ(lus.dossier, c.dossier);
+        EXPECT_EQ(lus.reglages.reflechir, c.reflechir);
     }
     // Any folder's name, whatever its bytes, reads back as it was written.
     choixRetenus choix;
     choix.reglages.profmax = 7;
+    choix.reglages.reflechir = false;
+    choix.coordonnees = true;
     choix.dossier = std::string("/ tête\\\x01\xe9\xff\n\u202e ", 17);
     const choixRetenus relus = lireChoixRetenus(ecrireChoixRetenus(choix));
     EXPECT_EQ(relus.dossier, choix.dossier);
@@ -79,7 +85,8 @@ TEST(ReglagesRetenus, TheNextLaunchOpensOnTheLastGamesChoices) {
         f.Form2.close();
         EXPECT_TRUE(retenus.ecrits());
     }
-    EXPECT_EQ(test::contenuDe(conf), "[General]\nprofondeur=1\ndifficulte=100\ncommencer=false\ncoordonnees=false\n")
+    EXPECT_EQ(test::contenuDe(conf),
+              "[General]\nprofondeur=1\ndifficulte=100\ncommencer=false\nreflechir=false\ncoordonnees=false\n")
         << "the folder made, the keys as before, the coordinates not unless chosen";
     {
         fichierReglages retenus(conf);
@@ -98,6 +105,7 @@ TEST(ReglagesRetenus, TheNextLaunchOpensOnTheLastGamesChoices) {
     Form1.show();
     EXPECT_EQ(Form1.reglages().profmax, 1);
     EXPECT_FALSE(Form1.reglages().commencer);
+    EXPECT_FALSE(Form1.reglages().reflechir);
     EXPECT_TRUE(Form1.coordonnees());
     QTest::mouseClick(Form1.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Form2.meneur().etat() != etatPartie::ordinateurJoue; }, 10000));
@@ -257,6 +265,7 @@ TEST(Fichiers, AgainstTheComputerTheGameGoesOnAsTheMovesSay) {
     EXPECT_EQ(coup2String(p.dernier_coup()), coup2String(avant.dernier_coup()));
     EXPECT_EQ(coup2String(p.coupPrecedent()), "(13,4)(12,4)");
     EXPECT_TRUE(f.Form2.meneur().reglages().mode);
+    EXPECT_FALSE(f.Form2.meneur().reglages().reflechir) << "thinking ahead as the start window has it, not the file";
     EXPECT_EQ(f.Form2.meneur().etat(), etatPartie::humainJoue);
 }
 
