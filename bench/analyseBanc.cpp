@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <map>
 
 #include "analyse.h"
 #include "choixCPU.h"
@@ -96,16 +97,21 @@ mesureAnalyse mesurerAnalyse(const ttab& tableau, int camp, int prof, int repeti
         total += std::min(tours.back(), analyses.back());
     }
 
+    // Each row against the turn's candidate of the same path: for blue the turned
+    // board lists the same paths in another order, or, where a jump search meets
+    // its limit, some others, which have no candidate to be compared with.
     mesureAnalyse m{mediane(tours), mediane(analyses)};
-    m.valeursComparees = static_cast<int>(tour.candidats.size());
-    if (!analyse || analyse->lignes.size() != tour.candidats.size()) {
-        m.valeursDifferentes = m.valeursComparees;
+    std::map<std::string, double> valeursDuTour;
+    for (const TCoupCPU& c : tour.candidats) valeursDuTour[coup2String(camp == rouge ? c.coup : miroir(c.coup))] = c.valeur;
+    if (!analyse) {
+        m.valeursComparees = m.valeursDifferentes = static_cast<int>(valeursDuTour.size());
         return m;
     }
     for (const ligneAnalyse& l : analyse->lignes) {
-        const TCoupCPU& c = tour.candidats[static_cast<std::size_t>(l.indice)];
-        const tcoup chemin = camp == rouge ? c.coup : miroir(c.coup);
-        if (!memesBits(l.valeur, c.valeur) || coup2String(l.coup) != coup2String(chemin)) ++m.valeursDifferentes;
+        const auto c = valeursDuTour.find(coup2String(l.coup));
+        if (c == valeursDuTour.end()) continue;
+        ++m.valeursComparees;
+        if (!l.notee || !memesBits(l.valeur, c->second)) ++m.valeursDifferentes;
     }
     return m;
 }
@@ -116,7 +122,7 @@ std::string rapportAnalyse(const std::vector<positionBanc>& positions, std::pair
         "an analysis of a side's moves beside a computer turn at the same depth on the board it searches (for\n"
         "blue, the board turned, as the hint searches it), run in turn; median ms of each summed over the\n"
         "positions; ratio: analysis over turn, of the sums, their geometric mean over the positions and the\n"
-        "highest; values: the analysis's against the turn's, bit for bit\n"
+        "highest; values: the analysis's against the turn's, bit for bit, move by move of the same path\n"
         "depth side      turn ms  analysis ms   ratio  geomean  highest position values\n";
     for (int prof = profs.first; prof <= profs.second; ++prof) {
         for (const int camp : {rouge, bleu}) {

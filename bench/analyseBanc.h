@@ -16,13 +16,15 @@ namespace dames {
 struct mesureAnalyse {
     double tour = 0;      // median seconds of the computer's turn
     double analyse = 0;   // and of the analysis
-    int valeursComparees = 0;  // the analysis's values against the turn's, bit for bit
+    // The analysis's values against the turn's, bit for bit, path by path: every
+    // row whose path the turn scored too.
+    int valeursComparees = 0;
     int valeursDifferentes = 0;
 };
 
 // The analysis of `camp`'s moves on `tableau` at depth `prof` and the computer's
-// whole turn (difficulty 100, a fixed seed) on the board it searches: the board
-// itself for red, turned for blue, as the hint searches it. Run in turn, each
+// whole turn (difficulty 100, a fixed seed) on the board that searches the same
+// boards: the board itself for red, turned for blue. Run in turn, each
 // first every other time, at least `repetitions` times each and more while they
 // add up to less than dureeMesure, so that neither gains from the other's warm
 // caches more than the other does.

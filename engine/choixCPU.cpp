@@ -105,28 +105,25 @@ int chancesMeilleurCoup(int difficulte) {
     return chances;
 }
 
-std::optional<notesTour> noterSansJournal(const ttab& tableau, int profmax, const evaluateurCandidats& evaluer,
-                                          const suiviTour& suivi, std::vector<std::optional<double>>* trouvees) {
+std::optional<notesTour> noterCoups(std::vector<tcoup> candidats, const std::vector<ttab>& cherches, int profmax,
+                                    const evaluateurCandidats& evaluer, const suiviTour& suivi,
+                                    std::vector<std::optional<double>>* trouvees) {
     notesTour notes;
-    const tcoups candidats = coupsPossibles(tableau, couleur_cpu);
-    if (candidats.nb_coups() == 0) return notes;
+    if (candidats.empty()) return notes;
 
-    // Step 1. Score every candidate: the board after it, blue to move. The
-    // generator's move carries that board, the one the referee would make of it.
-    std::vector<ttab> apres;
-    apres.reserve(candidats.coups.size());
-    for (const tcoup& c : candidats.coups) apres.push_back(c.tableauApres);
-    std::vector<std::optional<double>> valeurs = evaluer(apres, profmax, suivi);
+    // Step 1. Score every candidate by the board searched for it.
+    std::vector<std::optional<double>> valeurs = evaluer(cherches, profmax, suivi);
     if (suivi.arrete()) return std::nullopt;
     double ii = 0;  // the latest value that came through, shown when a scoring fails
-    notes.candidats.reserve(candidats.coups.size());
-    for (std::size_t i = 0; i < candidats.coups.size(); ++i) {
-        TCoupCPU& candidat = notes.candidats.emplace_back(TCoupCPU{candidats.coups[i], 0});
+    notes.candidats.reserve(candidats.size());
+    for (std::size_t i = 0; i < candidats.size(); ++i) {
+        TCoupCPU& candidat = notes.candidats.emplace_back(TCoupCPU{std::move(candidats[i]), 0});
         if (i < valeurs.size() && valeurs[i]) {
             ii = *valeurs[i];
             candidat.valeur = ii;
         } else {
             notes.alertes.push_back(FloatToStr(ii));
+            notes.sansValeur.push_back(i);
         }
     }
 
@@ -140,6 +137,17 @@ std::optional<notesTour> noterSansJournal(const ttab& tableau, int profmax, cons
     notes.meilleursCoups2 = groupe(notes.candidats, notes.max2);
     if (trouvees) *trouvees = std::move(valeurs);
     return notes;
+}
+
+std::optional<notesTour> noterSansJournal(const ttab& tableau, int profmax, const evaluateurCandidats& evaluer,
+                                          const suiviTour& suivi, std::vector<std::optional<double>>* trouvees) {
+    // The board after each candidate, blue to move. The generator's move carries
+    // that board, the one the referee would make of it.
+    tcoups candidats = coupsPossibles(tableau, couleur_cpu);
+    std::vector<ttab> apres;
+    apres.reserve(candidats.coups.size());
+    for (const tcoup& c : candidats.coups) apres.push_back(c.tableauApres);
+    return noterCoups(std::move(candidats.coups), apres, profmax, evaluer, suivi, trouvees);
 }
 
 std::optional<notesTour> noterCandidats(const ttab& tableau, int profmax, const evaluateurCandidats& evaluer,

@@ -63,6 +63,7 @@ struct notesTour {
     std::vector<TCoupCPU> candidats;     // in generation order, each with its value
     std::vector<std::string> journal;    // the lines for the log, in order
     std::vector<std::string> alertes;    // one message per candidate whose scoring failed
+    std::vector<std::size_t> sansValeur; // those candidates, in order: each counts 0
     double max = departMax;
     double max2 = departMax2;
     std::vector<tcoup> meilleursCoups;   // candidates worth exactly max, in order
@@ -98,6 +99,16 @@ struct tourCPU : notesTour {
                                                         const evaluateurCandidats& evaluer = valeursDuJeu,
                                                         const suiviTour& suivi = {},
                                                         std::vector<std::optional<double>>* trouvees = nullptr);
+
+// The scoring of any list of moves, as a turn scores its own: `candidats[i]` is
+// worth the value of the board `cherches[i]`, blue to move, at depth `profmax`,
+// or 0 where that search failed; then both groups. An analysis scores another
+// side's moves so, on the boards it searches for them. Nothing when `suivi` asked
+// for a stop before the end; no candidate, no search.
+[[nodiscard]] std::optional<notesTour> noterCoups(std::vector<tcoup> candidats, const std::vector<ttab>& cherches,
+                                                  int profmax, const evaluateurCandidats& evaluer = valeursDuJeu,
+                                                  const suiviTour& suivi = {},
+                                                  std::vector<std::optional<double>>* trouvees = nullptr);
 
 // The second half: two draws from `hasard` (the difficulty draw, then the pick
 // within the group) and the chosen move played on `tableau`, the board that was

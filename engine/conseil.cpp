@@ -1,15 +1,13 @@
 #include "conseil.h"
 
-#include "miroir.h"
-
 namespace dames {
 
-ttab tableauPourConseil(const ttab& tableau, int joueur) { return joueur == rouge ? tableau : miroir(tableau); }
-
-std::optional<tcoup> coupConseille(const notesTour& notes, int joueur) {
-    if (notes.meilleursCoups.empty()) return std::nullopt;
-    const tcoup& coup = notes.meilleursCoups.front();
-    return joueur == rouge ? coup : miroir(coup);
+std::optional<tcoup> coupConseille(const analyseCoups& analyse) {
+    const ligneAnalyse* premier = nullptr;
+    for (const ligneAnalyse& l : analyse.lignes)
+        if (l.meilleur && (!premier || l.indice < premier->indice)) premier = &l;
+    if (!premier) return std::nullopt;
+    return premier->coup;
 }
 
 }  // namespace dames

@@ -44,6 +44,11 @@ bool inCoup(const tcoup& coup, tcase case_) {
     return std::any_of(coup.cases.begin(), coup.cases.begin() + n, [case_](tcase c) { return egaleCase(c, case_); });
 }
 
+bool memeChemin(const tcoup& a, const tcoup& b) {
+    const int n = casesUtiles(a);
+    return a.nb_cases == b.nb_cases && std::equal(a.cases.begin(), a.cases.begin() + n, b.cases.begin());
+}
+
 std::string coup2String(const tcoup& coup) {
     // Written straight into one string: the computer's turn writes every candidate.
     std::string texte;

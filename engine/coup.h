@@ -46,6 +46,10 @@ struct tcoups {
 // Whether `case_` is one of the path's holes, the start hole included.
 [[nodiscard]] bool inCoup(const tcoup& coup, tcase case_);
 
+// Whether both paths visit the same holes in the same order; the boards they
+// carry are not compared.
+[[nodiscard]] bool memeChemin(const tcoup& a, const tcoup& b);
+
 // The path written as "(l,c)(l,c)...", empty for an empty path.
 [[nodiscard]] std::string coup2String(const tcoup& coup);
 

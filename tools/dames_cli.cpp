@@ -16,11 +16,13 @@
 #include "fichierPartie.h"
 #include "generateur.h"
 #include "hasard.h"
+#include "ligneAttendue.h"
 #include "minimax.h"
 #include "notation.h"
 #include "partage.h"
 #include "partieSurDisque.h"
 #include "piloteBanc.h"
+#include "revue.h"
 #include "texte.h"
 
 namespace {
@@ -46,17 +48,30 @@ Usage:
                                     each red move with the value of the board after
                                     it, blue to move, searched DEPTH half-moves: the
                                     values a computer turn scores its moves with
-  dames-cli analyse POS DEPTH SIDE
-                                    every move of SIDE valued as the computer
-                                    values its own, best first, one per line:
-                                    "PATH : VALUE : WORDS", VALUE as the game's log
-                                    writes it. For red, the values of "values"; for
-                                    blue, those the hint finds its move with (the
-                                    board seen from blue's side), larger better for
-                                    blue. WORDS: a forced win or loss and in how
-                                    many of SIDE's moves, this one included, a
-                                    shape of SIDE's goal scored as a loss, or the
-                                    side the value favours
+  dames-cli analyse POS DEPTH SIDE [--lignes]
+                                    every move of SIDE, as "moves" lists them,
+                                    valued as the computer values its own, best
+                                    first, one per line: "PATH : VALUE : CHANCES :
+                                    WORDS", VALUE as the game's log writes it. For
+                                    red, the values of "values"; for blue, those of
+                                    the board after the move seen from blue's side,
+                                    as the hint finds its move, larger better for
+                                    blue. CHANCES: SIDE's chances of winning after
+                                    the move, as "62 %". WORDS: a forced win or
+                                    loss and in how many of SIDE's moves, this one
+                                    included, or the side the chances favour and by
+                                    how much. With --lignes, under each move, its
+                                    line: the move, then the reply and the answers
+                                    the search expects down to DEPTH, indented. A
+                                    position already won is an error
+  dames-cli revue FILE DEPTH        each move of a saved game, both sides, valued
+                                    at DEPTH as "analyse" values it, one per line:
+                                    "MOVE : VALUE : CHANCES : GRADE : BEST : VALUE",
+                                    the move as "Coups joués" writes it, the
+                                    mover's chances after it, its grade against the
+                                    best move of its position (meilleur,
+                                    imprécision, erreur, gaffe), then that best move
+                                    and its value
   dames-cli cpu POS DEPTH DIFFICULTY [--seed N] [--threads N]
                                     one computer turn for red: its log, then
                                     "played PATH" and the position after it
@@ -93,10 +108,11 @@ Arguments:
               per core); the values and the move never depend on it.
 
 Values are printed with 17 significant digits, so they read back exactly, but for
-those of analyse, written with 15 as the game's log writes them.
+those of analyse and revue, written with 15 as the game's log writes them; a move
+whose search failed reads "non évaluée".
 
-Exit status: 0 on success, 2 on bad arguments or a file that cannot be read (with
-a one-line error).
+Exit status: 0 on success, 2 on bad arguments, a file that cannot be read or, for
+analyse, a game already over (with a one-line error).
 )";
 
 struct erreurUsage {
@@ -178,23 +194,30 @@ void valeurs(const ttab& t, int prof, std::optional<int> nbFils) {
     }
 }
 
+// The game saved in `fichier`, or the reader's error, the file named whole: the
+// player looks for it by its name. Its control bytes are escaped with the rest of
+// the message.
+partieLue partieDuFichier(const std::string& fichier) {
+    erreurFichierPartie erreur;
+    std::optional<partieLue> lue = lireFichierPartie(fichier, &erreur);
+    if (!lue) refuser(fichier + ": " + erreur.message);
+    return std::move(*lue);
+}
+
+std::string nomCamp(int camp) { return camp == rouge ? "red" : "blue"; }
+
 // A saved game: the position its moves reach, whose turn it is, and how it was set.
 void montrePartie(const std::string& fichier) {
-    erreurFichierPartie erreur;
-    const std::optional<partieLue> lue = lireFichierPartie(fichier, &erreur);
-    // The file named whole: the player looks for it by its name. Its control bytes
-    // are escaped with the rest of the message.
-    if (!lue) refuser(fichier + ": " + erreur.message);
-    const treglages& r = lue->reglages;
-    const partie& jeu = lue->jeu;
-    auto nom = [](int camp) { return std::string(camp == rouge ? "red" : "blue"); };
+    const partieLue lue = partieDuFichier(fichier);
+    const treglages& r = lue.reglages;
+    const partie& jeu = lue.jeu;
     auto qui = [&](int camp) {
-        if (!r.mode) return nom(camp);
-        return nom(camp) + (camp == r.couleur_cpu ? " (the computer)" : " (the person)");
+        if (!r.mode) return nomCamp(camp);
+        return nomCamp(camp) + (camp == r.couleur_cpu ? " (the computer)" : " (the person)");
     };
     const int gagnant = gagne(jeu.tableau());
     std::cout << dessinerPlateau(jeu.tableau()) << "position: " << ecrirePosition(jeu.tableau()) << '\n'
-              << "to move: " << (gagnant != 0 ? "none, " + nom(gagnant) + " has won" : qui(jeu.joueur())) << '\n'
+              << "to move: " << (gagnant != 0 ? "none, " + nomCamp(gagnant) + " has won" : qui(jeu.joueur())) << '\n'
               << "moves: " << jeu.coupsJoues().size() << '\n'
               << "players: " << (r.mode ? "blue, a person, against red, the computer" : "two people") << '\n'
               << "first: " << qui(r.premierJoueur()) << '\n'
@@ -202,13 +225,41 @@ void montrePartie(const std::string& fichier) {
               << "difficulty: " << r.difficulte << '\n';
 }
 
-// Each move of `camp`, best first, with its value as the log writes it and in words.
-void analyse(const ttab& t, int prof, int camp) {
+std::string texteValeur(std::optional<double> v) { return v ? FloatToStr(*v) : std::string(texteNonEvaluee); }
+
+std::string texteChances(int chances) { return std::to_string(chances) + " %"; }
+
+// Each move of `camp`, best first, with its value as the log writes it, its
+// chances and its words; with `lignes`, the line the search expects under it.
+void analyse(const ttab& t, int prof, int camp, bool lignes) {
     const std::optional<analyseCoups> a = analyser(t, camp, prof);
     if (!a) return;
+    if (a->gagnant != 0) refuser("the game is over: " + nomCamp(a->gagnant) + " has filled its goal");
     for (const ligneAnalyse& l : a->lignes) {
-        std::cout << coup2String(l.coup) << " : " << (l.notee ? FloatToStr(l.valeur) : std::string("no value"))
-                  << " : " << l.mots << '\n';
+        const std::optional<double> v = l.notee ? std::optional<double>(l.valeur) : std::nullopt;
+        std::cout << coup2String(l.coup) << " : " << texteValeur(v) << " : "
+                  << (v ? texteChances(l.jugement.chances) : std::string("-")) << " : " << l.jugement.mots << '\n';
+        if (!lignes) continue;
+        std::string texte = "    ";
+        const std::optional<std::vector<tcoup>> ligne =
+            v ? ligneAttendue(camp, l.coup, *v, prof) : std::optional<std::vector<tcoup>>{};
+        if (!ligne) texte += texteNonEvaluee;
+        for (std::size_t k = 0; ligne && k < ligne->size(); ++k) texte += (k ? " " : "") + coup2String((*ligne)[k]);
+        std::cout << texte << '\n';
+    }
+}
+
+// Each move of the game in `fichier` with its value, the mover's chances after it
+// and its grade, then the best move of its position and that move's value.
+void revue(const std::string& fichier, int prof) {
+    const partieLue lue = partieDuFichier(fichier);
+    const std::optional<revuePartie> r = revoir(lue.jeu, prof);
+    for (std::size_t k = 0; r && k < r->coups.size(); ++k) {
+        const revueCoup& c = r->coups[k];
+        std::cout << ligneCoup(k + 1, c.coup) << " : " << texteValeur(c.valeur) << " : "
+                  << (c.valeur ? texteChances(c.jugement.chances) + " : " + nomGrade(c.jugement.grade)
+                               : std::string("- : -"))
+                  << " : " << coup2String(c.meilleur) << " : " << texteValeur(c.valeurMeilleur) << '\n';
     }
 }
 
@@ -256,8 +307,14 @@ int executer(const std::vector<std::string>& args) {
         const auto lues = options(args, 3, {"--threads"}, usage);
         valeurs(position(args[1]), profondeur(args[2]), fils(lues));
     } else if (commande == "analyse") {
-        exigerArguments(args, 4, "analyse POS DEPTH SIDE");
-        analyse(position(args[1]), profondeur(args[2]), cote(args[3]));
+        constexpr const char* usage = "analyse POS DEPTH SIDE [--lignes]";
+        const bool lignes = args.size() == 5 && args[4] == "--lignes";
+        if (args.size() != 4 && !lignes) refuser(std::string("usage: dames-cli ") + usage);
+        analyse(position(args[1]), profondeur(args[2]), cote(args[3]), lignes);
+    } else if (commande == "revue") {
+        exigerArguments(args, 3, "revue FILE DEPTH");
+        const int prof = profondeur(args[2]);
+        revue(args[1], prof);
     } else if (commande == "cpu") {
         constexpr const char* usage = "cpu POS DEPTH DIFFICULTY [--seed N] [--threads N]";
         if (args.size() < 4) refuser(std::string("usage: dames-cli ") + usage);

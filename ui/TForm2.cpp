@@ -116,7 +116,11 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
     connect(copier, &QShortcut::activated, this, [this] { copieCoups(meneur_.coupsJoues()); });
     connect(ui_->PaintBox1, &vuePlateau::trouClique, &meneur_, &meneurDeJeu::clicTrou);
     connect(ui_->PaintBox1, &vuePlateau::billeLachee, &meneur_, &meneurDeJeu::billeLachee);
-    connect(ui_->PaintBox1, &vuePlateau::sautsFinis, this, &TForm2::annonceGagnant);
+    // The board tells the turn flow when the moves it shows have landed, and lands
+    // them when the turn flow asks.
+    meneur_.suitLesSauts(true);
+    connect(ui_->PaintBox1, &vuePlateau::sautsFinis, &meneur_, &meneurDeJeu::sautsPoses);
+    connect(&meneur_, &meneurDeJeu::sautsAFinir, ui_->PaintBox1, &vuePlateau::finitSauts);
     connect(ui_->PaintBox1, &vuePlateau::apercuQuitte, this, &TForm2::revientAuJeu);
     connect(liste_, &listeCoups::coupMontre, this, &TForm2::montrePositionListe);
     connect(analyse_, &fenetreAnalyse::analyseDemandee, this,
@@ -139,7 +143,11 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
     connect(&meneur_, &meneurDeJeu::message, this, [this](const QString& texte) { boites_.message(texte); });
     connect(&meneur_, &meneurDeJeu::journal, this, &TForm2::ecritJournal);
     connect(&meneur_, &meneurDeJeu::legendesOrdinateur, this, &TForm2::montreCoupOrdinateur);
-    connect(&meneur_, &meneurDeJeu::gagnee, this, &TForm2::finDePartie);
+    connect(&meneur_, &meneurDeJeu::gagnee, this, &TForm2::annonceGagnant);
+    // A question still open is settled once the game it asked about is won.
+    connect(&meneur_, &meneurDeJeu::etatChange, this, [this](etatPartie e) {
+        if (e == etatPartie::gagnee) boites_.retireQuestions();
+    });
     connect(&meneur_, &meneurDeJeu::reflexionCommencee, this, &TForm2::reflexionCommencee);
     connect(&meneur_, &meneurDeJeu::progression, ui_->Reflexion, &affichageReflexion::avance);
     connect(&meneur_, &meneurDeJeu::partFaite, ui_->Reflexion, &affichageReflexion::avanceTravail);
@@ -249,8 +257,6 @@ void TForm2::FormClose() {
     // A box left open goes with its window, its answer never acted on.
     boites_.fermeTout();
     meneur_.abandonne();
-    // A game left is never announced, however its last move was shown.
-    gagnant_ = 0;
     ui_->PaintBox1->finitSauts();
     ui_->PaintBox1->lache();
     revientAuJeu();
@@ -274,11 +280,9 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
 }
 
 void TForm2::commande(const std::function<void()>& action) {
-    ui_->PaintBox1->finitSauts();
     ui_->PaintBox1->lache();
     revientAuJeu();
-    // Ending the hops may have announced a win: the box now has the player's attention.
-    if (!boites_.boite()) action();
+    if (meneur_.accepteCommande()) action();
 }
 
 void TForm2::Button1Click() {
@@ -426,7 +430,6 @@ bool TForm2::ouvreFichier(const std::string& chemin, boitesFenetre& boites) {
         return false;
     }
     boites_.fermeTout();
-    gagnant_ = 0;
     ui_->PaintBox1->finitSauts();
     revientAuJeu();
     fichier_ = cheminAbsolu(chemin);
@@ -461,18 +464,9 @@ void TForm2::montreCoupOrdinateur(const QString& coup, const QString& valeur) {
     ui_->Label3->setText(valeur);
 }
 
-// The winner's message over the final position, once the winning move has
-// landed. A question still open is settled: the game it asked about is over.
-void TForm2::finDePartie(int gagnant) {
-    gagnant_ = gagnant;
-    boites_.retireQuestions();
-    if (!ui_->PaintBox1->sautsEnCours()) annonceGagnant();
-}
-
-// The game stays on its final position: its list, saving, taking back to play on.
-void TForm2::annonceGagnant() {
-    const int gagnant = std::exchange(gagnant_, 0);
-    if (gagnant == 0) return;
+// The winner's message over the final position, which stays: its list, saving,
+// taking back to play on.
+void TForm2::annonceGagnant(int gagnant) {
     boites_.message(gagnant == bleu ? QStringLiteral("Les bleus ont gagnés !") : QStringLiteral("Les rouges ont gagnés !"));
 }
 

@@ -99,10 +99,9 @@ private:
     void FormClose();
     void ecritJournal(const QStringList& lignes);
     void montreCoupOrdinateur(const QString& coup, const QString& valeur);
-    void finDePartie(int gagnant);
-    void annonceGagnant();
-    // A command from a button or a key: the hops under way end, a marble held
-    // goes back; then, unless a box has opened meanwhile, `action`.
+    void annonceGagnant(int gagnant);
+    // A command from a button or a key: a marble held goes back, the hops under
+    // way end; then, unless that announced a win, `action`.
     void commande(const std::function<void()>& action);
     void majListe();
     void majAnalyse();
@@ -136,8 +135,6 @@ private:
     listeCoups* liste_ = nullptr;
     fenetreAnalyse* analyse_ = nullptr;
     bool analysePlacee_ = false;
-    // The winner of a game won by a move still hopping: announced once it lands.
-    int gagnant_ = 0;
     bool listePlacee_ = false;
     QMenu* menuEnregistrer_ = nullptr;
     std::optional<std::string> fichier_;

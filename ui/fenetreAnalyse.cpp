@@ -43,7 +43,7 @@ QTreeWidgetItem* ligneClassee(const ligneAnalyse& l) {
     item->setText(colonneRang, QString::number(l.rang));
     item->setText(colonneCoup, QString::fromStdString(coup2String(l.coup)));
     item->setText(colonneValeur, l.notee ? QString::fromStdString(FloatToStr(l.valeur)) : QStringLiteral("—"));
-    item->setText(colonneMots, QString::fromStdString(l.mots));
+    item->setText(colonneMots, QString::fromStdString(l.jugement.mots));
     item->setText(colonneGroupe, texteGroupe(l));
     item->setTextAlignment(colonneRang, Qt::AlignRight | Qt::AlignVCenter);
     item->setTextAlignment(colonneValeur, Qt::AlignRight | Qt::AlignVCenter);

@@ -1,9 +1,10 @@
 #include "meneurDeJeu.h"
 
+#include <utility>
+
 #include "analyse.h"
 #include "conseil.h"
 #include "generateur.h"
-#include "miroir.h"
 #include "plateau.h"
 #include "saisieChemin.h"
 
@@ -13,44 +14,97 @@ QString legendeTour(int joueur) {
     return joueur == rouge ? QStringLiteral("C'est à rouge  de jouer !") : QStringLiteral("C'est à bleu de jouer !");
 }
 
-meneurDeJeu::meneurDeJeu(tirage& hasard, QObject* parent) : QObject(parent), hasard_(hasard) {
-    for (reflexionOrdinateur* r : {&reflexion_, &conseil_}) {
-        connect(r, &reflexionOrdinateur::progression, this, &meneurDeJeu::progression);
-        connect(r, &reflexionOrdinateur::partFaite, this, &meneurDeJeu::partFaite);
+QString legendeVictoire(int gagnant) {
+    return gagnant == rouge ? QStringLiteral("Victoire des rouges !") : QStringLiteral("Victoire des bleus !");
+}
+
+bool transitionPermise(etatPartie de, etatPartie vers) {
+    using e = etatPartie;
+    if (vers == e::quittee) return true;
+    switch (de) {
+    case e::quittee: return vers == e::humainJoue || vers == e::gagnee;
+    case e::humainJoue:
+        return vers == e::humainJoue || vers == e::conseil || vers == e::analyse || vers == e::ordinateurJoue ||
+               vers == e::gagnee;
+    case e::conseil:
+    case e::analyse: return vers == e::humainJoue;
+    case e::ordinateurJoue: return vers == e::humainJoue || vers == e::gagnee;
+    case e::gagnee: return vers == e::humainJoue;
     }
-    connect(&analyseur_, &reflexionOrdinateur::progression, this, &meneurDeJeu::progression);
-    connect(&analyseur_, &reflexionOrdinateur::partFaite, this, &meneurDeJeu::partFaite);
+    return false;
+}
+
+meneurDeJeu::meneurDeJeu(tirage& hasard, QObject* parent) : QObject(parent), hasard_(hasard) {
+    for (calculDeFond* c : std::initializer_list<calculDeFond*>{&reflexion_, &conseil_, &analyseur_}) {
+        connect(c, &calculDeFond::progression, this, &meneurDeJeu::progression);
+        connect(c, &calculDeFond::partFaite, this, &meneurDeJeu::partFaite);
+    }
     connect(&reflexion_, &reflexionOrdinateur::notee, this, &meneurDeJeu::recoitNotes);
-    connect(&conseil_, &reflexionOrdinateur::notee, this, &meneurDeJeu::recoitConseil);
-    connect(&analyseur_, &reflexionOrdinateur::notee, this, &meneurDeJeu::recoitAnalyse);
-    // The computer's candidates, and those valued on request, fill in as weighed.
+    // The computer's candidates, and the moves valued on request, fill in as weighed.
     connect(&reflexion_, &reflexionOrdinateur::candidatNote, this, &meneurDeJeu::noteCandidat);
-    connect(&analyseur_, &reflexionOrdinateur::candidatNote, this, &meneurDeJeu::noteCandidat);
+    connect(&analyseur_, &calculDeFond::valeurTrouvee, this, &meneurDeJeu::noteCandidat);
+}
+
+void meneurDeJeu::passeA(etatPartie vers) {
+    const etatPartie de = etat_;
+    Q_ASSERT(transitionPermise(de, vers));
+    // Step 1. The search of the state left stops; its result will be thrown away.
+    if (vers != de) {
+        switch (de) {
+        case etatPartie::conseil: conseil_.abandonne(); break;
+        case etatPartie::analyse:
+            analyseur_.abandonne();
+            if (analyse_.enCours) {
+                analyse_.enCours = false;
+                emit analyseChangee();
+            }
+            break;
+        case etatPartie::ordinateurJoue: reflexion_.abandonne(); break;
+        case etatPartie::quittee:
+        case etatPartie::humainJoue:
+        case etatPartie::gagnee: break;
+        }
+    }
+    // Step 2. Leaving the end: the win is no more. A game left announces nothing.
+    if (vers != etatPartie::gagnee) gagnant_ = 0;
+    if (vers == etatPartie::quittee) aAnnoncer_ = 0;
+    etat_ = vers;
+    // Step 3. The windows follow: the computer seen thinking or not, the commands.
+    if (chercheEn(de) && (vers != de)) emit reflexionTerminee();
+    if (chercheEn(vers) && (vers != de)) emit reflexionCommencee();
+    emit etatChange(vers);
+    emit commandesChangees();
+}
+
+void meneurDeJeu::arreteRecherche() {
+    if (etat_ == etatPartie::conseil || etat_ == etatPartie::analyse) passeA(etatPartie::humainJoue);
 }
 
 void meneurDeJeu::nouvellePartie(const treglages& reglages) {
-    abandonne();
+    passeA(etatPartie::quittee);
     videAnalyse();
     reglages_ = reglages;
     partie_.commencePar(reglages_.premierJoueur());
     partie_.nouvellePartie();
-    changeEtat(etatPartie::humainJoue);
+    passeA(etatPartie::humainJoue);
     publie();
     if (reglages_.mode && !reglages_.commencer) joueOrdinateur();
-}
-
-QString legendeVictoire(int gagnant) {
-    return gagnant == rouge ? QStringLiteral("Victoire des rouges !") : QStringLiteral("Victoire des bleus !");
 }
 
 void meneurDeJeu::recommence() { nouvellePartie(reglages_); }
 
 void meneurDeJeu::chargePartie(const partieLue& lue) {
-    abandonne();
+    passeA(etatPartie::quittee);
     videAnalyse();
     reglages_ = lue.reglages;
     partie_ = lue.jeu;
-    changeEtat(gagne(partie_.tableau()) != 0 ? etatPartie::finie : etatPartie::humainJoue);
+    // The file's game was over when it was written: its win is not news.
+    if (const int g = gagne(partie_.tableau()); g != 0) {
+        passeA(etatPartie::gagnee);
+        gagnant_ = g;
+    } else {
+        passeA(etatPartie::humainJoue);
+    }
     publie();
     if (etat_ == etatPartie::humainJoue && reglages_.mode && partie_.joueur() == reglages_.couleur_cpu)
         joueOrdinateur();
@@ -69,59 +123,71 @@ scenePlateau meneurDeJeu::scene() const {
 }
 
 void meneurDeJeu::publie() {
-    const int gagnant = gagne(partie_.tableau());
-    emit legende(gagnant != 0 ? legendeVictoire(gagnant) : legendeTour(partie_.joueur()));
+    emit legende(gagnant_ != 0 ? legendeVictoire(gagnant_) : legendeTour(partie_.joueur()));
     emit aChange();
 }
 
-void meneurDeJeu::abandonne() {
-    arreteConseil();
-    arreteAnalyse();
-    const bool reflechissait = etat_ == etatPartie::ordinateurJoue;
-    reflexion_.abandonne();
-    changeEtat(etatPartie::finie);
-    if (reflechissait) emit reflexionTerminee();
-}
-
-void meneurDeJeu::changeEtat(etatPartie etat) {
-    etat_ = etat;
-    emit commandesChangees();
-}
+void meneurDeJeu::abandonne() { passeA(etatPartie::quittee); }
 
 bool meneurDeJeu::peutJouer() const {
-    return etat_ == etatPartie::humainJoue && (!reglages_.mode || partie_.joueur() == reglages_.couleur_humain);
+    const bool aLaPersonne =
+        etat_ == etatPartie::humainJoue || etat_ == etatPartie::conseil || etat_ == etatPartie::analyse;
+    return aLaPersonne && (!reglages_.mode || partie_.joueur() == reglages_.couleur_humain);
 }
 
 bool meneurDeJeu::peutTerminer() const {
-    return peutJouer() && !conseil_.enCours() && !analyseur_.enCours() && partie_.coup().nb_cases >= 2;
+    return etat_ == etatPartie::humainJoue && peutJouer() && partie_.coup().nb_cases >= 2;
 }
 
 bool meneurDeJeu::peutReprendre() const {
-    if (etat_ == etatPartie::finie && gagne(partie_.tableau()) == 0) return false;
+    if (etat_ == etatPartie::quittee) return false;
     return reglages_.mode ? partie_.peutReprendre(reglages_.couleur_humain) : partie_.peutReprendre();
 }
 
-bool meneurDeJeu::peutRetablir() const { return etat_ == etatPartie::humainJoue && partie_.peutRetablir(); }
+bool meneurDeJeu::peutRetablir() const { return peutJouer() && partie_.peutRetablir(); }
 
 bool meneurDeJeu::partieEntamee() const {
-    return etat_ != etatPartie::finie && (!partie_.coupsJoues().empty() || partie_.peutRetablir());
+    const bool enJeu = etat_ != etatPartie::quittee && etat_ != etatPartie::gagnee;
+    return enJeu && (!partie_.coupsJoues().empty() || partie_.peutRetablir());
 }
 
-bool meneurDeJeu::peutConseiller() const { return peutJouer() && !conseil_.enCours() && !analyseur_.enCours(); }
+bool meneurDeJeu::peutConseiller() const { return etat_ == etatPartie::humainJoue && peutJouer(); }
 
 bool meneurDeJeu::peutAnalyser() const { return peutConseiller(); }
 
 bool meneurDeJeu::analyseDuCoupAJouer() const {
     return analyse_.quoi == etatAnalyse::sujet::coupsDuJoueur && analyse_.camp == partie_.joueur() &&
-           analyse_.tableau == partie_.tableau() && etat_ == etatPartie::humainJoue;
+           analyse_.tableau == partie_.tableau() && peutJouer();
+}
+
+void meneurDeJeu::suitLesSauts(bool suivis) {
+    suitSauts_ = suivis;
+    if (!suivis) sautsPoses();
+}
+
+void meneurDeJeu::montreCoup(const sautsCoup& coup) {
+    if (suitSauts_) enVol_ = true;
+    emit coupAMontrer(coup);
+}
+
+void meneurDeJeu::sautsPoses() {
+    enVol_ = false;
+    annonceSiPose();
+}
+
+bool meneurDeJeu::accepteCommande() {
+    if (!enVol_) return true;
+    const bool victoire = aAnnoncer_ != 0;
+    emit sautsAFinir();
+    sautsPoses();
+    return !victoire;
 }
 
 void meneurDeJeu::clicTrou(tcase trou) {
     if (!peutJouer()) return;
     // The player enters a move of their own: the hint and the valuing are no
     // longer wanted.
-    arreteConseil();
-    arreteAnalyse();
+    arreteRecherche();
     cheminAvantClic_ = partie_.coup();
     partie_.clique(trou);
     publie();
@@ -131,6 +197,7 @@ void meneurDeJeu::billeLachee(tcase depart, std::optional<tcase> arrivee) {
     if (!peutJouer()) return;
     const depot d = deposer(partie_.coups(), depart, arrivee, cheminAvantClic_);
     if (d.issue == issueDepot::clic) return;
+    arreteRecherche();
     partie_.placeChemin(d.chemin);
     // A marble played this way is already where its move ends, under the pointer.
     if (d.issue == issueDepot::joue) return joueChemin(false);
@@ -139,23 +206,17 @@ void meneurDeJeu::billeLachee(tcase depart, std::optional<tcase> arrivee) {
 
 void meneurDeJeu::annule() {
     if (!peutAnnuler()) return;
-    arreteConseil();
-    arreteAnalyse();
+    arreteRecherche();
     partie_.videChemin();
     publie();
 }
 
 void meneurDeJeu::reprend() {
     if (!peutReprendre()) return;
-    arreteConseil();
-    arreteAnalyse();
-    videAnalyse();
+    // A turn stopped here has drawn nothing: its draws come after the scoring.
     const bool tourAbandonne = etat_ == etatPartie::ordinateurJoue;
-    if (tourAbandonne) {
-        // Its draws come after the scoring: a turn stopped here has drawn nothing.
-        reflexion_.abandonne();
-        emit reflexionTerminee();
-    }
+    passeA(etatPartie::humainJoue);
+    videAnalyse();
     if (reglages_.mode)
         partie_.reprend(reglages_.couleur_humain);
     else
@@ -163,69 +224,78 @@ void meneurDeJeu::reprend() {
     // A turn dropped has no reply to play again, and a redo never searches: the
     // person's move taken back with it is not played again either.
     if (tourAbandonne) partie_.oublieCoupsRepris();
-    changeEtat(etatPartie::humainJoue);
+    emit commandesChangees();
     publie();
 }
 
 void meneurDeJeu::retablit() {
     if (!peutRetablir()) return;
-    arreteConseil();
-    arreteAnalyse();
+    arreteRecherche();
     videAnalyse();
     // Against the computer, until the person is to move again: its reply comes back
     // with the person's move.
     do {
         const scenePlateau avant = sceneJouee();
         partie_.retablit();
-        emit coupAMontrer({avant, partie_.dernier_coup()});
+        montreCoup({avant, partie_.dernier_coup()});
     } while (reglages_.mode && partie_.joueur() != reglages_.couleur_humain && partie_.peutRetablir());
-    changeEtat(etatPartie::humainJoue);
+    emit commandesChangees();
     publie();
     finSiGagne();
 }
 
-void meneurDeJeu::conseille() {
-    if (!peutConseiller()) return;
-    conseilPour_ = partie_.joueur();
-    conseil_.lance(tableauPourConseil(partie_.tableau(), conseilPour_), reglages_.profmax, evaluer_);
-    emit commandesChangees();
-    emit reflexionCommencee();
+// The analysis of the side to move's moves, on a thread of its own; its result
+// comes to `fin`.
+void meneurDeJeu::lanceAnalyse(calculDeFond& calcul, void (meneurDeJeu::*fin)(std::optional<analyseCoups>)) {
+    calcul.lance<analyseCoups>(
+        [tableau = partie_.tableau(), camp = partie_.joueur(), profondeur = reglages_.profmax,
+         evaluer = evaluer_](const suiviTour& suivi) { return analyser(tableau, camp, profondeur, evaluer, suivi); },
+        [this, fin](std::optional<analyseCoups> a) { (this->*fin)(std::move(a)); });
 }
 
-void meneurDeJeu::arreteConseil() {
-    if (!conseil_.enCours()) return;
-    conseil_.abandonne();
-    emit reflexionTerminee();
-    emit commandesChangees();
+void meneurDeJeu::conseille() {
+    if (!peutConseiller()) return;
+    passeA(etatPartie::conseil);
+    lanceAnalyse(conseil_, &meneurDeJeu::recoitConseil);
+}
+
+void meneurDeJeu::recoitConseil(std::optional<analyseCoups> analyse) {
+    if (etat_ != etatPartie::conseil) return;
+    passeA(etatPartie::humainJoue);
+    const std::optional<tcoup> coup = analyse ? coupConseille(*analyse) : std::nullopt;
+    if (coup) partie_.placeChemin(*coup);
+    publie();
+    if (!coup) emit message(QStringLiteral("Aucun coup possible !"));
 }
 
 void meneurDeJeu::analyseLesCoups() {
     if (!peutAnalyser()) return;
-    commenceAnalyse(etatAnalyse::sujet::coupsDuJoueur, partie_.joueur());
-    analyseur_.lance(tableauPourConseil(partie_.tableau(), analyse_.camp), reglages_.profmax, evaluer_);
-    emit commandesChangees();
-    emit reflexionCommencee();
+    // The values come numbered as the side's moves are listed.
+    const int camp = partie_.joueur();
+    commenceAnalyse(etatAnalyse::sujet::coupsDuJoueur, camp, coupsPossibles(partie_.tableau(), camp).coups);
+    passeA(etatPartie::analyse);
+    lanceAnalyse(analyseur_, &meneurDeJeu::recoitAnalyse);
 }
 
 void meneurDeJeu::arreteAnalyse() {
-    if (!analyseur_.enCours()) return;
-    analyseur_.abandonne();
+    if (etat_ == etatPartie::analyse) passeA(etatPartie::humainJoue);
+}
+
+void meneurDeJeu::recoitAnalyse(std::optional<analyseCoups> classement) {
+    if (etat_ != etatPartie::analyse) return;
     analyse_.enCours = false;
-    emit reflexionTerminee();
-    emit commandesChangees();
+    analyse_.classement = std::move(classement);
+    passeA(etatPartie::humainJoue);
     emit analyseChangee();
 }
 
-// The moves in the order the computer searches them: blue's are red's on the board
-// turned, turned back, so that the values heard fill the right rows.
-void meneurDeJeu::commenceAnalyse(etatAnalyse::sujet quoi, int camp) {
+void meneurDeJeu::commenceAnalyse(etatAnalyse::sujet quoi, int camp, std::vector<tcoup> coups) {
     analyse_ = etatAnalyse{};
     analyse_.quoi = quoi;
     analyse_.camp = camp;
     analyse_.profondeur = reglages_.profmax;
     analyse_.tableau = partie_.tableau();
-    for (const tcoup& c : coupsPossibles(tableauPourConseil(analyse_.tableau, camp), rouge).coups)
-        analyse_.candidats.push_back(camp == rouge ? c : miroir(c));
+    analyse_.candidats = std::move(coups);
     analyse_.valeurs.assign(analyse_.candidats.size(), std::nullopt);
     analyse_.enCours = true;
     emit analyseChangee();
@@ -242,27 +312,11 @@ void meneurDeJeu::noteCandidat(int indice, double valeur) {
     emit analyseChangee();
 }
 
-void meneurDeJeu::recoitAnalyse(const notesTour& notes) {
-    emit reflexionTerminee();
-    analyse_.enCours = false;
-    analyse_.classement = classer(notes, analyse_.camp, analyse_.profondeur);
-    emit commandesChangees();
-    emit analyseChangee();
-}
-
 void meneurDeJeu::entreChemin(const tcoup& chemin) {
-    if (!peutJouer() || !analyseDuCoupAJouer()) return;
-    arreteConseil();
+    if (!analyseDuCoupAJouer()) return;
+    if (etat_ == etatPartie::conseil) passeA(etatPartie::humainJoue);
     partie_.placeChemin(chemin);
     publie();
-}
-
-void meneurDeJeu::recoitConseil(const notesTour& notes) {
-    emit reflexionTerminee();
-    const std::optional<tcoup> coup = coupConseille(notes, conseilPour_);
-    if (coup) partie_.placeChemin(*coup);
-    publie();
-    if (!coup) emit message(QStringLiteral("Aucun coup possible !"));
 }
 
 void meneurDeJeu::coupTermine() {
@@ -279,27 +333,26 @@ void meneurDeJeu::joueChemin(bool montrer) {
     }
     // The list of the position before the move is left behind.
     if (analyse_.quoi == etatAnalyse::sujet::coupsDuJoueur) videAnalyse();
-    if (montrer) emit coupAMontrer({avant, partie_.dernier_coup()});
+    if (montrer) montreCoup({avant, partie_.dernier_coup()});
     publie();
     if (finSiGagne()) return;
     if (reglages_.mode) joueOrdinateur();
 }
 
 void meneurDeJeu::joueOrdinateur() {
-    changeEtat(etatPartie::ordinateurJoue);
+    passeA(etatPartie::ordinateurJoue);
     publie();
-    commenceAnalyse(etatAnalyse::sujet::tourOrdinateur, reglages_.couleur_cpu);
-    emit reflexionCommencee();
+    commenceAnalyse(etatAnalyse::sujet::tourOrdinateur, reglages_.couleur_cpu,
+                    coupsPossibles(partie_.tableau(), reglages_.couleur_cpu).coups);
     reflexion_.lance(partie_.tableau(), reglages_.profmax, evaluer_);
 }
 
 void meneurDeJeu::recoitNotes(const notesTour& notes) {
     if (etat_ != etatPartie::ordinateurJoue) return;
-    emit reflexionTerminee();
     // The draws are made here, on the windows' thread, in the order of every turn.
     const tourCPU tour = conclureTour(notes, partie_.tableau(), reglages_.difficulte, hasard_);
     analyse_.enCours = false;
-    analyse_.classement = classer(tour, analyse_.profondeur);
+    analyse_.classement = classer(tour, partie_.tableau(), analyse_.profondeur);
     if (tour.issue == issueTourCPU::joue) {
         analyse_.meilleurChoisi = tour.choixMeilleurCoup;
         analyse_.chances = chancesMeilleurCoup(reglages_.difficulte);
@@ -307,7 +360,7 @@ void meneurDeJeu::recoitNotes(const notesTour& notes) {
     emit analyseChangee();
     if (tour.issue == issueTourCPU::aucunCoup) {
         partie_.appliqueTourCPU(tour, reglages_.couleur_humain);
-        changeEtat(etatPartie::humainJoue);
+        passeA(etatPartie::humainJoue);
         publie();
         emit message(QString::fromUtf8(messageAucunCoupCPU));
         return;
@@ -320,19 +373,26 @@ void meneurDeJeu::recoitNotes(const notesTour& notes) {
     emit legendesOrdinateur(QString::fromStdString(tour.texteCoup), QString::fromStdString(tour.texteValeur));
     const scenePlateau avant = sceneJouee();
     partie_.appliqueTourCPU(tour, reglages_.couleur_humain);
-    emit coupAMontrer({avant, tour.coup});
-    changeEtat(etatPartie::humainJoue);
+    montreCoup({avant, tour.coup});
+    if (finSiGagne()) return;
+    passeA(etatPartie::humainJoue);
     publie();
-    finSiGagne();
 }
 
 bool meneurDeJeu::finSiGagne() {
     const int g = gagne(partie_.tableau());
     if (g == 0) return false;
-    changeEtat(etatPartie::finie);
+    passeA(etatPartie::gagnee);
+    gagnant_ = g;
     publie();
-    emit gagnee(g);
+    aAnnoncer_ = g;
+    annonceSiPose();
     return true;
+}
+
+void meneurDeJeu::annonceSiPose() {
+    if (aAnnoncer_ == 0 || enVol_) return;
+    emit gagnee(std::exchange(aAnnoncer_, 0));
 }
 
 }  // namespace dames

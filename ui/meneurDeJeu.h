@@ -1,8 +1,9 @@
 // The order of turns, apart from the windows: owns the game's state, plays the
-// person's moves, runs the computer's turn and the hints without holding up the
-// windows, takes moves back and plays them again, and tells the windows what
-// changed. A plain state machine: each step runs to its end and waits on nothing;
-// what the player must be told goes out as a message, and the game goes on.
+// person's moves, runs the computer's turn, the hints and the analyses without
+// holding up the windows, takes moves back and plays them again, announces the
+// winner, and tells the windows what changed. A plain state machine (etatPartie):
+// each step runs to its end and waits on nothing; what the player must be told
+// goes out as a message, and the game goes on.
 #pragma once
 
 #include <optional>
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "calculDeFond.h"
 #include "choixCPU.h"
 #include "etatAnalyse.h"
 #include "fichierPartie.h"
@@ -27,9 +29,24 @@ namespace dames {
 // The caption once side `gagnant` has won.
 [[nodiscard]] QString legendeVictoire(int gagnant);
 
-// humainJoue: a person is to move, or may; ordinateurJoue: the computer thinks
-// on its turn; finie: the game is won, or left.
-enum class etatPartie { humainJoue, ordinateurJoue, finie };
+// What the game is doing. Each state names one activity; every change of state
+// goes through meneurDeJeu::passeA.
+enum class etatPartie {
+    quittee,         // no game: none begun yet, or the game was left
+    humainJoue,      // a person is to move, or may, and nothing is searched
+    conseil,         // a person is to move; the computer searches a hint for them
+    analyse,         // a person is to move; the computer values each of their moves
+    ordinateurJoue,  // the computer thinks on its turn
+    gagnee,          // won: the game stays on its final position
+};
+
+// Whether the state has the computer searching.
+[[nodiscard]] constexpr bool chercheEn(etatPartie e) {
+    return e == etatPartie::conseil || e == etatPartie::analyse || e == etatPartie::ordinateurJoue;
+}
+
+// Whether the game may go from state `de` to state `vers`.
+[[nodiscard]] bool transitionPermise(etatPartie de, etatPartie vers);
 
 class meneurDeJeu : public QObject {
     Q_OBJECT
@@ -48,7 +65,8 @@ public:
     [[nodiscard]] std::vector<coupJoue> coupsJoues() const { return partie_.coupsJoues(); }
     [[nodiscard]] std::vector<coupJoue> coupsRepris() const { return partie_.coupsRepris(); }
     [[nodiscard]] etatPartie etat() const { return etat_; }
-    // Threads of computer turns and hints not yet ended, abandoned ones included.
+    // Threads of computer turns, hints and analyses not yet ended, abandoned ones
+    // included.
     [[nodiscard]] int filsVivants() const {
         return reflexion_.filsVivants() + conseil_.filsVivants() + analyseur_.filsVivants();
     }
@@ -57,10 +75,11 @@ public:
 
     // A person is to move and can enter and play a move now.
     [[nodiscard]] bool peutJouer() const;
-    // The path can be played: a person may move, no hint is searched, and the path
+    // The path can be played: a person may move, nothing is searched, and the path
     // holds a hole to go from and one to go to.
     [[nodiscard]] bool peutTerminer() const;
-    // The path can be emptied: anything but the computer's turn.
+    // The path can be emptied, and a search for the player stopped: anything but
+    // the computer's turn.
     [[nodiscard]] bool peutAnnuler() const { return etat_ != etatPartie::ordinateurJoue; }
     // Something to take back: a move of either side between two people; against
     // the computer, a move of the person's, while the game goes on or once it is
@@ -72,20 +91,32 @@ public:
     [[nodiscard]] bool partieEntamee() const;
     // A hint can be asked for: a person may move and nothing is being searched.
     [[nodiscard]] bool peutConseiller() const;
-    [[nodiscard]] bool conseilEnCours() const { return conseil_.enCours(); }
+    [[nodiscard]] bool conseilEnCours() const { return etat_ == etatPartie::conseil; }
     // The moves of the side to move can be valued: a person may move and nothing is
     // being searched.
     [[nodiscard]] bool peutAnalyser() const;
-    [[nodiscard]] bool analyseEnCours() const { return analyseur_.enCours(); }
+    [[nodiscard]] bool analyseEnCours() const { return etat_ == etatPartie::analyse; }
     // The last list of moves valued: the computer's turn, or the side to move's.
     [[nodiscard]] const etatAnalyse& analyse() const { return analyse_; }
     // Whether that list is about the position of the game now, its moves those of
     // the side to move.
     [[nodiscard]] bool analyseDuCoupAJouer() const;
+    // The side that won the game, once it is won; 0 otherwise.
+    [[nodiscard]] int gagnant() const { return gagnant_; }
 
     // How the computer scores its candidates: the game's search unless a test says
     // otherwise.
     void utiliseEvaluateur(evaluateurCandidats evaluer) { evaluer_ = std::move(evaluer); }
+    // Whether a view shows the moves hop by hop (coupAMontrer): a win is then
+    // announced only once the view says that its moves have landed (sautsPoses).
+    // Without one, as by default, a move has landed as soon as it is played.
+    void suitLesSauts(bool suivis);
+
+    // A command of the player's, from a button or a key, about to run: the moves
+    // still hopping land at once, as a click on the board lands them. A command
+    // that lands a winning move is spent on it: the win is announced, and false
+    // tells the caller to do nothing else.
+    [[nodiscard]] bool accepteCommande();
 
 public slots:
     // A new game from the starting position with `reglages`; against the computer,
@@ -95,20 +126,21 @@ public slots:
     void recommence();
     // A game read from a file, in place of this one: its settings, and its moves as
     // if just played; against the computer, on its turn, it starts thinking. A game
-    // won in the file is over.
+    // won in the file is over, and not announced again.
     void chargePartie(const dames::partieLue& lue);
     // Tells the windows all they show of the game: the caption, then the board.
     void publie();
-    // The game is left where it is: a computer turn or a hint under way is stopped
-    // and its result never played.
+    // The game is left where it is: whatever is searched is stopped and its result
+    // never played; a win not yet announced never is.
     void abandonne();
     // A click on a hole while a person may move: the path changes as the rules of
-    // entry say (saisieChemin.h). It stops a hint under way. Ignored otherwise.
+    // entry say (saisieChemin.h). It stops a hint or an analysis under way.
+    // Ignored otherwise.
     void clicTrou(dames::tcase trou);
     // A marble dragged from `depart` and let go over `arrivee`: played, or the path
     // put back, as the drop rule says (saisieChemin.h).
     void billeLachee(dames::tcase depart, std::optional<dames::tcase> arrivee);
-    // Empties the path, and stops a hint under way.
+    // Empties the path, and stops a hint or an analysis under way.
     void annule();
     // Plays the path as the person's move, or tells that it is refused.
     void coupTermine();
@@ -126,13 +158,16 @@ public slots:
     // nothing.
     void conseille();
     // Values every move of the side to move at the game's depth, as the computer
-    // values its own, for the "Analyse" window. Draws nothing, plays nothing.
+    // values its own, for the "Analyse" list. Draws nothing, plays nothing.
     void analyseLesCoups();
     // Stops that valuing, its moves left unranked.
     void arreteAnalyse();
     // Enters `chemin`, a move of the side to move from the list, as the path, as a
     // hint does.
     void entreChemin(const dames::tcoup& chemin);
+    // The moves the view was shown hop by hop have all landed, or their hops were
+    // ended: a win waiting for them is announced.
+    void sautsPoses();
 
 signals:
     // The board, its marks or the side to move changed: draw them.
@@ -140,6 +175,8 @@ signals:
     // A move became the game's board, just before aChange tells it: the board may
     // show it hop by hop. Not sent for a marble the player dragged to its end.
     void coupAMontrer(const dames::sautsCoup& coup);
+    // The moves shown hop by hop are to land at once.
+    void sautsAFinir();
     // The caption beside the board.
     void legende(const QString& texte);
     // Something to tell the player in a box. The game has already gone on.
@@ -147,9 +184,12 @@ signals:
     // The computer's turn, as the hidden log and captions record it.
     void journal(const QStringList& lignes);
     void legendesOrdinateur(const QString& coup, const QString& valeur);
-    // The game is won, by 1 red or 2 blue, on the position already drawn.
+    // The winner's announcement, by 1 red or 2 blue: the game was won on the
+    // position drawn, and the winning move has landed.
     void gagnee(int gagnant);
-    // The computer thinks, on its turn or for a hint, and has stopped.
+    // The state changed (every change, even to the same state).
+    void etatChange(dames::etatPartie etat);
+    // The computer thinks, on its turn or for the player, and has stopped.
     void reflexionCommencee();
     void progression(int faits, int total);
     void partFaite(double part);
@@ -160,32 +200,45 @@ signals:
     void analyseChangee();
 
 private:
+    // The one place the state changes: what the state left was searching stops and
+    // is never heard of again, then the windows are told.
+    void passeA(etatPartie vers);
+    // Back to the person's move from a hint or an analysis under way.
+    void arreteRecherche();
     void joueChemin(bool montrer);
     void joueOrdinateur();
+    // A move handed to the view, which may show it hop by hop.
+    void montreCoup(const sautsCoup& coup);
     // The board and its marks with nothing being entered: what a move is shown over.
     [[nodiscard]] scenePlateau sceneJouee() const;
     void recoitNotes(const notesTour& notes);
-    void recoitConseil(const notesTour& notes);
-    void arreteConseil();
-    void recoitAnalyse(const notesTour& notes);
-    // The list begins afresh with the moves of `camp` on the position now.
-    void commenceAnalyse(etatAnalyse::sujet quoi, int camp);
+    void lanceAnalyse(calculDeFond& calcul, void (meneurDeJeu::*fin)(std::optional<analyseCoups>));
+    void recoitConseil(std::optional<analyseCoups> analyse);
+    void recoitAnalyse(std::optional<analyseCoups> classement);
+    // The list begins afresh with `coups`, moves of `camp` on the position now.
+    void commenceAnalyse(etatAnalyse::sujet quoi, int camp, std::vector<tcoup> coups);
     void videAnalyse();
     void noteCandidat(int indice, double valeur);
-    void changeEtat(etatPartie etat);
-    // Ends the game if the board is won.
+    // Ends the game if the board is won; the win is announced once its move has
+    // landed.
     bool finSiGagne();
+    void annonceSiPose();
 
     treglages reglages_;
     tirage& hasard_;
     partie partie_;
-    etatPartie etat_ = etatPartie::finie;
+    etatPartie etat_ = etatPartie::quittee;
     evaluateurCandidats evaluer_ = valeursDuJeu;
     reflexionOrdinateur reflexion_;
-    reflexionOrdinateur conseil_;
-    int conseilPour_ = 0;
-    reflexionOrdinateur analyseur_;
+    calculDeFond conseil_;
+    calculDeFond analyseur_;
     etatAnalyse analyse_;
+    int gagnant_ = 0;
+    // The moves handed to a view that shows them hop by hop, not all landed yet;
+    // and the win to announce once they have.
+    bool suitSauts_ = false;
+    bool enVol_ = false;
+    int aAnnoncer_ = 0;
     // The path as it was before the latest click: a marble dragged nowhere puts it back.
     tcoup cheminAvantClic_;
 };

@@ -77,7 +77,11 @@ void vuePlateau::regleSauts(int msParAtterrissage) {
 }
 
 void vuePlateau::montreSauts(const sautsCoup& coup) {
-    if (msParAtterrissage_ == 0 || coup.chemin.nb_cases < 2) return;
+    if (msParAtterrissage_ == 0 || coup.chemin.nb_cases < 2) {
+        // Shown where it ends at once: landed, unless moves before it still hop.
+        if (sauts_.empty()) emit sautsFinis();
+        return;
+    }
     sauts_.push_back(coup);
     if (sauts_.size() == 1) sautSuivant();
 }

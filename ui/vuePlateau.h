@@ -39,7 +39,8 @@ public:
     // there included, in milliseconds; 0 shows every move at once.
     void regleSauts(int msParAtterrissage);
     // Shows `coup` hop by hop once the moves already hopping have landed, then the
-    // scene; nothing when the hops are off.
+    // scene. With the hops off it has landed at once, and says so unless moves
+    // before it still hop.
     void montreSauts(const sautsCoup& coup);
     // Ends the hops under way at once: the scene is drawn.
     void finitSauts();
@@ -63,7 +64,8 @@ signals:
     // A marble picked up on `depart`, dragged, and let go over `arrivee`, or off
     // every hole.
     void billeLachee(dames::tcase depart, std::optional<dames::tcase> arrivee);
-    // The last move hopping has landed, or the hops were ended.
+    // The last move hopping has landed, or the hops were ended; or a move was
+    // shown where it ends at once.
     void sautsFinis();
     // A press on the board took the board looked at away.
     void apercuQuitte();

@@ -1,14 +1,19 @@
-// The moves of a side valued as the computer values its own: best first, in
-// words, and stopped when asked.
+// The moves of a side valued as the computer values its own: exactly the side's
+// own moves, best first, judged, and stopped when asked; nothing on a game over.
 #include "analyse.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <thread>
 
 #include "aides.h"
+#include "arbitre.h"
+#include "generateur.h"
+#include "minimax.h"
+#include "notation.h"
 #include "miroir.h"
 #include "positionsContestees.h"
 #include "positionsTest.h"
@@ -43,48 +48,31 @@ const ligneAnalyse& ligneDu(const analyseCoups& a, const std::string& chemin) {
     return a.lignes.front();
 }
 
-// The words with the sides' names swapped.
-std::string camps(const std::string& mots) {
-    std::string echange;
-    for (std::size_t i = 0; i < mots.size();) {
-        if (mots.compare(i, 5, "rouge") == 0) {
-            echange += "bleu";
-            i += 5;
-        } else if (mots.compare(i, 4, "bleu") == 0) {
-            echange += "rouge";
-            i += 4;
-        } else {
-            echange += mots[i++];
-        }
-    }
-    return echange;
-}
-
 // Each kind of value on a board built for it, the move and its value worked out by
 // hand from the weights of a win (the depth left plus one, times 1e22 for red or
-// -1e24 for blue). Blue's words come from the same board turned: blue then plays
-// red's game, with the same values.
-TEST(Analyse, EachKindOfValueInWordsForBothSides) {
+// -1e24 for blue). Blue's values come from the same board turned: blue then plays
+// red's game, with the same values. A result the search proves is told exactly.
+TEST(Analyse, EachKindOfValueForBothSides) {
     const struct {
         const char* nom;
         ttab tableau;
         int prof;
         const char* chemin;             // the move looked at, red's
         std::optional<double> valeur;   // none where only the evaluation can tell it
-        const char* mots;
+        const char* mots;               // none where the chances' model words it
+        int chances;                    // -1 where the chances' model tells them
     } cas[] = {
-        {"a win in one", rougeVersLeBut(12, 8), 1, "(12,8)(13,7)", 2e22, "rouge gagne en 1 coup"},
-        {"a win in one, deeper", rougeVersLeBut(12, 8), 3, "(12,8)(13,7)", 4e22, "rouge gagne en 1 coup"},
-        {"a win in two, beyond depth 1", rougeVersLeBut(11, 9), 1, "(11,9)(12,8)", std::nullopt, "avantage rouge"},
+        {"a win in one", rougeVersLeBut(12, 8), 1, "(12,8)(13,7)", 2e22, "rouge gagne en 1 coup", 100},
+        {"a win in one, deeper", rougeVersLeBut(12, 8), 3, "(12,8)(13,7)", 4e22, "rouge gagne en 1 coup", 100},
+        {"a win in two, beyond depth 1", rougeVersLeBut(11, 9), 1, "(11,9)(12,8)", std::nullopt, nullptr, -1},
         {"a win in two at the last half-move", rougeVersLeBut(11, 9), 2, "(11,9)(12,8)", 1e22,
-         "rouge gagne en 2 coups"},
-        {"a win in two", rougeVersLeBut(11, 9), 3, "(11,9)(12,8)", 2e22, "rouge gagne en 2 coups"},
-        {"a win in two, deeper", rougeVersLeBut(11, 9), 4, "(11,9)(12,8)", 3e22, "rouge gagne en 2 coups"},
-        {"a loss in one", bleuAUnPasDuGain(), 1, "(9,5)(8,5)", -1e24, "rouge perd en 1 coup"},
-        {"a loss in one, deeper", bleuAUnPasDuGain(), 3, "(9,5)(8,5)", -3e24, "rouge perd en 1 coup"},
-        {"the forbidden shape", test::unPasDesCinqRouges(), 1, "(13,6)(14,6)", -1e22,
-         "forme interdite du but rouge (comptée perdue)"},
-        {"the opening", tableauDepart(), 2, "(2,10)(4,10)", std::nullopt, "avantage bleu"},
+         "rouge gagne en 2 coups", 100},
+        {"a win in two", rougeVersLeBut(11, 9), 3, "(11,9)(12,8)", 2e22, "rouge gagne en 2 coups", 100},
+        {"a win in two, deeper", rougeVersLeBut(11, 9), 4, "(11,9)(12,8)", 3e22, "rouge gagne en 2 coups", 100},
+        {"a loss in one", bleuAUnPasDuGain(), 1, "(9,5)(8,5)", -1e24, "rouge perd en 1 coup", 0},
+        {"a loss in one, deeper", bleuAUnPasDuGain(), 3, "(9,5)(8,5)", -3e24, "rouge perd en 1 coup", 0},
+        {"the forbidden shape", test::unPasDesCinqRouges(), 1, "(13,6)(14,6)", -1e22, nullptr, -1},
+        {"the opening", tableauDepart(), 2, "(2,10)(4,10)", std::nullopt, nullptr, -1},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.nom) + " at depth " + std::to_string(c.prof));
@@ -96,11 +84,16 @@ TEST(Analyse, EachKindOfValueInWordsForBothSides) {
         if (c.valeur) {
             EXPECT_EQ(l.valeur, *c.valeur);
         }
-        EXPECT_EQ(l.mots, c.mots);
         const ligneAnalyse& b = ligneDu(*bleus, coup2String(miroir(l.coup)));
         EXPECT_EQ(bits(b.valeur), bits(l.valeur));
-        EXPECT_EQ(b.mots, camps(l.mots));
         EXPECT_EQ(b.rang, l.rang);
+        if (c.mots) {
+            EXPECT_EQ(l.jugement.mots, c.mots);
+        }
+        if (c.chances >= 0) {
+            EXPECT_EQ(l.jugement.chances, c.chances);
+            EXPECT_EQ(b.jugement.chances, c.chances);
+        }
     }
 }
 
@@ -139,11 +132,13 @@ evaluateurCandidats valeursFixes(std::vector<std::optional<double>> valeurs) {
 }
 
 // Best first, ties sharing their rank in the order searched; the groups and the
-// played move as the turn has them; a failed search told apart.
+// played move as the turn has them; a failed search told apart, ranked last, on
+// request and on the computer's own turn alike, and the turn's own log and draws
+// untouched by it.
 TEST(Analyse, BestFirstWithTiesAndTheTurnsGroups) {
     const ttab t = tableauDepart();  // 14 red moves
-    const std::optional<analyseCoups> a =
-        analyser(t, rouge, 2, valeursFixes({5, 7, 7, 3, 7, 5, std::nullopt, 1, 1, 1, 1, 1, 1, 1}));
+    const std::vector<std::optional<double>> valeurs{5, 7, 7, 3, 7, 5, std::nullopt, 1, 1, 1, 1, 1, 1, 1};
+    const std::optional<analyseCoups> a = analyser(t, rouge, 2, valeursFixes(valeurs));
     ASSERT_TRUE(a);
     std::vector<int> indices;
     std::vector<int> rangs;
@@ -156,74 +151,178 @@ TEST(Analyse, BestFirstWithTiesAndTheTurnsGroups) {
     }
     EXPECT_EQ(indices, (std::vector<int>{1, 2, 4, 0, 5, 3, 7, 8, 9, 10, 11, 12, 13, 6}));
     EXPECT_EQ(rangs, (std::vector<int>{1, 1, 1, 4, 4, 6, 7, 7, 7, 7, 7, 7, 7, 14}));
-    EXPECT_EQ(a->lignes.back().mots, "non évaluée");
+    EXPECT_EQ(a->lignes.back().jugement.mots, "non évaluée");
     EXPECT_EQ(a->max, 7);
     EXPECT_EQ(a->max2, 5);
 
-    const tcoups coups = coupsPossibles(t, rouge);
+    // A failure worth more than the others had it counted: still last, unvalued.
+    const std::optional<analyseCoups> negatives =
+        analyser(t, bleu, 2, valeursFixes({-5, std::nullopt, -7, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
+    ASSERT_TRUE(negatives);
+    EXPECT_EQ(negatives->lignes.back().indice, 1);
+    EXPECT_FALSE(negatives->lignes.back().notee);
+    EXPECT_EQ(negatives->lignes.back().rang, 14);
+    EXPECT_EQ(negatives->lignes.front().rang, 1);
+
     for (const int r : {0, 99}) {
         struct : tirage {
             int r;
             int Random(int n) override { return std::min(r, n - 1); }
         } h;
         h.r = r;
-        const tourCPU tour = choisirCoupCPU(t, 2, 50, h, valeursFixes({5, 7, 7, 3, 7, 5, 1}));
-        const analyseCoups vu = classer(tour, 2);
+        const tourCPU tour = choisirCoupCPU(t, 2, 50, h, valeursFixes(valeurs));
+        EXPECT_EQ(tour.journal.size(), 13u + 5u) << "no log line for the failed candidate";
+        EXPECT_EQ(tour.alertes.size(), 1u);
+        const analyseCoups vu = classer(tour, t, 2);
         std::vector<std::string> joues;
-        for (const ligneAnalyse& l : vu.lignes)
+        for (const ligneAnalyse& l : vu.lignes) {
             if (l.joue) joues.push_back(coup2String(l.coup));
+            EXPECT_EQ(l.notee, l.indice != 6) << "draw " << r << ", move " << l.indice;
+        }
         EXPECT_EQ(joues, std::vector<std::string>{tour.texteCoup}) << "draw " << r;
+        EXPECT_EQ(vu.lignes.back().jugement.mots, "non évaluée");
     }
     EXPECT_TRUE(analyser(t, 3, 2)->lignes.empty()) << "no side 3";
 }
 
-// On positions of play and where the goals are contested: red's list holds the
-// values of the computer's turn, blue's those of the hint's search of the board
-// turned, its first move the hint's, each move turned back onto the board.
-TEST(Analyse, RedsValuesAreTheTurnsAndBluesTheHints) {
+// The value each move gets, searched on its own: for red the board after it, blue
+// to move; for blue that board turned, as the hint searches it.
+double valeurSeule(const tcoup& coup, int camp, int prof) {
+    return ValeurMinMax(camp == rouge ? coup.tableauApres : miroir(coup.tableauApres), prof, false);
+}
+
+// The paths of a list, in its order; turned back when `tourne`.
+std::vector<std::string> chemins(const std::vector<tcoup>& coups, bool tourne = false) {
+    std::vector<std::string> c;
+    for (const tcoup& coup : coups) c.push_back(coup2String(tourne ? miroir(coup) : coup));
+    return c;
+}
+
+// On positions of play and where the goals are contested: each side's own moves
+// in the generator's order, red's valued as the computer's turn values them and
+// blue's with the values the hint had for the same paths on the board turned,
+// whose list holds the same paths in another order; the groups the turn forms;
+// each move legal on the board itself.
+TEST(Analyse, TheSidesOwnMovesValuedAsTheTurnAndTheHintValueThem) {
     std::vector<ttab> positions;
     for (const auto& p : test::positionsAleatoires(341, 6, 20, 90)) positions.push_back(p.tableau);
     for (std::uint64_t graine = 1; graine <= 12; ++graine) positions.push_back(positionContestee(graine));
     for (std::size_t k = 0; k < positions.size(); ++k) {
+        const ttab& t = positions[k];
+        if (gagne(t) != 0) continue;
         for (const int camp : {rouge, bleu}) {
+            const tcoups coups = coupsPossibles(t, camp);
             for (int prof = 1; prof <= 3; ++prof) {
                 SCOPED_TRACE("position " + std::to_string(k) + ", side " + std::to_string(camp) + ", depth " +
                              std::to_string(prof));
-                const ttab& t = positions[k];
                 const std::optional<notesTour> notes = noterCandidats(camp == rouge ? t : miroir(t), prof);
                 const std::optional<analyseCoups> a = analyser(t, camp, prof);
                 ASSERT_TRUE(notes && a);
-                ASSERT_EQ(a->lignes.size(), notes->candidats.size());
+                ASSERT_EQ(a->lignes.size(), coups.coups.size());
+                std::map<std::string, double> valeursDuTour;  // by path, on the board itself
+                for (const TCoupCPU& c : notes->candidats)
+                    valeursDuTour[coup2String(camp == rouge ? c.coup : miroir(c.coup))] = c.valeur;
+                ASSERT_EQ(valeursDuTour.size(), a->lignes.size()) << "the lists hold the same paths on these boards";
                 std::vector<std::string> meilleurs;
                 std::vector<std::string> seconds;
                 for (std::size_t i = 0; i < a->lignes.size(); ++i) {
                     const ligneAnalyse& l = a->lignes[i];
-                    const TCoupCPU& c = notes->candidats[static_cast<std::size_t>(l.indice)];
-                    EXPECT_EQ(bits(l.valeur), bits(c.valeur)) << l.indice;
-                    EXPECT_EQ(coup2String(l.coup), coup2String(camp == rouge ? c.coup : miroir(c.coup)));
+                    const std::string chemin = coup2String(l.coup);
+                    EXPECT_EQ(chemin, coup2String(coups.coups[static_cast<std::size_t>(l.indice)]));
+                    ASSERT_EQ(valeursDuTour.count(chemin), 1u) << chemin;
+                    EXPECT_EQ(bits(l.valeur), bits(valeursDuTour[chemin])) << chemin;
                     bool a_joue = false;
-                    EXPECT_EQ(jouer(t, camp, a_joue, l.coup), l.coup.tableauApres) << l.indice;
+                    EXPECT_EQ(jouer(t, camp, a_joue, l.coup), l.coup.tableauApres) << chemin;
                     EXPECT_TRUE(a_joue);
                     if (i > 0) {
                         EXPECT_GE(a->lignes[i - 1].valeur, l.valeur);
                     }
-                    if (l.meilleur) meilleurs.push_back(coup2String(c.coup));
-                    if (l.second) seconds.push_back(coup2String(c.coup));
+                    if (l.meilleur) meilleurs.push_back(chemin);
+                    if (l.second) seconds.push_back(chemin);
                 }
-                std::vector<std::string> attendus;
-                for (const tcoup& c : notes->meilleursCoups) attendus.push_back(coup2String(c));
-                EXPECT_EQ(meilleurs, attendus);
-                attendus.clear();
-                for (const tcoup& c : notes->meilleursCoups2) attendus.push_back(coup2String(c));
-                EXPECT_EQ(seconds, attendus);
-                if (!notes->meilleursCoups.empty()) {
-                    const tcoup conseil = notes->meilleursCoups.front();
-                    EXPECT_EQ(coup2String(a->lignes.front().coup),
-                              coup2String(camp == rouge ? conseil : miroir(conseil)));
-                }
+                EXPECT_EQ(a->max, notes->max);
+                EXPECT_EQ(a->max2, notes->max2);
+                const auto groupe = [&](const std::vector<tcoup>& g) {
+                    std::vector<std::string> c = chemins(g, camp == bleu);
+                    std::sort(c.begin(), c.end());
+                    return c;
+                };
+                std::sort(meilleurs.begin(), meilleurs.end());
+                std::sort(seconds.begin(), seconds.end());
+                EXPECT_EQ(meilleurs, groupe(notes->meilleursCoups));
+                EXPECT_EQ(seconds, groupe(notes->meilleursCoups2));
             }
         }
     }
+}
+
+// A crowded board where one jump search meets its limit of 100 chains: the same
+// board turned lists another set of paths for the same side, since there the
+// directions are explored in the other order. The analysis lists the side's own
+// moves, every one and in order, for both sides, each valued on its own board.
+TEST(Analyse, ListsTheSidesOwnMovesWhereTheJumpSearchMeetsItsLimit) {
+    const ttab serre = *lirePosition(
+        "0000120000102002000100010020000000000000011201100000100012002201200000002000222020120102010100022000011100002"
+        "021020201100");
+    const struct {
+        const char* nom;
+        ttab tableau;
+    } cas[] = {
+        {"the crowded board", serre},
+        {"the crowded board turned", miroir(serre)},
+        {"dense 9", test::dense(9, 0.45)},
+        {"dense 14", test::dense(14, 0.5)},
+    };
+    int listesDifferentes = 0;
+    for (const auto& c : cas) {
+        ASSERT_EQ(gagne(c.tableau), 0) << c.nom;
+        for (const int camp : {rouge, bleu}) {
+            SCOPED_TRACE(std::string(c.nom) + ", side " + std::to_string(camp));
+            const std::vector<std::string> attendus = chemins(coupsPossibles(c.tableau, camp).coups);
+            std::vector<std::string> tournes = chemins(coupsPossibles(miroir(c.tableau), autreCote(camp)).coups, true);
+            std::vector<std::string> tries = attendus;
+            std::sort(tournes.begin(), tournes.end());
+            std::sort(tries.begin(), tries.end());
+            if (tournes != tries) ++listesDifferentes;
+
+            std::vector<std::pair<std::size_t, double>> entendues;
+            const suiviTour suivi{{}, {}, {}, [&](std::size_t i, double v) { entendues.emplace_back(i, v); }};
+            const std::optional<analyseCoups> a = analyser(c.tableau, camp, 1, valeursDuJeu, suivi);
+            ASSERT_TRUE(a);
+            std::vector<tcoup> parIndice(a->lignes.size());
+            for (const ligneAnalyse& l : a->lignes) parIndice.at(static_cast<std::size_t>(l.indice)) = l.coup;
+            EXPECT_EQ(chemins(parIndice), attendus);
+            for (const ligneAnalyse& l : a->lignes)
+                ASSERT_EQ(bits(l.valeur), bits(valeurSeule(l.coup, camp, 1))) << coup2String(l.coup);
+            // Each value heard is the row's of that index.
+            EXPECT_EQ(entendues.size(), a->lignes.size());
+            for (const auto& [i, v] : entendues)
+                EXPECT_EQ(bits(v), bits(valeurSeule(parIndice.at(i), camp, 1))) << i;
+        }
+    }
+    EXPECT_GE(listesDifferentes, 4) << "the boards must show the fault they guard against";
+}
+
+// A board already won: the game is over, whoever would move, and nothing is
+// searched.
+TEST(Analyse, AWonBoardIsAGameOver) {
+    ttab bleuGagne = test::remplir(tableauSansBilles(), bleu_but, bleu);
+    bleuGagne = test::avec(bleuGagne, {{8, 8, rouge}});
+    ttab rougeGagne = test::remplir(tableauSansBilles(), rouge_but, rouge);
+    rougeGagne = test::avec(rougeGagne, {{8, 8, bleu}});
+    const evaluateurCandidats jamais = [](const std::vector<ttab>&, int, const suiviTour&) {
+        ADD_FAILURE() << "searched";
+        return std::vector<std::optional<double>>{};
+    };
+    for (const auto& [t, gagnant] : {std::pair{bleuGagne, bleu}, std::pair{rougeGagne, rouge}}) {
+        for (const int camp : {rouge, bleu}) {
+            const std::optional<analyseCoups> a = analyser(t, camp, 2, jamais);
+            ASSERT_TRUE(a);
+            EXPECT_EQ(a->gagnant, gagnant) << camp;
+            EXPECT_TRUE(a->lignes.empty()) << camp;
+        }
+    }
+    EXPECT_EQ(analyser(tableauDepart(), bleu, 1)->gagnant, 0);
 }
 
 // Asked to stop before it starts or while it searches deeper than it could end,

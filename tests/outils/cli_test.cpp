@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "analyse.h"
 #include "arbitre.h"
 #include "evaluation.h"
 #include "fichierPartie.h"
 #include "fichiersBanc.h"
 #include "fichiersSpeciaux.h"
 #include "generateur.h"
+#include "ligneAttendue.h"
 #include "minimax.h"
 #include "miroir.h"
 #include "notation.h"
@@ -112,9 +114,21 @@ TEST(Cli, ValuesAreThoseOfTheComputersTurn) {
     }
 }
 
-// Every move of a side, best first, its value as the log writes it and in words:
-// red wins in one whatever blue does, and blue loses in one whatever it does.
-TEST(Cli, AnalyseListsBestFirstInWords) {
+// The fields of a line, " : " between them.
+std::vector<std::string> champs(const std::string& ligne) {
+    std::vector<std::string> c;
+    for (std::size_t debut = 0;;) {
+        const std::size_t fin = ligne.find(" : ", debut);
+        c.push_back(ligne.substr(debut, fin - debut));
+        if (fin == std::string::npos) return c;
+        debut = fin + 3;
+    }
+}
+
+// Every move of a side, best first, its value as the log writes it, its chances
+// and words: red wins in one whatever blue does, and blue loses in one whatever it
+// does.
+TEST(Cli, AnalyseListsBestFirstWithChancesAndWords) {
     ttab t = test::remplir(tableauSansBilles(), rouge_but, rouge);
     t(13, 7) = vide;
     t = test::avec(t, {{12, 8, rouge}, {0, 12, bleu}});
@@ -122,19 +136,82 @@ TEST(Cli, AnalyseListsBestFirstInWords) {
     EXPECT_EQ(rouges.statut, 0);
     const auto l = rouges.lignes();
     ASSERT_EQ(l.size(), coupsPossibles(t, rouge).coups.size());
-    EXPECT_EQ(l.front(), "(12,8)(13,7) : 3E22 : rouge gagne en 1 coup");
+    EXPECT_EQ(l.front(), "(12,8)(13,7) : 3E22 : 100 % : rouge gagne en 1 coup");
     for (std::size_t i = 1; i < l.size(); ++i) {
-        const auto valeur = [](const std::string& ligne) {
-            const std::size_t debut = ligne.find(" : ") + 3;
-            return std::stod(ligne.substr(debut, ligne.find(" : ", debut) - debut));
-        };
-        EXPECT_GE(valeur(l[i - 1]), valeur(l[i])) << l[i];
+        ASSERT_EQ(champs(l[i]).size(), 4u) << l[i];
+        EXPECT_GE(std::stod(champs(l[i - 1])[1]), std::stod(champs(l[i])[1])) << l[i];
+        EXPECT_GE(std::stoi(champs(l[i - 1])[2]), std::stoi(champs(l[i])[2])) << l[i];
+        EXPECT_EQ(champs(l[i])[2].substr(champs(l[i])[2].size() - 2), " %") << l[i];
     }
 
     const auto bleus = cli({"analyse", ecrirePosition(t), "2", "2"}).lignes();
     ASSERT_EQ(bleus.size(), coupsPossibles(t, bleu).coups.size());
     for (const std::string& ligne : bleus)
-        EXPECT_EQ(ligne.substr(ligne.find(" : ")), " : -2E24 : bleu perd en 1 coup") << ligne;
+        EXPECT_EQ(ligne.substr(ligne.find(" : ")), " : -2E24 : 0 % : bleu perd en 1 coup") << ligne;
+}
+
+// With --lignes, under each move its line, indented: the move, then the replies
+// and answers the search expects, each path as the list writes it.
+TEST(Cli, AnalyseWithLinesShowsEachMovesLine) {
+    const ttab t = test::milieuDePartie();
+    for (const int camp : {rouge, bleu}) {
+        const auto sans = cli({"analyse", ecrirePosition(t), "3", std::to_string(camp)}).lignes();
+        const sortie avecLignes = cli({"analyse", ecrirePosition(t), "3", std::to_string(camp), "--lignes"});
+        EXPECT_EQ(avecLignes.statut, 0) << avecLignes.err;
+        const auto l = avecLignes.lignes();
+        ASSERT_EQ(l.size(), 2 * sans.size());
+        const std::optional<analyseCoups> a = analyser(t, camp, 3);
+        ASSERT_TRUE(a);
+        for (std::size_t i = 0; i < sans.size(); ++i) {
+            EXPECT_EQ(l[2 * i], sans[i]);
+            const ligneAnalyse& row = a->lignes[i];
+            std::string attendu = "    ";
+            const auto ligne = ligneAttendue(camp, row.coup, row.valeur, 3);
+            ASSERT_TRUE(ligne);
+            for (std::size_t k = 0; k < ligne->size(); ++k) attendu += (k ? " " : "") + coup2String((*ligne)[k]);
+            EXPECT_EQ(l[2 * i + 1], attendu);
+            EXPECT_EQ(l[2 * i + 1].substr(4, champs(sans[i])[0].size()), champs(sans[i])[0]) << "the move first";
+        }
+    }
+}
+
+// A game file reviewed: one line a move, the move as the list writes it, then its
+// value and the mover's chances as the analysis of its position gives them, its
+// grade, and the best move of that analysis with its value.
+TEST(Cli, RevueValuesEveryMoveAgainstTheBest) {
+    std::vector<coupJoue> coups = test::partieGagnee();
+    ASSERT_GT(coups.size(), 10u);
+    coups.resize(10);
+    std::string texte;
+    for (std::size_t i = 0; i < coups.size(); ++i) texte += ligneCoup(i + 1, coups[i]) + "\n";
+    const sortie s = cli({"revue", fichier("revue", texte), "2"});
+    EXPECT_EQ(s.statut, 0) << s.err;
+    const auto l = s.lignes();
+    ASSERT_EQ(l.size(), coups.size());
+    ttab t = tableauDepart();
+    const std::vector<std::string> grades{"meilleur", "imprécision", "erreur", "gaffe"};
+    for (std::size_t i = 0; i < coups.size(); ++i) {
+        SCOPED_TRACE(l[i]);
+        const std::vector<std::string> c = champs(l[i]);
+        ASSERT_EQ(c.size(), 6u);
+        EXPECT_EQ(c[0], ligneCoup(i + 1, coups[i]));
+        const auto analyse = cli({"analyse", ecrirePosition(t), "2", std::to_string(coups[i].camp)}).lignes();
+        ASSERT_FALSE(analyse.empty());
+        for (const std::string& ligne : analyse)
+            if (champs(ligne)[0] == coup2String(coups[i].chemin)) {
+                EXPECT_EQ(c[1], champs(ligne)[1]);
+                EXPECT_EQ(c[2], champs(ligne)[2]);
+            }
+        EXPECT_EQ(c[4], champs(analyse.front())[0]);
+        EXPECT_EQ(c[5], champs(analyse.front())[1]);
+        EXPECT_NE(std::find(grades.begin(), grades.end(), c[3]), grades.end());
+        if (c[1] == c[5]) {
+            EXPECT_EQ(c[3], "meilleur");
+        }
+        bool a_joue = false;
+        t = jouer(t, coups[i].camp, a_joue, coups[i].chemin);
+        ASSERT_TRUE(a_joue);
+    }
 }
 
 // Each line of `values` on `position` as "PATH : VALUE" with VALUE as the log
@@ -164,7 +241,7 @@ TEST(Cli, AnalyseHasTheValuesOfValuesAndOfTheHint) {
                 std::vector<std::string> analyse;
                 for (const std::string& ligne :
                      cli({"analyse", ecrirePosition(p.tableau), std::to_string(prof), std::to_string(camp)}).lignes())
-                    analyse.push_back(ligne.substr(0, ligne.rfind(" : ")));
+                    analyse.push_back(champs(ligne)[0] + " : " + champs(ligne)[1]);
                 std::sort(analyse.begin(), analyse.end());
                 const ttab vu = camp == rouge ? p.tableau : miroir(p.tableau);
                 EXPECT_EQ(analyse, valeursCommeLeJournal(ecrirePosition(vu), prof, camp == bleu));
@@ -230,6 +307,10 @@ std::string chemin(int trous) {
 TEST(Cli, BadArgumentsGiveOneLineAndStatusTwo) {
     const std::string positions = fichier("positions", "depart start\n");
     const std::string dossier = ::testing::TempDir();
+    const std::string partie = fichier("partie", "1. Bleu (13,4)(12,4)\n");
+    // A board where blue has filled its goal: the game is over.
+    const std::string gagnee =
+        ecrirePosition(test::avec(test::remplir(tableauSansBilles(), bleu_but, bleu), {{8, 8, rouge}}));
     const std::vector<std::vector<std::string>> mauvais = {
         {},
         {"fly"},
@@ -255,6 +336,10 @@ TEST(Cli, BadArgumentsGiveOneLineAndStatusTwo) {
         {"analyse", "start", "2", "3"},
         {"analyse", "start", "2", "red"},
         {"analyse", "start", "2", "1", "--threads"},
+        {"analyse", "start", "2", "1", "--lines"},
+        {"analyse", "start", "2", "1", "--lignes", "--lignes"},
+        {"analyse", gagnee, "2", "1"},
+        {"analyse", gagnee, "1", "2", "--lignes"},
         {"cpu", "start", "2", "101"},
         {"cpu", "start", "2", "50", "--seed"},
         {"cpu", "start", "2", "50", "--seed", "x"},
@@ -277,6 +362,15 @@ TEST(Cli, BadArgumentsGiveOneLineAndStatusTwo) {
         {"partie", dossier},
         {"partie", positions},
         {"partie", fichier("refuse", "1. Bleu (13,4)(12,4)\n2. Rouge (2,10)(5,10)\n")},
+        {"revue"},
+        {"revue", partie},
+        {"revue", partie, "0"},
+        {"revue", partie, "11"},
+        {"revue", partie, "2", "3"},
+        {"revue", "/no/such/file", "2"},
+        {"revue", dossier, "2"},
+        {"revue", positions, "2"},
+        {"revue", fichier("refuse", "1. Bleu (13,4)(12,4)\n2. Rouge (2,10)(5,10)\n"), "2"},
     };
     for (const auto& args : mauvais) {
         const sortie s = cli(args);
@@ -286,6 +380,7 @@ TEST(Cli, BadArgumentsGiveOneLineAndStatusTwo) {
         EXPECT_TRUE(s.out.empty()) << nom;
         EXPECT_EQ(std::count(s.err.begin(), s.err.end(), '\n'), 1) << nom << ": " << s.err;
     }
+    EXPECT_EQ(cli({"analyse", gagnee, "3", "2"}).err, "dames-cli: the game is over: blue has filled its goal\n");
 }
 
 // A bad argument is quoted short, and nothing of it that a terminal would obey.
@@ -411,8 +506,8 @@ TEST(Cli, ErrorsEscapeTheMarksThatReorderText) {
 TEST(Cli, HelpDescribesEveryCommand) {
     const sortie s = cli({"--help"});
     EXPECT_EQ(s.statut, 0);
-    for (const char* mot : {"moves", "play", "win", "show", "eval", "minimax", "values", "analyse", "cpu", "partie",
-                            "POS", "PATH", "FILE"})
+    for (const char* mot : {"moves", "play", "win", "show", "eval", "minimax", "values", "analyse", "--lignes", "revue",
+                            "cpu", "partie", "POS", "PATH", "FILE"})
         EXPECT_NE(s.out.find(mot), std::string::npos) << mot;
 }
 

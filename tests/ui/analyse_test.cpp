@@ -129,9 +129,9 @@ TEST(Analyse, TheSideToMovesMovesValuedOnRequestAsTheHintDoes) {
     QTest::mouseClick(f.Form2.analyse().findChild<QPushButton*>(QStringLiteral("Analyser")), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.Form2.meneur().analyseEnCours(); }, 30000));
     EXPECT_EQ(tirages, 0);
-    const std::optional<notesTour> notes = noterCandidats(tableauPourConseil(tableauDepart(), bleu), 2);
-    ASSERT_TRUE(notes);
-    const analyseCoups attendu = classer(*notes, bleu, 2);
+    const std::optional<analyseCoups> analyse = analyser(tableauDepart(), bleu, 2);
+    ASSERT_TRUE(analyse);
+    const analyseCoups& attendu = *analyse;
     const std::vector<ligneVue> v = vues(f);
     ASSERT_EQ(v.size(), attendu.lignes.size());
     for (std::size_t i = 0; i < v.size(); ++i) {
@@ -139,7 +139,7 @@ TEST(Analyse, TheSideToMovesMovesValuedOnRequestAsTheHintDoes) {
         EXPECT_EQ(v[i].valeur.toStdString(), FloatToStr(attendu.lignes[i].valeur)) << i;
     }
     // The first row is the hint's move.
-    EXPECT_EQ(v.front().coup.toStdString(), coup2String(*coupConseille(*notes, bleu)));
+    EXPECT_EQ(v.front().coup.toStdString(), coup2String(*coupConseille(attendu)));
 
     // The list given the keyboard shows nothing, and Return enters nothing, until a
     // row is chosen.

@@ -1,0 +1,303 @@
+// The turn flow alone, without a window: each change of state, what starts and
+// stops it, and what the windows are told, observed through the controller's
+// signals. Every change any test makes must be one the state machine allows.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "aides.h"
+#include "aidesFenetres.h"
+#include "meneurDeJeu.h"
+#include "partieGagnee.h"
+
+namespace dames {
+
+// Readable states in failure messages.
+inline const char* nom(etatPartie e) {
+    switch (e) {
+    case etatPartie::quittee: return "quittee";
+    case etatPartie::humainJoue: return "humainJoue";
+    case etatPartie::conseil: return "conseil";
+    case etatPartie::analyse: return "analyse";
+    case etatPartie::ordinateurJoue: return "ordinateurJoue";
+    case etatPartie::gagnee: return "gagnee";
+    }
+    return "?";
+}
+inline void PrintTo(etatPartie e, std::ostream* os) { *os << nom(e); }
+
+namespace test {
+namespace {
+
+using e = etatPartie;
+
+// The controller, a seeded generator, and what it tells: every state it goes
+// through (each change checked against the allowed ones), the announcements, the
+// boxes, the computer seen thinking.
+struct banc {
+    hasard h{7};
+    meneurDeJeu m{h};
+    std::vector<etatPartie> etats{etatPartie::quittee};
+    QSignalSpy annonces{&m, &meneurDeJeu::gagnee};
+    QSignalSpy messages{&m, &meneurDeJeu::message};
+    QSignalSpy journaux{&m, &meneurDeJeu::journal};
+    QSignalSpy commencees{&m, &meneurDeJeu::reflexionCommencee};
+    QSignalSpy terminees{&m, &meneurDeJeu::reflexionTerminee};
+    QSignalSpy montres{&m, &meneurDeJeu::coupAMontrer};
+    QString legende;
+
+    banc() {
+        QObject::connect(&m, &meneurDeJeu::etatChange, [this](etatPartie vers) {
+            const etatPartie de = etats.back();
+            EXPECT_TRUE(transitionPermise(de, vers)) << nom(de) << " to " << nom(vers);
+            etats.push_back(vers);
+        });
+        QObject::connect(&m, &meneurDeJeu::legende, [this](const QString& t) { legende = t; });
+    }
+    // The states gone through since the last call.
+    std::vector<etatPartie> suite() { return std::exchange(etats, {etats.back()}); }
+    void commence(bool contreOrdinateur, bool bleuCommence, int profondeur = 1) {
+        treglages r;
+        r.mode = contreOrdinateur;
+        r.commencer = bleuCommence;
+        r.profmax = profondeur;
+        m.nouvellePartie(r);
+    }
+    void joue(std::initializer_list<std::pair<int, int>> trous) {
+        for (auto [l, c] : trous) m.clicTrou(buildCase(static_cast<std::uint8_t>(l), static_cast<std::uint8_t>(c)));
+        m.coupTermine();
+    }
+    [[nodiscard]] bool attend(etatPartie voulu, int ms = 20000) {
+        return QTest::qWaitFor([&] { return m.etat() == voulu; }, ms);
+    }
+    [[nodiscard]] bool filsFinis() {
+        return QTest::qWaitFor([&] { return m.filsVivants() == 0; }, 10000);
+    }
+};
+
+// Nine marbles of each side in its goal, the tenth a step away: blue wins by
+// (4,12)-(3,12), red by (12,7)-(13,7).
+ttab presqueFini() {
+    return seulement({{0, 12, bleu},  {1, 11, bleu},  {1, 12, bleu},  {2, 11, bleu},  {2, 10, bleu},
+                      {2, 12, bleu},  {3, 10, bleu},  {3, 11, bleu},  {3, 9, bleu},   {4, 12, bleu},
+                      {16, 4, rouge}, {15, 4, rouge}, {15, 5, rouge}, {14, 5, rouge}, {14, 4, rouge},
+                      {14, 6, rouge}, {13, 5, rouge}, {13, 6, rouge}, {13, 4, rouge}, {12, 7, rouge}});
+}
+
+TEST(Meneur, BetweenTwoPeopleTheTurnPassesUntilAWinWhichATakeBackUndoes) {
+    banc b;
+    EXPECT_EQ(b.m.etat(), e::quittee);
+    EXPECT_FALSE(b.m.peutJouer());
+    b.commence(false, true);
+    EXPECT_EQ(b.suite(), (std::vector<etatPartie>{e::quittee, e::quittee, e::humainJoue}));
+    b.joue({{13, 4}, {12, 4}});
+    EXPECT_EQ(b.m.jeu().joueur(), rouge);
+    EXPECT_EQ(b.suite().back(), e::humainJoue);
+    EXPECT_EQ(b.legende, legendeTour(rouge));
+
+    b.m.jeu().placePosition(presqueFini(), bleu);
+    b.joue({{4, 12}, {3, 12}});
+    EXPECT_EQ(b.suite().back(), e::gagnee);
+    EXPECT_EQ(b.m.gagnant(), bleu);
+    EXPECT_EQ(b.legende, legendeVictoire(bleu));
+    ASSERT_EQ(b.annonces.count(), 1) << "no view shows the hops: announced at once";
+    EXPECT_EQ(b.annonces.at(0).at(0).toInt(), bleu);
+    EXPECT_FALSE(b.m.peutJouer());
+    EXPECT_FALSE(b.m.partieEntamee()) << "a new game throws nothing away";
+    ASSERT_TRUE(b.m.peutReprendre());
+
+    b.m.reprend();
+    EXPECT_EQ(b.suite(), (std::vector<etatPartie>{e::gagnee, e::humainJoue}));
+    EXPECT_EQ(b.m.gagnant(), 0);
+    EXPECT_EQ(b.legende, legendeTour(bleu));
+    EXPECT_TRUE(b.m.peutJouer());
+    EXPECT_EQ(b.annonces.count(), 1);
+    EXPECT_EQ(b.commencees.count(), 0) << "nothing searched between two people";
+}
+
+// The computer's turn starts when the person has moved, or at once when red
+// begins, and ends on its reply, on a win, or on a turn it cannot play.
+TEST(Meneur, TheComputersTurnEndsOnItsReplyItsWinOrNoMove) {
+    struct cas {
+        const char* nom;
+        std::optional<ttab> position;  // placed before blue moves, else red begins
+        std::vector<std::pair<int, int>> coupBleu;
+        etatPartie fin;
+        int messages;
+    };
+    const cas table[] = {
+        {"red begins", std::nullopt, {}, e::humainJoue, 0},
+        {"red wins", presqueFini(), {{3, 9}, {4, 9}}, e::gagnee, 0},
+        {"red has no move", seulement({{13, 4, bleu}, {8, 8, bleu}}), {{13, 4}, {12, 4}}, e::humainJoue, 1},
+    };
+    for (const cas& c : table) {
+        SCOPED_TRACE(c.nom);
+        banc b;
+        b.commence(true, c.position.has_value());
+        if (c.position) {
+            b.m.jeu().placePosition(*c.position, bleu);
+            b.joue({{c.coupBleu[0].first, c.coupBleu[0].second}, {c.coupBleu[1].first, c.coupBleu[1].second}});
+        }
+        EXPECT_EQ(b.m.etat(), e::ordinateurJoue);
+        EXPECT_FALSE(b.m.peutJouer());
+        EXPECT_FALSE(b.m.peutConseiller());
+        ASSERT_TRUE(b.attend(c.fin));
+        EXPECT_EQ(b.suite(), (std::vector<etatPartie>{e::quittee, e::quittee, e::humainJoue, e::ordinateurJoue, c.fin}));
+        EXPECT_EQ(b.commencees.count(), 1);
+        EXPECT_EQ(b.terminees.count(), 1);
+        EXPECT_EQ(b.messages.count(), c.messages);
+        EXPECT_EQ(b.annonces.count(), c.fin == e::gagnee ? 1 : 0);
+        EXPECT_EQ(b.journaux.count(), c.messages == 0 ? 1 : 0) << "a turn played is logged";
+        EXPECT_EQ(b.m.jeu().joueur(), bleu);
+    }
+}
+
+// A hint and an analysis run while the person is to move, and end with their
+// result, or stop at the person's click, "Annuler", a take back or the game left.
+TEST(Meneur, AHintOrAnAnalysisEndsWithItsResultOrStopsWhenThePersonActs) {
+    struct recherche {
+        const char* nom;
+        void (meneurDeJeu::*lance)();
+        etatPartie etat;
+    };
+    struct fin {
+        const char* nom;
+        std::function<void(banc&, evaluateurRetenu&)> action;
+        etatPartie apres;
+        bool resultat;  // the search's result is used
+    };
+    const recherche recherches[] = {{"hint", &meneurDeJeu::conseille, e::conseil},
+                                    {"analysis", &meneurDeJeu::analyseLesCoups, e::analyse}};
+    const fin fins[] = {
+        {"its result", [](banc& b, evaluateurRetenu& r) {
+             r.lache();
+             EXPECT_TRUE(b.attend(e::humainJoue));
+         }, e::humainJoue, true},
+        {"a click", [](banc& b, evaluateurRetenu&) { b.m.clicTrou(buildCase(13, 5)); }, e::humainJoue, false},
+        {"Annuler", [](banc& b, evaluateurRetenu&) { b.m.annule(); }, e::humainJoue, false},
+        {"a take back", [](banc& b, evaluateurRetenu&) { b.m.reprend(); }, e::humainJoue, false},
+        {"the game left", [](banc& b, evaluateurRetenu&) { b.m.abandonne(); }, e::quittee, false},
+    };
+    for (const recherche& r : recherches)
+        for (const fin& f : fins) {
+            SCOPED_TRACE(testing::Message() << r.nom << ", " << f.nom);
+            evaluateurRetenu retenu;
+            banc b;
+            b.commence(false, true);
+            b.joue({{13, 4}, {12, 4}});
+            b.m.utiliseEvaluateur(retenu.evaluateur());
+            b.suite();
+            (b.m.*r.lance)();
+            EXPECT_EQ(b.m.etat(), r.etat);
+            EXPECT_TRUE(b.m.peutJouer()) << "the person may still move";
+            EXPECT_FALSE(b.m.peutTerminer()) << "but not play until it ends";
+            EXPECT_FALSE(b.m.peutConseiller());
+            f.action(b, retenu);
+            EXPECT_EQ(b.suite(), (std::vector<etatPartie>{e::humainJoue, r.etat, f.apres}));
+            EXPECT_EQ(b.commencees.count(), 1);
+            EXPECT_EQ(b.terminees.count(), 1);
+            retenu.lache();
+            ASSERT_TRUE(b.filsFinis());
+            QCoreApplication::processEvents();
+            EXPECT_EQ(b.m.etat(), f.apres) << "a result after a stop is never heard";
+            const bool entre = b.m.jeu().coup().nb_cases >= 2;
+            EXPECT_EQ(entre, r.etat == e::conseil && f.resultat) << "only a hint found enters a path";
+            EXPECT_EQ(b.m.analyse().classement.has_value(), r.etat == e::analyse && f.resultat);
+            EXPECT_FALSE(b.m.analyse().enCours);
+        }
+}
+
+// With a view that shows the hops, a win is announced once its move has landed:
+// when the view says so, or when a command lands it, the command then spent.
+TEST(Meneur, AWinIsAnnouncedOnceItsMoveHasLanded) {
+    struct cas {
+        const char* nom;
+        bool contreOrdinateur;
+        std::vector<std::pair<int, int>> coup;
+        int gagnant;
+        bool parCommande;
+    };
+    const cas table[] = {
+        {"blue's move, landed", false, {{4, 12}, {3, 12}}, bleu, false},
+        {"blue's move, a command", false, {{4, 12}, {3, 12}}, bleu, true},
+        {"the computer's reply, landed", true, {{3, 9}, {4, 9}}, rouge, false},
+        {"the computer's reply, a command", true, {{3, 9}, {4, 9}}, rouge, true},
+    };
+    for (const cas& c : table) {
+        SCOPED_TRACE(c.nom);
+        banc b;
+        b.m.suitLesSauts(true);
+        QSignalSpy aFinir(&b.m, &meneurDeJeu::sautsAFinir);
+        b.commence(c.contreOrdinateur, true);
+        b.m.jeu().placePosition(presqueFini(), bleu);
+        b.joue({{c.coup[0].first, c.coup[0].second}, {c.coup[1].first, c.coup[1].second}});
+        ASSERT_TRUE(b.attend(e::gagnee));
+        EXPECT_EQ(b.annonces.count(), 0) << "its move still hops";
+        EXPECT_EQ(b.m.gagnant(), c.gagnant);
+        if (c.parCommande) {
+            EXPECT_FALSE(b.m.accepteCommande()) << "the command is spent on the landing";
+            EXPECT_EQ(aFinir.count(), 1);
+        } else {
+            b.m.sautsPoses();
+        }
+        ASSERT_EQ(b.annonces.count(), 1);
+        EXPECT_EQ(b.annonces.at(0).at(0).toInt(), c.gagnant);
+        EXPECT_TRUE(b.m.accepteCommande()) << "landed: the next command runs";
+        b.m.sautsPoses();
+        EXPECT_EQ(b.annonces.count(), 1) << "announced once";
+    }
+}
+
+// Left, a game plays nothing more and announces nothing: not the computer's turn
+// under way, not a win whose move still hops.
+TEST(Meneur, AGameLeftPlaysAndAnnouncesNothingMore) {
+    {
+        evaluateurRetenu retenu;
+        banc b;
+        b.m.utiliseEvaluateur(retenu.evaluateur());
+        b.commence(true, false);
+        ASSERT_EQ(b.m.etat(), e::ordinateurJoue);
+        b.m.abandonne();
+        EXPECT_EQ(b.suite().back(), e::quittee);
+        EXPECT_EQ(b.terminees.count(), 1);
+        retenu.lache();
+        ASSERT_TRUE(b.filsFinis());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(b.m.coupsJoues().empty());
+        EXPECT_EQ(b.journaux.count(), 0);
+        EXPECT_FALSE(b.m.peutReprendre());
+        EXPECT_FALSE(b.m.peutJouer());
+    }
+    banc b;
+    b.m.suitLesSauts(true);
+    b.commence(false, true);
+    b.m.jeu().placePosition(presqueFini(), bleu);
+    b.joue({{4, 12}, {3, 12}});
+    ASSERT_EQ(b.m.etat(), e::gagnee);
+    b.m.abandonne();
+    b.m.sautsPoses();
+    EXPECT_EQ(b.annonces.count(), 0);
+    EXPECT_EQ(b.m.gagnant(), 0);
+}
+
+// A game opened already won is over, and its win is not news.
+TEST(Meneur, AGameOpenedWonIsOverWithoutAnAnnouncement) {
+    const std::vector<coupJoue> coups = partieGagnee();
+    ASSERT_FALSE(coups.empty());
+    partieLue lue;
+    lue.reglages.commencer = true;
+    ASSERT_FALSE(lue.jeu.rejoue(lue.reglages, coups));
+    banc b;
+    b.m.chargePartie(lue);
+    EXPECT_EQ(b.suite(), (std::vector<etatPartie>{e::quittee, e::quittee, e::gagnee}));
+    EXPECT_EQ(b.m.gagnant(), coups.back().camp);
+    EXPECT_EQ(b.legende, legendeVictoire(coups.back().camp));
+    EXPECT_EQ(b.annonces.count(), 0);
+    EXPECT_TRUE(b.m.peutReprendre());
+    b.m.reprend();
+    EXPECT_EQ(b.m.etat(), e::humainJoue);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace dames
