@@ -52,6 +52,8 @@ std::vector<std::optional<double>> valeursParForme(const std::vector<ttab>& apre
                           },
                           suivi.travail, {}};
     if (suivi.valeur) suiviRapide.valeur = [&](std::size_t k, double v) { suivi.signaleValeur(indices[k], v); };
+    if (suivi.palier)
+        suiviRapide.palier = [&](std::size_t k, int p, double v) { suivi.signalePalier(indices[k], p, v); };
     std::vector<std::optional<double>> valeurs(apres.size());
     if (compactes.empty()) {
         suivi.signale(0, total);
@@ -177,6 +179,15 @@ std::optional<notesTour> noterCandidats(const ttab& tableau, int profmax, const 
     journal.push_back(but_humain);
     return notes;
 }
+
+notesTour noterCoupeCourt(const ttab& tableau, int prof, const std::vector<std::optional<double>>& valeurs) {
+    const evaluateurCandidats trouvees = [&](const std::vector<ttab>&, int, const suiviTour&) { return valeurs; };
+    notesTour notes = *noterCandidats(tableau, prof, trouvees);
+    if (!notes.candidats.empty()) notes.journal.push_back(ligneJoueMaintenant(prof));
+    return notes;
+}
+
+std::string ligneJoueMaintenant(int prof) { return "joue maintenant : profondeur " + std::to_string(prof); }
 
 tourCPU conclureTour(notesTour notes, const ttab& tableau, int difficulte, tirage& hasard) {
     tourCPU tour;

@@ -110,6 +110,14 @@ struct tourCPU : notesTour {
                                                   const suiviTour& suivi = {},
                                                   std::vector<std::optional<double>>* trouvees = nullptr);
 
+// A turn cut short ("Joue maintenant"): red's candidates on `tableau` with
+// `valeurs`, their values at depth `prof`, short of the game's, as the turn's
+// search found them on its way there: the notes a turn at that depth gives, and
+// then ligneJoueMaintenant(prof) at the end of the log.
+[[nodiscard]] notesTour noterCoupeCourt(const ttab& tableau, int prof,
+                                        const std::vector<std::optional<double>>& valeurs);
+[[nodiscard]] std::string ligneJoueMaintenant(int prof);
+
 // The second half: two draws from `hasard` (the difficulty draw, then the pick
 // within the group) and the chosen move played on `tableau`, the board that was
 // scored. With no candidate the outcome is aucunCoup and nothing is drawn.

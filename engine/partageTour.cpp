@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -246,8 +247,9 @@ private:
     void compterTravail(chercheur& c, std::size_t i) {
         const std::uint64_t avant = c.statistiques().noeuds;
         try {
-            (void)c.valeurExacte(distinctes_.plateaux[i], prof_ - 4, false);
+            const double v = c.valeurExacte(distinctes_.plateaux[i], prof_ - 4, false, palierDe(i));
             travail_[i] = c.statistiques().noeuds - avant;
+            palier(i, prof_ - 4, v);
         } catch (const rechercheArretee&) {
             throw;
         } catch (...) {
@@ -258,7 +260,7 @@ private:
     // Board i searched at full depth; nothing for it when its search fails.
     void chercherValeur(chercheur& c, std::size_t i) {
         try {
-            resultats_[i] = c.valeurExacte(distinctes_.plateaux[i], prof_, false);
+            resultats_[i] = c.valeurExacte(distinctes_.plateaux[i], prof_, false, palierDe(i));
         } catch (const rechercheArretee&) {
             throw;
         } catch (...) {
@@ -274,6 +276,19 @@ private:
         if (!suivi_.valeur || !resultats_[i]) return;
         for (std::size_t k = 0; k < distinctes_.indice.size(); ++k)
             if (distinctes_.indice[k] == i) suivi_.signaleValeur(k, *resultats_[i]);
+    }
+
+    // Board i's exact value at a depth short of the turn's, told for each
+    // candidate that leads to it.
+    void palier(std::size_t i, int prof, double v) {
+        if (!suivi_.palier) return;
+        const std::lock_guard verrou(verrou_);
+        for (std::size_t k = 0; k < distinctes_.indice.size(); ++k)
+            if (distinctes_.indice[k] == i) suivi_.signalePalier(k, prof, v);
+    }
+    std::function<void(int, double)> palierDe(std::size_t i) {
+        if (!suivi_.palier) return {};
+        return [this, i](int prof, double v) { palier(i, prof, v); };
     }
 
     // Runs one board's search, timed for `travaux` when they are asked for.

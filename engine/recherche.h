@@ -31,9 +31,12 @@ public:
     chercheur& operator=(chercheur&&) noexcept;
 
     // The exact value of `p` with `prof` half-moves left, red to move when `maxi`:
-    // searched in the whole window, after shallower searches that only prepare
-    // the table.
-    [[nodiscard]] double valeurExacte(const position& p, int prof, bool maxi);
+    // searched in the whole window, after shallower searches that prepare the
+    // table. Each of those is searched in the whole window too, so its value is
+    // the exact value at its depth: `palier`, when given, hears each (depth,
+    // value) as it is found, the shallowest first.
+    [[nodiscard]] double valeurExacte(const position& p, int prof, bool maxi,
+                                      const std::function<void(int prof, double valeur)>& palier = {});
 
     // The same searched in the window (alpha, beta), alpha < beta, as every board
     // below the first is: a result r strictly inside is the value v; r <= alpha

@@ -23,6 +23,12 @@ struct suiviTour {
     // `candidat` indexes the boards given to the scorer. Called from the searching
     // threads, one call at a time; not for a board whose search failed.
     std::function<void(std::size_t candidat, double valeur)> valeur;
+    // A candidate's exact value at a depth short of the turn's, as its search
+    // finds it on the way to the turn's own depth: each board is searched less
+    // deep first, and a turn cut short is played from the deepest depth every
+    // candidate has reached. Called from the searching threads, one call at a
+    // time; not at all on a turn too shallow to search anything first.
+    std::function<void(std::size_t candidat, int prof, double valeur)> palier = {};
 
     [[nodiscard]] bool arrete() const { return arret.stop_requested(); }
     void signale(int faits, int total) const {
@@ -33,6 +39,9 @@ struct suiviTour {
     }
     void signaleValeur(std::size_t candidat, double v) const {
         if (valeur) valeur(candidat, v);
+    }
+    void signalePalier(std::size_t candidat, int prof, double v) const {
+        if (palier) palier(candidat, prof, v);
     }
 };
 

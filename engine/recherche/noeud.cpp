@@ -66,7 +66,8 @@ void chercheur::retenirCoupure(int ply, coupRapide c) {
     etat_->retenirTueur(ply, c);
 }
 
-double chercheur::valeurExacte(const position& p, int prof, bool maxi) {
+double chercheur::valeurExacte(const position& p, int prof, bool maxi,
+                               const std::function<void(int prof, double valeur)>& palier) {
     prof = std::max(prof, 0);  // as ValeurMinMax takes it
     etat& e = *etat_;
     e.preparer(prof);
@@ -75,11 +76,14 @@ double chercheur::valeurExacte(const position& p, int prof, bool maxi) {
     // first one level deeper. Boards of the same parity end on the same side's
     // move, whose best moves agree most often. Fewer boards are visited in all, the
     // shallow searches included.
-    // Sound: their values are dropped. What they store is keyed by board, side
-    // and depth left like any entry, so it holds wherever it is read, and their
-    // best moves only order; the value is the full-depth search's.
+    // Sound: their values are told, never used here. What they store is keyed
+    // by board, side and depth left like any entry, so it holds wherever it is
+    // read, and their best moves only order; the value is the full-depth search's.
     if (e.table_ != nullptr)
-        for (int q = prof % 2 == 0 ? 2 : 3; q < prof; q += 2) (void)e.noeud(p, q, maxi, -infini, infini, 0);
+        for (int q = prof % 2 == 0 ? 2 : 3; q < prof; q += 2) {
+            const double v = e.noeud(p, q, maxi, -infini, infini, 0);
+            if (palier) palier(q, v);
+        }
     return e.noeud(p, prof, maxi, -infini, infini, 0);
 }
 

@@ -1,0 +1,133 @@
+#include "reponsesPrevues.h"
+
+#include <algorithm>
+
+#include "analyse.h"
+#include "generateur.h"
+
+namespace dames {
+
+int profondeurClassement(int profmax) { return std::clamp(profmax, 1, 3); }
+
+std::optional<std::vector<ttab>> plateauxAPrevoir(const ttab& tableau, int camp, int profondeur,
+                                                  const suiviTour& suivi) {
+    const std::optional<analyseCoups> analyse = analyser(tableau, camp, profondeur, valeursDuJeu, suivi);
+    if (!analyse) return std::nullopt;
+    std::vector<ttab> plateaux;
+    for (const ligneAnalyse& l : analyse->lignes) {
+        const ttab& apres = l.coup.tableauApres;
+        if (gagne(apres) != 0 || std::find(plateaux.begin(), plateaux.end(), apres) != plateaux.end()) continue;
+        plateaux.push_back(apres);
+    }
+    return plateaux;
+}
+
+reponsesPrevues::reponsesPrevues(const ttab& tableau, int camp, int profmax, evaluateurCandidats evaluer)
+    : tableau_(tableau), camp_(camp), profmax_(profmax), evaluer_(std::move(evaluer)) {}
+
+void reponsesPrevues::penser(std::stop_token arret, const ecoutePrevision& ecoute) {
+    bool classees = false;
+    {
+        const std::lock_guard verrou(verrou_);
+        gardee_.reset();  // a turn that kept a reply and was left: the thinking is free again
+        classees = prevues_.has_value();
+    }
+    // Step 1. The person's moves ranked, once for the position.
+    if (!classees) {
+        const std::optional<std::vector<ttab>> plateaux =
+            plateauxAPrevoir(tableau_, camp_, profondeurClassement(profmax_), suiviTour{arret, {}, {}, {}});
+        if (!plateaux) return;
+        const std::lock_guard verrou(verrou_);
+        prevues_.emplace();
+        for (const ttab& apres : *plateaux) prevues_->push_back({apres, std::nullopt});
+    }
+
+    // Step 2. The replies in that order, each scored as its turn will score it.
+    while (!arret.stop_requested()) {
+        const std::optional<std::size_t> rang = suivante();
+        if (!rang) return;
+        const std::size_t k = *rang;
+        ttab apres;
+        std::shared_ptr<avancementTour> avancement;
+        {
+            const std::lock_guard verrou(verrou_);
+            apres = (*prevues_)[k].apres;
+            avancement = avancement_;
+        }
+        suiviTour ensuite = ecoute.suivi ? ecoute.suivi(k) : suiviTour{};
+        ensuite.arret = arret;
+        const suiviTour suivi = avancement->suivi(ensuite, [&ecoute, k](int profondeur) {
+            if (ecoute.profondeur) ecoute.profondeur(k, profondeur);
+        });
+        std::optional<notesTour> notes;
+        try {
+            notes = noterCandidats(apres, profmax_, evaluer_, suivi);
+        } catch (...) {
+            // As on the turn itself: what escapes every candidate's guard is the
+            // whole turn failing, and red then has no move to offer.
+            notes = notesTour{};
+        }
+        if (arret.stop_requested()) notes.reset();
+        {
+            const std::lock_guard verrou(verrou_);
+            enCours_.reset();
+            avancement_.reset();
+            if (notes) (*prevues_)[k].notes = std::move(notes);
+        }
+        if (arret.stop_requested()) return;
+        if (ecoute.prete) ecoute.prete(k);
+    }
+}
+
+std::optional<std::size_t> reponsesPrevues::suivante() {
+    const std::lock_guard verrou(verrou_);
+    if (gardee_ || !prevues_) return std::nullopt;
+    for (std::size_t k = 0; k < prevues_->size(); ++k) {
+        if ((*prevues_)[k].notes) continue;
+        enCours_ = k;
+        const std::size_t candidats = coupsPossibles((*prevues_)[k].apres, couleur_cpu).coups.size();
+        avancement_ = std::make_shared<avancementTour>(candidats, profmax_);
+        return k;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> reponsesPrevues::rangDe(const ttab& apres) const {
+    if (!prevues_) return std::nullopt;
+    const auto trouvee =
+        std::find_if(prevues_->begin(), prevues_->end(), [&](const prevue& p) { return p.apres == apres; });
+    if (trouvee == prevues_->end()) return std::nullopt;
+    return static_cast<std::size_t>(trouvee - prevues_->begin());
+}
+
+reponsesPrevues::reponse reponsesPrevues::garde(const ttab& apres) {
+    const std::lock_guard verrou(verrou_);
+    const std::optional<std::size_t> rang = rangDe(apres);
+    if (!rang) return {};
+    const prevue& p = (*prevues_)[*rang];
+    if (p.notes) return {etatReponse::prete, *rang, p.notes, nullptr};
+    if (enCours_ != rang) return {etatReponse::absente, *rang, std::nullopt, nullptr};
+    gardee_ = rang;
+    return {etatReponse::enCours, *rang, std::nullopt, avancement_};
+}
+
+std::optional<notesTour> reponsesPrevues::notes(const ttab& apres) const {
+    const std::lock_guard verrou(verrou_);
+    const std::optional<std::size_t> rang = rangDe(apres);
+    if (!rang) return std::nullopt;
+    return (*prevues_)[*rang].notes;
+}
+
+std::size_t reponsesPrevues::prevues() const {
+    const std::lock_guard verrou(verrou_);
+    return prevues_ ? prevues_->size() : 0;
+}
+
+std::size_t reponsesPrevues::pretes() const {
+    const std::lock_guard verrou(verrou_);
+    if (!prevues_) return 0;
+    return static_cast<std::size_t>(
+        std::count_if(prevues_->begin(), prevues_->end(), [](const prevue& p) { return p.notes.has_value(); }));
+}
+
+}  // namespace dames
