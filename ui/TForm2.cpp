@@ -13,6 +13,7 @@
 
 #include "TForm1.h"
 #include "aideJeu.h"
+#include "curseurPlateau.h"
 #include "dispositionJeu.h"
 #include "fenetreAnalyse.h"
 #include "fichiersPartie.h"
@@ -168,7 +169,16 @@ void TForm2::commencePartie(const treglages& reglages) {
     revientAuJeu();
     oublieFichier();
     meneur_.nouvellePartie(reglages);
+    placeCurseur();
     show();
+}
+
+// On a marble of the side to move, the person's against the computer.
+void TForm2::placeCurseur() {
+    const treglages& r = meneur_.reglages();
+    const int camp = r.mode ? r.couleur_humain : meneur_.jeu().joueur();
+    if (const std::optional<tcase> bille = billeDeDepart(meneur_.jeu().tableau(), camp))
+        ui_->PaintBox1->placeCurseur(*bille);
 }
 
 void TForm2::redessine() { meneur_.publie(); }
@@ -244,6 +254,8 @@ void TForm2::showEvent(QShowEvent* event) {
         if (width() > disponible.width() || height() > disponible.height())
             resize((QSizeF(tailleForm2) * f).toSize().boundedTo(disponible.size()));
         centrer(*this);
+        // The board has the keyboard as the window opens.
+        ui_->PaintBox1->setFocus();
     }
     QWidget::showEvent(event);
 }
@@ -436,6 +448,7 @@ bool TForm2::ouvreFichier(const std::string& chemin, boitesFenetre& boites) {
     texteFichier_ = ecrirePartie(o.lue->reglages, o.lue->jeu);
     Form1_.retiensDossier(dossierDe(*fichier_));
     meneur_.chargePartie(*o.lue);
+    placeCurseur();
     Form1_.hide();
     show();
     return true;
@@ -447,6 +460,7 @@ void TForm2::Button7Click() {
         const auto recommence = [this] {
             oublieFichier();
             meneur_.recommence();
+            placeCurseur();
         };
         if (!meneur_.partieEntamee()) return recommence();
         boites_.question(QStringLiteral("Abandonner la partie en cours ?"), [recommence](bool oui) {

@@ -124,6 +124,8 @@ private:
     void majTitre();
     // Writes the game to `chemin`; it becomes the game's file once written.
     void enregistreDans(const std::string& chemin);
+    // The keyboard's cursor where a game begins.
+    void placeCurseur();
     // A game begun in the windows: it has no file yet.
     void oublieFichier();
 

@@ -1,6 +1,6 @@
 // The windows under a monkey: thousands of random events of every kind a player
 // can make (clicks anywhere, double clicks, drags that land or not, the keys, the
-// buttons, take back and redo, hints, the list of moves, closing the window and
+// board's cursor moved by the arrows and Space on it, Tab, the buttons, take back and redo, hints, the list of moves, closing the window and
 // new games from either window), with the computer and the hints thinking at
 // depths where they take a while, and in some games the moves hopping, so that
 // events land while they think and while moves hop. After each event the board
@@ -15,11 +15,14 @@
 
 #include <cstdlib>
 #include <map>
+#include <queue>
 #include <random>
 #include <string>
+#include <tuple>
 
 #include "aidesFenetres.h"
 #include "coup.h"
+#include "curseurPlateau.h"
 #include "generateur.h"
 #include "listeCoups.h"
 #include "pointage.h"
@@ -65,7 +68,10 @@ public:
         pendantSauts += f_.plateau()->sautsEnCours() ? 1 : 0;
         boites_.reponse = tirer(2) ? QStringLiteral("Oui") : QStringLiteral("Non");
         const int d = tirer(1000);
-        if (d < 280) return clic();
+        if (d < 230) return clic();
+        if (d < 260) return fleche();
+        if (d < 275) return appuie("Space", Qt::Key_Space);
+        if (d < 280) return appuie("Tab", Qt::Key_Tab);
         if (d < 310) return doubleClic();
         if (d < 450) return glisser();
         if (d < 520) return appuie("Return", Qt::Key_Return);
@@ -196,7 +202,57 @@ private:
 
     void appuie(const char* nom, Qt::Key cle, Qt::KeyboardModifiers modificateurs = Qt::NoModifier) {
         ++faits[nom];
+        if (cle == Qt::Key_Space || cle == Qt::Key_Tab) return tape(f_, cle, modificateurs);
         touche(f_, cle, modificateurs);
+    }
+
+    // An arrow, to whatever has the keyboard: the board's cursor most often.
+    void fleche() {
+        ++faits["arrow"];
+        const Qt::Key fleches[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+        tape(f_, fleches[tirer(4)]);
+    }
+
+    // The arrows that take the board's cursor to `but`, the fewest presses, worked
+    // out from where it is and what it aims at.
+    std::vector<Qt::Key> cheminCurseur(curseurPlateau depart, tcase but) {
+        using etat = std::tuple<int, int, double>;
+        const auto cle = [](const curseurPlateau& c) { return etat{c.trou.ligne, c.trou.colonne, c.visee}; };
+        const std::pair<sensCurseur, Qt::Key> sens[] = {{sensCurseur::versLaGauche, Qt::Key_Left},
+                                                         {sensCurseur::versLaDroite, Qt::Key_Right},
+                                                         {sensCurseur::versLeHaut, Qt::Key_Up},
+                                                         {sensCurseur::versLeBas, Qt::Key_Down}};
+        std::map<etat, std::pair<etat, Qt::Key>> venu;
+        std::queue<curseurPlateau> file;
+        venu[cle(depart)] = {cle(depart), Qt::Key_unknown};
+        file.push(depart);
+        while (!file.empty()) {
+            const curseurPlateau c = file.front();
+            file.pop();
+            if (c.trou == but) {
+                std::vector<Qt::Key> touches;
+                for (etat e = cle(c); e != cle(depart); e = venu[e].first) touches.insert(touches.begin(), venu[e].second);
+                return touches;
+            }
+            for (auto [s, touche] : sens) {
+                const curseurPlateau d = deplaceCurseur(c, s);
+                if (venu.emplace(cle(d), std::pair{cle(c), touche}).second) file.push(d);
+            }
+        }
+        ADD_FAILURE() << "no way to " << int(but.ligne) << "," << int(but.colonne);
+        return {};
+    }
+
+    // A path entered on the board by keyboard: to each hole by the arrows, Space on it.
+    void entreAuClavier(const tcoup& c) {
+        f_.plateau()->setFocus();
+        for (int i = 0; i < c.nb_cases; ++i) {
+            const std::optional<curseurPlateau>& curseur = f_.plateau()->etatCurseur();
+            const tcase t = c.cases[static_cast<std::size_t>(i)];
+            for (Qt::Key k : cheminCurseur(curseur ? *curseur : curseurSur(buildCase(8, 8)), t)) tape(f_, k);
+            ASSERT_EQ(f_.plateau()->curseur(), t);
+            tape(f_, Qt::Key_Space);
+        }
     }
 
     void bouton() {
@@ -206,8 +262,8 @@ private:
         QTest::mouseClick(f_.de2<QPushButton>(nom), Qt::LeftButton);
     }
 
-    // A legal move of the side to move, clicked landing by landing or dragged to
-    // its end, then played: the game goes on towards its end.
+    // A legal move of the side to move, clicked or keyed in landing by landing, or
+    // dragged to its end, then played: the game goes on towards its end.
     void coupLegal() {
         ++faits["legal move"];
         const partie& p = f_.Form2.jeu();
@@ -223,9 +279,14 @@ private:
             return;
         }
         touche(f_, Qt::Key_Escape);
-        for (int i = 0; i < c.nb_cases; ++i) {
-            const tcase t = c.cases[static_cast<std::size_t>(i)];
-            QTest::mouseClick(f_.plateau(), Qt::LeftButton, {}, aLEchelle(centreTrou(t.ligne, t.colonne)));
+        if (tirer(3) == 0) {
+            ++faits["legal move by keyboard"];
+            entreAuClavier(c);
+        } else {
+            for (int i = 0; i < c.nb_cases; ++i) {
+                const tcase t = c.cases[static_cast<std::size_t>(i)];
+                QTest::mouseClick(f_.plateau(), Qt::LeftButton, {}, aLEchelle(centreTrou(t.ligne, t.colonne)));
+            }
         }
         touche(f_, Qt::Key_Return);
     }

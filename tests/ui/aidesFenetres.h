@@ -182,6 +182,17 @@ inline void touche(fenetres& f, Qt::Key cle, Qt::KeyboardModifiers modificateurs
     QTest::keyClick(&f.Form2, cle, modificateurs);
 }
 
+// A key pressed where the game window's keyboard is, as a player types it: to the
+// control that has the focus, the window made active first.
+inline void tape(fenetres& f, Qt::Key cle, Qt::KeyboardModifiers modificateurs = Qt::NoModifier) {
+    f.Form2.activateWindow();
+    QApplication::setActiveWindow(&f.Form2);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Form2));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, cle, modificateurs);
+}
+
 // Lets the windows live until the hint under way, if any, has landed or stopped.
 [[nodiscard]] inline bool attendConseil(fenetres& f, int ms = 60000) {
     return QTest::qWaitFor([&] { return !f.Form2.meneur().conseilEnCours(); }, ms);
