@@ -70,8 +70,13 @@ TForm1::TForm1(const treglages& reglages, QWidget* parent)
     ui_->Button3->setToolTip(QStringLiteral("Ouvrir une partie enregistrée (Ctrl+O)"));
     connect(ui_->track, &QSlider::valueChanged, this, &TForm1::trackChange);
 
-    // Each choice tells what it means when the pointer rests on it.
+    // Each choice tells what it means when the pointer rests on it, and a screen
+    // reader names the depth and the difficulty.
+    ui_->Button1->setToolTip(QStringLiteral("Deux joueurs, chacun à son tour, devant cet écran"));
+    ui_->Button2->setToolTip(QStringLiteral("Vous jouez les bleus, l'ordinateur les rouges"));
     ui_->CheckBox1->setToolTip(bulleCommencer);
+    ui_->Label3->setBuddy(ui_->SpinEdit1);
+    ui_->track->setAccessibleName(QStringLiteral("Difficulté"));
     auto profondeur = [this](int p) { ui_->SpinEdit1->setToolTip(bulleProfondeur(p)); };
     connect(ui_->SpinEdit1, &QSpinBox::valueChanged, this, profondeur);
     auto difficulte = [this](int d) {

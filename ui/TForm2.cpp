@@ -232,6 +232,7 @@ void TForm2::revientAuJeu() {
     analyse_->oublieSelection();
 }
 
+// The label tells a screen reader of each new caption itself.
 void TForm2::ecritLegende(const QString& texte) { ui_->Label1->setText(texte); }
 
 // A button that would do nothing is greyed out.

@@ -51,6 +51,7 @@ aideJeu::aideJeu(QWidget& proprietaire) : QWidget(&proprietaire, Qt::Window) {
     setFont(tahoma(13));
     auto* texte = new QTextBrowser(this);
     texte->setHtml(texteAide());
+    texte->setAccessibleName(windowTitle());
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(texte);
     resize(520, 560);

@@ -102,6 +102,10 @@ fenetreAnalyse::fenetreAnalyse(QWidget& fenetreJeu)
     tirage_->setWordWrap(true);
     tirage_->setObjectName(QStringLiteral("Tirage"));
     liste_->setObjectName(QStringLiteral("Coups"));
+    liste_->setAccessibleName(QStringLiteral("Coups et valeurs"));
+    liste_->setAccessibleDescription(QStringLiteral(
+        "Les coups d'un camp avec la valeur que l'ordinateur leur donne, en chiffres et en mots. "
+        "La ligne choisie montre son coup sur le plateau ; Entrée le met dans le chemin."));
     liste_->setHeaderLabels({QStringLiteral("Rang"), QStringLiteral("Coup"), QStringLiteral("Valeur"),
                              QStringLiteral("En mots"), QString()});
     liste_->setRootIsDecorated(false);

@@ -82,6 +82,10 @@ listeCoups::listeCoups(QWidget& fenetreJeu)
     setWindowTitle(QStringLiteral("Coups joués"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     liste_->setObjectName(QStringLiteral("Liste"));
+    liste_->setAccessibleName(QStringLiteral("Coups joués"));
+    liste_->setAccessibleDescription(QStringLiteral(
+        "Les coups de la partie, un par ligne : numéro, camp, chemin ; les coups repris sont grisés. "
+        "La ligne choisie montre la position après son coup."));
     liste_->setHeaderLabels({QStringLiteral("N°"), QStringLiteral("Camp"), QStringLiteral("Coup")});
     liste_->setRootIsDecorated(false);
     liste_->setUniformRowHeights(true);
