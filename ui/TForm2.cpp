@@ -108,9 +108,10 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
     menuEnregistrer_ = new QMenu(this);
     menuEnregistrer_->addAction(QStringLiteral("Enregistrer\tCtrl+S"), this, &TForm2::enregistre);
     menuEnregistrer_->addAction(QStringLiteral("Enregistrer sous…\tCtrl+Maj+S"), this, &TForm2::enregistreSous);
-    for (const auto& [touche, action] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_S), &TForm2::enregistre},
-                                         std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TForm2::enregistreSous}})
-        connect(new QShortcut(touche, this), &QShortcut::activated, this, action);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, this,
+            &TForm2::enregistre);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this), &QShortcut::activated, this,
+            &TForm2::enregistreSous);
     ajouteAide(*this);
     // The moves played, as text, from the game window as from its list.
     auto* copier = new QShortcut(QKeySequence::Copy, this);

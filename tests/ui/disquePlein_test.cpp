@@ -63,8 +63,8 @@ TEST(DisquePlein, ASaveOnAFullDiskKeepsTheOldFileAndSaysSo) {
         touche(f, Qt::Key_S, Qt::ControlModifier);
 
         ASSERT_EQ(b.textes.size(), 1u);
-        EXPECT_EQ(b.textes[0],
-                  QStringLiteral("Impossible d'enregistrer « %1 » :\nle disque est plein").arg(QString::fromStdString(chemin)));
+        EXPECT_EQ(b.textes[0], QStringLiteral("Impossible d'enregistrer « %1 » :\nle disque est plein")
+                                   .arg(QString::fromStdString(chemin)));
         EXPECT_EQ(contenuDe(chemin), ancien) << "the old game, byte for byte";
         std::vector<std::string> noms;
         for (const auto& e : std::filesystem::directory_iterator(disque)) noms.push_back(e.path().filename().string());

@@ -347,7 +347,8 @@ void choisitDansLeMenu(fenetres& f, const QString& debut) {
         if (m->isVisible()) menu = m;
     ASSERT_TRUE(menu) << "the menu is open";
     for (QAction* a : menu->actions())
-        if (a->text().startsWith(debut)) return QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+        if (a->text().startsWith(debut))
+            return QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
     FAIL() << "no command " << debut.toStdString();
 }
 
@@ -461,6 +462,20 @@ TEST(Fichiers, ANameThatIsNoUtf8OpensAndSavesUnderItsOwnBytes) {
     EXPECT_NE(test::contenuDe(chemin).find("3. Bleu (13,5)(12,5)"), std::string::npos);
     EXPECT_EQ(dossier.noms(), std::vector<std::string>{"\xe9t\xe9.dames"}) << "no other file written";
     EXPECT_FALSE(f.Form2.isWindowModified());
+
+    // A folder that is no UTF-8 cannot be shown: the dialogs open in the nearest
+    // one above it.
+    const std::string ailleurs = dossier.sousDossier("\xe9t\xe9") + "/partie.dames";
+    dossier.fichier("\xe9t\xe9/partie.dames", "1. Bleu (13,4)(12,4)\n");
+    ASSERT_TRUE(f.Form2.ouvreFichier(ailleurs, f.Form1.boites()));
+    EXPECT_EQ(f.Form1.dossierFichiers(), dossier.nom("\xe9t\xe9"));
+    d.garde = false;
+    d.dossierOuvert.clear();
+    boites b(f);
+    b.reponse = QStringLiteral("Oui");
+    touche(f, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(d.ouverts, 2);
+    EXPECT_EQ(d.dossierOuvert, QString::fromStdString(dossier.chemin()));
 }
 
 // Saving onto a name that is no plain file is refused, told with the name and the
