@@ -4,10 +4,10 @@
 // it ends. With "glisse", blue's fifth move is a marble dragged, caught on its way
 // with the rings where it can go. With "sauts", a game between two people whose
 // third move, a chain of two jumps, is caught hopping. With "coups", the list of
-// moves open over the game window, the last turn taken back.
+// moves in the panel beside the board, the last turn taken back.
 #include <QApplication>
 #include <QCheckBox>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -19,9 +19,9 @@
 
 #include "TForm1.h"
 #include "TForm2.h"
-#include "fenetreAnalyse.h"
 #include "generateur.h"
 #include "hasard.h"
+#include "listeAnalyse.h"
 #include "listeCoups.h"
 #include "pointage.h"
 #include "vuePlateau.h"
@@ -99,15 +99,15 @@ int main(int argc, char* argv[]) {
         if (!QTest::qWaitForWindowExposed(&Form2)) return 1;
         if (!QTest::qWaitFor([&] { return Form2.meneur().etat() != etatPartie::ordinateurJoue; }, 60000)) return 1;
         QTest::mouseClick(Form2.findChild<QPushButton*>(QStringLiteral("Button8")), Qt::LeftButton);
-        if (!QTest::qWaitForWindowExposed(&Form2.analyse())) return 1;
-        auto* liste = Form2.analyse().findChild<QTreeWidget*>(QStringLiteral("Coups"));
-        for (int i = 0; i < liste->topLevelItemCount(); ++i)
-            if (liste->topLevelItem(i)->font(0).bold()) liste->setCurrentItem(liste->topLevelItem(i));
+        QTreeView& liste = Form2.analyse().vue();
+        for (int i = 0; i < liste.model()->rowCount(); ++i) {
+            const QModelIndex ligne = liste.model()->index(i, 0);
+            if (!ligne.data(modeleAnalyse::roleJoue).toBool()) continue;
+            liste.scrollTo(ligne);
+            QTest::mouseClick(liste.viewport(), Qt::LeftButton, {}, liste.visualRect(ligne).center());
+        }
         QTest::qWait(300);
-        const QRect r = Form2.frameGeometry().united(Form2.analyse().frameGeometry());
-        return Form2.screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).save(QString::fromLocal8Bit(argv[1]))
-                   ? 0
-                   : 1;
+        return Form2.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
     }
     const char* jeu = sauts ? "Button1" : "Button2";
     QTest::mouseClick(Form1.findChild<QPushButton*>(QString::fromLatin1(jeu)), Qt::LeftButton);
@@ -151,14 +151,11 @@ int main(int argc, char* argv[]) {
     }
     QPixmap image;
     if (coups) {
-        // The list, with the last turn greyed, over the game window: the screen
-        // where the window lies, both windows on it.
+        // The list, with the last turn greyed, beside the board.
         QTest::mouseClick(Form2.findChild<QPushButton*>(QStringLiteral("Button3")), Qt::LeftButton);
         QTest::mouseClick(Form2.findChild<QPushButton*>(QStringLiteral("Button6")), Qt::LeftButton);
-        if (!QTest::qWaitForWindowExposed(&Form2.liste())) return 1;
         QTest::qWait(200);
-        const QRect r = Form2.frameGeometry();
-        image = Form2.screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height());
+        image = Form2.grab();
     } else {
         QTest::qWait(200);
         image = Form2.grab();

@@ -13,12 +13,14 @@
 
 #include "TForm1.h"
 #include "aideJeu.h"
+#include "barreChances.h"
 #include "curseurPlateau.h"
 #include "dispositionJeu.h"
-#include "fenetreAnalyse.h"
 #include "fichiersPartie.h"
 #include "fenetre.h"
+#include "listeAnalyse.h"
 #include "listeCoups.h"
+#include "panneauJeu.h"
 #include "ui_TForm2.h"
 
 namespace dames {
@@ -31,6 +33,12 @@ constexpr int lignesJournal = 10000;
 // Where the column of commands begins, in the window as drawn.
 constexpr int debutColonne = 882;
 
+// The panel beside the column, as drawn: its width, and its margin above and below.
+constexpr int largeurPanneau = 400;
+constexpr int margePanneau = 8;
+// The bar in the board's margin, as drawn: its left edge and width.
+const QRect placeBarre(4, 8, 24, 850);
+
 }  // namespace
 
 TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
@@ -42,8 +50,12 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
                            ui_->Button7, ui_->Button8, ui_->Button9, ui_->Button10})
         b->setFont(tahoma(19));
     resserreTextesBoutons(*this);
-    liste_ = new listeCoups(*this);
-    analyse_ = new fenetreAnalyse(*this);
+    panneau_ = new panneauJeu(this);
+    panneau_->hide();
+    liste_ = &panneau_->liste();
+    analyse_ = &panneau_->analyse();
+    barre_ = new barreChances(this);
+    barre_->hide();
     ui_->Memo1->setMaximumBlockCount(lignesJournal);
 
     // Each control where the window was drawn; the caption reaches the window's
@@ -58,8 +70,10 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
                                                       ui_->Label3, ui_->Memo1})
         disposition_->ajoute(w, w->geometry());
     disposition_->ajoute(ui_->Button7, ui_->Button7->geometry(), true);
-    connect(disposition_, &dispositionJeu::facteurChange, liste_, &listeCoups::regleFacteur);
-    connect(disposition_, &dispositionJeu::facteurChange, analyse_, &fenetreAnalyse::regleFacteur);
+    disposition_->ajoutePanneau(panneau_, largeurPanneau, margePanneau);
+    disposition_->ajouteBarre(barre_, placeBarre);
+    connect(disposition_, &dispositionJeu::facteurPanneauChange, panneau_, &panneauJeu::regleFacteur);
+    panneau_->regleFacteur(dispositionJeu::facteurTextePanneau(disposition_->facteur()));
     resize(tailleForm2);
 
     // A game button of the start window: the game is set up, then the window shown.
@@ -112,7 +126,8 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
             &TForm2::enregistre);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this), &QShortcut::activated, this,
             &TForm2::enregistreSous);
-    ajouteAide(*this);
+    // The help leaves the board in sight.
+    ajouteAide(*this, [this] { return QRect(ui_->PaintBox1->mapToGlobal(QPoint(0, 0)), ui_->PaintBox1->size()); });
     // The moves played, as text, from the game window as from its list.
     auto* copier = new QShortcut(QKeySequence::Copy, this);
     connect(copier, &QShortcut::activated, this, [this] { copieCoups(meneur_.coupsJoues()); });
@@ -125,16 +140,16 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
     connect(&meneur_, &meneurDeJeu::sautsAFinir, ui_->PaintBox1, &vuePlateau::finitSauts);
     connect(ui_->PaintBox1, &vuePlateau::apercuQuitte, this, &TForm2::revientAuJeu);
     connect(liste_, &listeCoups::coupMontre, this, &TForm2::montrePositionListe);
-    connect(analyse_, &fenetreAnalyse::analyseDemandee, this,
+    connect(analyse_, &listeAnalyse::analyseDemandee, this,
             [this] { commande([this] { meneur_.analyseLesCoups(); }); });
-    connect(analyse_, &fenetreAnalyse::coupMontre, this, &TForm2::montreCoupAnalyse);
-    connect(analyse_, &fenetreAnalyse::coupChoisi, this, [this](const tcoup& coup) {
+    connect(analyse_, &listeAnalyse::coupMontre, this, &TForm2::montreCoupAnalyse);
+    connect(analyse_, &listeAnalyse::coupChoisi, this, [this](const tcoup& coup) {
         commande([this, coup] {
             ui_->PaintBox1->montreApercu(std::nullopt);
             meneur_.entreChemin(coup);
         });
     });
-    connect(analyse_, &fenetreAnalyse::fermee, this, [this] {
+    connect(analyse_, &listeAnalyse::masquee, this, [this] {
         ui_->PaintBox1->montreApercu(std::nullopt);
         meneur_.arreteAnalyse();
     });
@@ -156,11 +171,17 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
     connect(&meneur_, &meneurDeJeu::reflexionTerminee, this, &TForm2::reflexionTerminee);
     connect(&meneur_, &meneurDeJeu::commandesChangees, this, &TForm2::majCommandes);
     connect(&meneur_, &meneurDeJeu::analyseChangee, this, &TForm2::majAnalyse);
+    connect(&meneur_, &meneurDeJeu::chancesConnues, this, &TForm2::majChances);
     majCommandes();
     majTitre();
 }
 
-TForm2::~TForm2() = default;
+// The panel's lists tell the window when they are hidden, which tearing the window
+// down does last of all, when nothing of it is left to hear it.
+TForm2::~TForm2() {
+    QObject::disconnect(liste_, nullptr, this, nullptr);
+    QObject::disconnect(analyse_, nullptr, this, nullptr);
+}
 
 vuePlateau& TForm2::plateau() { return *ui_->PaintBox1; }
 
@@ -191,21 +212,39 @@ void TForm2::dessinePlateau() {
     majTitre();
     ui_->PaintBox1->montre(meneur_.scene());
     majListe();
+    majChances();
+}
+
+// The bar and the panel's line follow the position the board shows: a list's row
+// pointed at, or the game's now.
+void TForm2::majChances() {
+    if (panneau_->isHidden()) return;
+    const partie& p = meneur_.jeu();
+    const auto [tableau, joueur] = positionVue_.value_or(std::pair{p.tableau(), p.joueur()});
+    const std::optional<chancesPosition> c = meneur_.chancesDe(tableau, joueur);
+    barre_->montre(c);
+    panneau_->montreChances(c);
 }
 
 void TForm2::majListe() {
-    if (liste_->isVisible()) liste_->montre(meneur_.coupsJoues(), meneur_.coupsRepris());
+    if (!liste_->isHidden()) liste_->montre(meneur_.coupsJoues(), meneur_.coupsRepris());
 }
 
 void TForm2::majAnalyse() {
-    if (analyse_->isVisible()) analyse_->montre(meneur_.analyse());
+    if (!analyse_->isHidden()) analyse_->montre(meneur_.analyse());
 }
 
 // The list's move drawn as the hint's is: in lime with a ring where it ends, on the
 // position it is a move of; framed when that is not the game's now.
 void TForm2::montreCoupAnalyse(const std::optional<tcoup>& coup) {
-    if (!coup || coup->nb_cases == 0) return ui_->PaintBox1->montreApercu(std::nullopt);
+    if (!coup || coup->nb_cases == 0) {
+        positionVue_.reset();
+        majChances();
+        return ui_->PaintBox1->montreApercu(std::nullopt);
+    }
     const etatAnalyse& a = meneur_.analyse();
+    positionVue_ = {coup->tableauApres, autreCote(a.camp)};
+    majChances();
     const bool ici = meneur_.analyseDuCoupAJouer();
     scenePlateau s = ici ? meneur_.scene() : scenePlateau{};
     if (!ici) s.tableau = a.tableau;
@@ -219,6 +258,9 @@ void TForm2::montrePositionListe(std::optional<int> numero) {
     const std::size_t joues = meneur_.coupsJoues().size();
     const std::optional<partie::etape> e =
         numero ? meneur_.jeu().positionApres(static_cast<std::size_t>(*numero)) : std::nullopt;
+    positionVue_.reset();
+    if (e) positionVue_ = {e->tableau, e->joueur};
+    majChances();
     if (!e || static_cast<std::size_t>(*numero) == joues) return ui_->PaintBox1->montreApercu(std::nullopt);
     scenePlateau s;
     s.tableau = e->tableau;
@@ -229,6 +271,8 @@ void TForm2::montrePositionListe(std::optional<int> numero) {
 
 void TForm2::revientAuJeu() {
     ui_->PaintBox1->montreApercu(std::nullopt);
+    positionVue_.reset();
+    majChances();
     liste_->oublieSelection();
     analyse_->oublieSelection();
 }
@@ -282,7 +326,8 @@ void TForm2::FormClose() {
 void TForm2::hideEvent(QHideEvent* event) {
     if (!event->spontaneous()) {
         liste_->hide();
-        analyse_->close();
+        analyse_->hide();
+        if (!panneau_->isHidden()) montrePanneau(false);
     }
     QWidget::hideEvent(event);
 }
@@ -319,53 +364,55 @@ void TForm2::Button5Click() {
     commande([this] { meneur_.retablit(); });
 }
 
-void TForm2::ouvreOutil(QWidget& outil, bool& place, Qt::Corner coin) {
-    if (!place) {
-        const QRect plateau = ui_->PaintBox1->geometry();
-        const int carre = std::min(plateau.width(), plateau.height());
-        const QRect etoile(plateau.center() - QPoint(carre, carre) / 2, QSize(carre, carre));
-        const QPoint ou = coin == Qt::BottomLeftCorner ? etoile.bottomLeft() - QPoint(0, outil.height())
-                                                       : etoile.bottomRight() - QPoint(outil.width(), outil.height());
-        outil.move(mapToGlobal(ou));
-        place = true;
+// The board keeps its place in the window and its size: the window grows to the
+// right by the panel's width, or shrinks by it. Where the screen lacks the room,
+// the window moves left as far as it must, then is narrowed, the board giving up
+// room first; hidden again, the panel gives the room back and the window goes
+// back where it was.
+void TForm2::montrePanneau(bool montre) {
+    const int largeur = disposition_->largeurPanneau(disposition_->facteur());
+    panneau_->setVisible(montre);
+    barre_->setVisible(montre);
+    majChances();
+    // The window's least size follows at once, so that it may shrink.
+    disposition_->activate();
+    if (isMaximized() || isFullScreen()) return;
+    QRect g = geometry();
+    if (!montre) {
+        g.setWidth(g.width() - largeur);
+        g.translate(std::exchange(decalagePanneau_, 0), 0);
+        return setGeometry(g);
     }
-    outil.show();
+    g.setWidth(g.width() + largeur);
+    const QRect ecran = screen()->availableGeometry();
+    const QRect cadre = frameGeometry();
+    const int droite = std::max(cadre.right() - geometry().right(), cadreEstime.right());
+    const int gauche = std::max(geometry().left() - cadre.left(), cadreEstime.left());
+    if (g.right() > ecran.right() - droite) g.moveRight(ecran.right() - droite);
+    if (g.left() < ecran.left() + gauche) g.setLeft(ecran.left() + gauche);
+    decalagePanneau_ = geometry().left() - g.left();
+    setGeometry(g);
 }
 
-// Beside the game window where the screen has room for it, so that it hides
-// nothing of the board, and as tall as the game window, to show more rows; else
-// over the board's lower left corner.
-void TForm2::placeACote(QWidget& outil, bool& place) {
-    if (!place) {
-        const QRect ecran = screen()->availableGeometry();
-        const QRect cadre = frameGeometry();
-        const int largeur = outil.frameGeometry().width();
-        const bool aDroite = cadre.right() + largeur < ecran.right();
-        if (aDroite || cadre.left() - largeur >= ecran.left()) {
-            outil.resize(outil.width(), std::max(outil.height(), height()));
-            outil.move(aDroite ? cadre.right() + 1 : cadre.left() - largeur, cadre.top());
-            place = true;
-        }
-    }
-    ouvreOutil(outil, place, Qt::BottomLeftCorner);
+// A section of the panel shown or hidden, the panel with it when it has nothing
+// else to show.
+void TForm2::basculeSection(QWidget& section) {
+    section.setVisible(section.isHidden());
+    if (panneau_->sectionMontree() == panneau_->isHidden()) montrePanneau(panneau_->sectionMontree());
 }
 
-// "Coups joués" shows or hides its window. It opens the first time over the board's
-// lower right corner, where the star has no hole, and where the player left it
-// after that.
+// "Coups joués" shows or hides its list in the panel.
 void TForm2::Button6Click() {
     commande([this] {
-        if (liste_->isVisible()) return (void)liste_->close();
-        ouvreOutil(*liste_, listePlacee_, Qt::BottomRightCorner);
+        basculeSection(*liste_);
         majListe();
     });
 }
 
-// "Analyse" shows or hides its window.
+// "Analyse" shows or hides its list in the panel.
 void TForm2::Button8Click() {
     commande([this] {
-        if (analyse_->isVisible()) return (void)analyse_->close();
-        placeACote(*analyse_, analysePlacee_);
+        basculeSection(*analyse_);
         majAnalyse();
     });
 }

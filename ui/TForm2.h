@@ -27,9 +27,11 @@ class TForm2;
 namespace dames {
 
 class TForm1;
+class barreChances;
 class dispositionJeu;
-class fenetreAnalyse;
+class listeAnalyse;
 class listeCoups;
+class panneauJeu;
 class vuePlateau;
 
 class TForm2 : public QWidget {
@@ -45,10 +47,11 @@ public:
     // The game's state, for tests and demonstrations that start from a given position.
     [[nodiscard]] partie& jeu() { return meneur_.jeu(); }
     [[nodiscard]] vuePlateau& plateau();
-    // The "Coups joués" window, shown or not.
+    // The panel beside the board, and its sections "Coups joués" and "Analyse",
+    // each shown or not.
+    [[nodiscard]] panneauJeu& panneau() { return *panneau_; }
     [[nodiscard]] listeCoups& liste() { return *liste_; }
-    // The "Analyse" window, shown or not.
-    [[nodiscard]] fenetreAnalyse& analyse() { return *analyse_; }
+    [[nodiscard]] listeAnalyse& analyse() { return *analyse_; }
     [[nodiscard]] boitesFenetre& boites() { return boites_; }
     // The file the game was opened from or last saved to, as the system spells it;
     // nothing for a game begun in the windows.
@@ -105,6 +108,7 @@ private:
     void commande(const std::function<void()>& action);
     void majListe();
     void majAnalyse();
+    void majChances();
     // The position after move `numero` of "Coups joués", on the board, framed;
     // nothing, or the game's own position: the game's board.
     void montrePositionListe(std::optional<int> numero);
@@ -112,10 +116,8 @@ private:
     void revientAuJeu();
     // The move of the "Analyse" row pointed at, on the board; nothing: the game's board.
     void montreCoupAnalyse(const std::optional<tcoup>& coup);
-    // A tool window of the game's opened, the first time over `coin` of the board,
-    // where the star has no hole, and where the player left it after that.
-    void ouvreOutil(QWidget& outil, bool& place, Qt::Corner coin);
-    void placeACote(QWidget& outil, bool& place);
+    void montrePanneau(bool montre);
+    void basculeSection(QWidget& section);
     void reflexionCommencee();
     void reflexionTerminee();
     void majCommandes();
@@ -134,10 +136,14 @@ private:
     dispositionJeu* disposition_ = nullptr;
     meneurDeJeu meneur_;
     boitesFenetre boites_;
+    panneauJeu* panneau_ = nullptr;
     listeCoups* liste_ = nullptr;
-    fenetreAnalyse* analyse_ = nullptr;
-    bool analysePlacee_ = false;
-    bool listePlacee_ = false;
+    listeAnalyse* analyse_ = nullptr;
+    barreChances* barre_ = nullptr;
+    // The position the board shows when it is not the game's: a list's row pointed at.
+    std::optional<std::pair<ttab, int>> positionVue_;
+    // How far left the window moved to make room for the panel.
+    int decalagePanneau_ = 0;
     QMenu* menuEnregistrer_ = nullptr;
     std::optional<std::string> fichier_;
     // The game as that file holds it, as ecrirePartie writes it.

@@ -1,6 +1,9 @@
 #include "aideJeu.h"
 
+#include <algorithm>
+
 #include <QKeySequence>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -8,6 +11,13 @@
 #include "fenetre.h"
 
 namespace dames {
+
+namespace {
+
+// Narrower, its text would wrap word by word.
+constexpr int largeurAideMinimale = 300;
+
+}  // namespace
 
 QString texteAide() {
     return QStringLiteral(
@@ -57,17 +67,29 @@ aideJeu::aideJeu(QWidget& proprietaire) : QWidget(&proprietaire, Qt::Window) {
     resize(520, 560);
 }
 
-void montreAide(QWidget& fenetre) {
+void montreAide(QWidget& fenetre, QRect aLaisser) {
     auto* aide = fenetre.findChild<aideJeu*>(QStringLiteral("Aide"), Qt::FindDirectChildrenOnly);
-    if (!aide) aide = new aideJeu(fenetre);
+    if (!aide) {
+        aide = new aideJeu(fenetre);
+        if (aLaisser.isValid()) {
+            const QRect ecran = fenetre.screen()->availableGeometry().marginsRemoved(cadreEstime);
+            const int gauche = std::max(aLaisser.right() + 1 + cadreEstime.left(), ecran.left());
+            const QSize taille(std::clamp(ecran.right() + 1 - gauche, largeurAideMinimale, aide->width()),
+                               std::min(aide->height(), ecran.height()));
+            aide->setGeometry(QRect(QPoint(std::min(gauche, ecran.right() + 1 - taille.width()),
+                                           std::max(fenetre.geometry().top(), ecran.top())),
+                                    taille));
+        }
+    }
     aide->show();
     aide->raise();
     aide->activateWindow();
 }
 
-void ajouteAide(QWidget& fenetre) {
+void ajouteAide(QWidget& fenetre, std::function<QRect()> aLaisser) {
     auto* f1 = new QShortcut(QKeySequence::HelpContents, &fenetre);
-    QObject::connect(f1, &QShortcut::activated, &fenetre, [&fenetre] { montreAide(fenetre); });
+    QObject::connect(f1, &QShortcut::activated, &fenetre,
+                     [&fenetre, aLaisser] { montreAide(fenetre, aLaisser ? aLaisser() : QRect()); });
 }
 
 }  // namespace dames

@@ -2,6 +2,9 @@
 // the game's windows, without taking the game's place.
 #pragma once
 
+#include <functional>
+
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -19,10 +22,12 @@ public:
 };
 
 // Shows how to play over `fenetre`, opening the window the first time F1 is
-// pressed there and bringing it back after.
-void montreAide(QWidget& fenetre);
+// pressed there and bringing it back after. Given `aLaisser`, a part of the
+// screen to leave in sight (the board), the window opens to its right, as wide as
+// the room there allows.
+void montreAide(QWidget& fenetre, QRect aLaisser = {});
 
-// F1 in `fenetre` shows how to play.
-void ajouteAide(QWidget& fenetre);
+// F1 in `fenetre` shows how to play, leaving in sight what `aLaisser` gives.
+void ajouteAide(QWidget& fenetre, std::function<QRect()> aLaisser = {});
 
 }  // namespace dames

@@ -33,6 +33,8 @@ dispositionJeu::dispositionJeu(QSize dessin, int colonne, QWidget* fenetre)
 
 dispositionJeu::~dispositionJeu() {
     delete itemPlateau_;
+    delete itemPanneau_;
+    delete itemBarre_;
     for (const element& e : elements_) delete e.item;
 }
 
@@ -51,6 +53,23 @@ void dispositionJeu::ajoute(QWidget* controle, QRect place, bool enBas) {
     invalidate();
 }
 
+void dispositionJeu::ajoutePanneau(QWidget* panneau, int largeur, int marge) {
+    addChildWidget(panneau);
+    delete itemPanneau_;
+    itemPanneau_ = new QWidgetItem(panneau);
+    largeurPanneau_ = largeur;
+    margePanneau_ = marge;
+    invalidate();
+}
+
+void dispositionJeu::ajouteBarre(QWidget* barre, QRect place) {
+    addChildWidget(barre);
+    delete itemBarre_;
+    itemBarre_ = new QWidgetItem(barre);
+    barre_ = place;
+    invalidate();
+}
+
 void dispositionJeu::retientPolices(QWidget* controle) {
     std::vector<QWidget*> tous{controle};
     for (QWidget* w : controle->findChildren<QWidget*>()) tous.push_back(w);
@@ -61,31 +80,62 @@ void dispositionJeu::retientPolices(QWidget* controle) {
 // Only controls with a place go into the layout.
 void dispositionJeu::addItem(QLayoutItem* item) { elements_.push_back({item, item->geometry(), false}); }
 
+// The items in a fixed order: the board, the panel, the bar, then the column.
 QLayoutItem* dispositionJeu::itemAt(int index) const {
     if (index == 0) return itemPlateau_;
-    return index > 0 && index <= static_cast<int>(elements_.size()) ? elements_[static_cast<std::size_t>(index - 1)].item
-                                                                     : nullptr;
+    if (index == 1) return itemPanneau_;
+    if (index == 2) return itemBarre_;
+    return index > 2 && index <= static_cast<int>(elements_.size()) + 2
+               ? elements_[static_cast<std::size_t>(index - 3)].item
+               : nullptr;
 }
 
 QLayoutItem* dispositionJeu::takeAt(int index) {
     if (index == 0) return std::exchange(itemPlateau_, nullptr);
-    if (index < 1 || index > static_cast<int>(elements_.size())) return nullptr;
-    QLayoutItem* item = elements_[static_cast<std::size_t>(index - 1)].item;
-    elements_.erase(elements_.begin() + index - 1);
+    if (index == 1) return std::exchange(itemPanneau_, nullptr);
+    if (index == 2) return std::exchange(itemBarre_, nullptr);
+    if (index < 3 || index > static_cast<int>(elements_.size()) + 2) return nullptr;
+    QLayoutItem* item = elements_[static_cast<std::size_t>(index - 3)].item;
+    elements_.erase(elements_.begin() + index - 3);
     return item;
 }
 
-int dispositionJeu::count() const { return 1 + static_cast<int>(elements_.size()); }
+int dispositionJeu::count() const { return 3 + static_cast<int>(elements_.size()); }
 
-QSize dispositionJeu::sizeHint() const { return dessin_; }
-
-QSize dispositionJeu::minimumSize() const {
-    return {mesure(dessin_.width(), facteurMinimal), mesure(dessin_.height(), facteurMinimal)};
+bool dispositionJeu::panneauMontre() const {
+    return itemPanneau_ && itemPanneau_->widget() && !itemPanneau_->widget()->isHidden();
 }
 
+double dispositionJeu::facteurTextePanneau(double f) {
+    return std::max(f, static_cast<double>(policePanneauMinimale) / policePanneau);
+}
+
+int dispositionJeu::largeurPanneau(double f) const { return mesure(largeurPanneau_, facteurTextePanneau(f)); }
+
+QSize dispositionJeu::sizeHint() const {
+    return dessin_ + QSize(panneauMontre() ? largeurPanneau_ : 0, 0);
+}
+
+QSize dispositionJeu::minimumSize() const {
+    const double cede = plateau_.width() * partPlateauCedee;
+    const int panneau = panneauMontre() ? largeurPanneau(facteurMinimal) : 0;
+    return {mesure(dessin_.width() - cede, facteurMinimal) + panneau, mesure(dessin_.height(), facteurMinimal)};
+}
+
+// The height, or the width once the panel has its room and the board has given up
+// what it may: the first that runs out sets the factor.
 double dispositionJeu::facteurPour(QSize taille) const {
-    const double f = std::min({1.0, static_cast<double>(taille.width()) / dessin_.width(),
-                               static_cast<double>(taille.height()) / dessin_.height()});
+    const double largeurSansCeder = dessin_.width() - plateau_.width() * partPlateauCedee;
+    const double hauteur = static_cast<double>(taille.height()) / dessin_.height();
+    const auto pour = [&](double panneau, double parFacteur) {
+        return std::min({1.0, hauteur, (taille.width() - panneau) / (largeurSansCeder + parFacteur)});
+    };
+    double f = pour(0, 0);
+    if (panneauMontre()) {
+        // The panel's text drawn at the factor, or at its least size.
+        f = pour(0, largeurPanneau_);
+        if (f < facteurTextePanneau(f)) f = pour(largeurPanneau(0), 0);
+    }
     return std::max(f, facteurMinimal);
 }
 
@@ -93,9 +143,15 @@ void dispositionJeu::setGeometry(const QRect& rect) {
     QLayout::setGeometry(rect);
     const double f = facteurPour(rect.size());
     if (f != facteur_) metAuFacteur(f);
-    // The column against the right edge; the board from its corner to the column
-    // and to the bottom margin.
-    const auto x = [&](int xDessin) { return rect.right() + 1 - mesure(dessin_.width() - xDessin, f); };
+    // The panel against the right edge, the column against it; the board from its
+    // corner to the column and to the bottom margin.
+    const int panneau = panneauMontre() ? largeurPanneau(f) : 0;
+    const int bord = rect.right() + 1 - panneau;
+    if (itemPanneau_) {
+        const int marge = mesure(margePanneau_, f);
+        place(itemPanneau_, QRect(bord, rect.top() + marge, std::max(panneau - marge, 0), rect.height() - 2 * marge));
+    }
+    const auto x = [&](int xDessin) { return bord - mesure(dessin_.width() - xDessin, f); };
     for (const element& e : elements_) {
         const int haut = e.enBas ? rect.bottom() + 1 - mesure(dessin_.height() - e.place.top(), f)
                                  : rect.top() + mesure(e.place.top(), f);
@@ -104,11 +160,22 @@ void dispositionJeu::setGeometry(const QRect& rect) {
                             mesure(e.place.top() + e.place.height(), f) - mesure(e.place.top(), f)));
     }
     if (!itemPlateau_) return;
-    const int gauche = rect.left() + mesure(plateau_.left(), f);
+    // Wider than tall, the board is as wide as its square, centred, so that the bar
+    // stands beside the square.
+    int gauche = rect.left() + mesure(plateau_.left(), f);
     const int haut = rect.top() + mesure(plateau_.top(), f);
-    const int droite = x(colonne_);
+    int droite = x(colonne_);
     const int bas = rect.bottom() + 1 - mesure(dessin_.height() - plateau_.bottom() - 1, f);
+    if (droite - gauche > bas - haut) {
+        gauche += (droite - gauche - (bas - haut)) / 2;
+        droite = gauche + (bas - haut);
+    }
+    const int carre = std::min(droite - gauche, bas - haut);
     place(itemPlateau_, QRect(gauche, haut, droite - gauche, bas - haut));
+    if (!itemBarre_) return;
+    const int ecart = mesure(plateau_.left() - barre_.left() - barre_.width(), f);
+    const int largeur = mesure(barre_.width(), f);
+    place(itemBarre_, QRect(gauche - ecart - largeur, haut + (bas - haut - carre) / 2, largeur, carre));
 }
 
 void dispositionJeu::metAuFacteur(double facteur) {
@@ -125,6 +192,7 @@ void dispositionJeu::metAuFacteur(double facteur) {
     // The style's margins inside a button do not shrink with its text.
     if (QWidget* fenetre = parentWidget()) resserreTextesBoutons(*fenetre);
     emit facteurChange(facteur);
+    emit facteurPanneauChange(facteurTextePanneau(facteur));
 }
 
 }  // namespace dames

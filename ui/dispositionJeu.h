@@ -1,9 +1,12 @@
-// How the game window lays out its board and its column of commands. At the size
-// it was drawn for (96 pixels per inch), each control has its place as drawn.
-// Larger, the board grows into the room, its square centred there, and the column
-// stays as drawn against the right edge, its last control against the bottom.
-// Smaller, everything is drawn smaller together, text included, never below a
-// third of its size: the window fits any screen.
+// How the game window lays out its board, its column of commands and the panel
+// beside them. At the size it was drawn for (96 pixels per inch), each control has
+// its place as drawn. Larger, the board grows into the room, its square centred
+// there, and the column stays as drawn against the right edge (or against the
+// panel, when it is shown), its last control against the bottom. Narrower, the
+// board gives up room first, down to half its width as drawn; then everything is
+// drawn smaller together, text included, never below a third of its size: the
+// window fits any screen. The panel's text is never drawn smaller than the
+// smallest text the game draws as drawn (11 pixels): the board makes room for it.
 #pragma once
 
 #include <QFont>
@@ -20,6 +23,12 @@ class dispositionJeu : public QLayout {
 
 public:
     static constexpr double facteurMinimal = 0.35;
+    // The share of its width as drawn the board may give up before the rest is
+    // drawn smaller.
+    static constexpr double partPlateauCedee = 0.5;
+    // The panel's text: its height as drawn, and the least it is drawn at.
+    static constexpr int policePanneau = 13;
+    static constexpr int policePanneauMinimale = 11;
 
     // For a window drawn at `dessin`, whose column of commands begins at `colonne`.
     dispositionJeu(QSize dessin, int colonne, QWidget* fenetre);
@@ -30,11 +39,22 @@ public:
     // A control of the column, drawn at `place`; `enBas` keeps it at its distance
     // from the bottom edge.
     void ajoute(QWidget* controle, QRect place, bool enBas = false);
+    // The panel, `largeur` wide as drawn, to the right of the column while it is
+    // not hidden; the window's height, less `marge` above and below.
+    void ajoutePanneau(QWidget* panneau, int largeur, int marge);
+    // Beside the board in the margin on its left, drawn at `place` (its left edge
+    // and width): as tall as the board's square and level with it.
+    void ajouteBarre(QWidget* barre, QRect place);
 
     // The factor the controls are drawn at now: 1 at the size drawn and larger.
     [[nodiscard]] double facteur() const { return facteur_; }
-    // The factor for a window of `taille`.
+    // The factor for a window of `taille`, with the panel shown or not as it is.
     [[nodiscard]] double facteurPour(QSize taille) const;
+    // The panel's width at factor `f`, and the factor its text is drawn at.
+    [[nodiscard]] int largeurPanneau(double f) const;
+    [[nodiscard]] static double facteurTextePanneau(double f);
+    // Whether the panel takes its room now.
+    [[nodiscard]] bool panneauMontre() const;
 
     void addItem(QLayoutItem* item) override;
     [[nodiscard]] QLayoutItem* itemAt(int index) const override;
@@ -45,8 +65,9 @@ public:
     void setGeometry(const QRect& rect) override;
 
 signals:
-    // The controls are drawn at a new factor.
+    // The controls are drawn at a new factor; the panel's text at its own.
     void facteurChange(double facteur);
+    void facteurPanneauChange(double facteur);
 
 private:
     struct element {
@@ -66,6 +87,11 @@ private:
     int colonne_;
     QRect plateau_;
     QLayoutItem* itemPlateau_ = nullptr;
+    QLayoutItem* itemPanneau_ = nullptr;
+    int largeurPanneau_ = 0;
+    int margePanneau_ = 0;
+    QLayoutItem* itemBarre_ = nullptr;
+    QRect barre_;
     std::vector<element> elements_;
     std::vector<police> polices_;
     double facteur_ = 1;

@@ -1,19 +1,20 @@
 #include "ligneChoisie.h"
 
-#include <QSignalBlocker>
-#include <QTreeWidget>
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
 
 namespace dames {
 
-QTreeWidgetItem* ligneChoisie(const QTreeWidget& liste) {
-    const QList<QTreeWidgetItem*> choisies = liste.selectedItems();
-    return choisies.isEmpty() ? nullptr : choisies.front();
+std::optional<int> ligneChoisie(const QAbstractItemView& liste) {
+    const QItemSelectionModel* selection = liste.selectionModel();
+    if (!selection) return std::nullopt;
+    const QModelIndexList choisies = selection->selectedRows();
+    if (choisies.isEmpty()) return std::nullopt;
+    return choisies.front().row();
 }
 
-void oublieLigneChoisie(QTreeWidget& liste) {
-    const QSignalBlocker silence(liste);
-    liste.setCurrentItem(nullptr);
-    liste.clearSelection();
+void oublieLigneChoisie(QAbstractItemView& liste) {
+    if (QItemSelectionModel* selection = liste.selectionModel()) selection->clear();
 }
 
 }  // namespace dames

@@ -3,15 +3,16 @@
 // selected row, by a click or the arrows, counts.
 #pragma once
 
-class QTreeWidget;
-class QTreeWidgetItem;
+#include <optional>
+
+class QAbstractItemView;
 
 namespace dames {
 
 // The row chosen, or none.
-[[nodiscard]] QTreeWidgetItem* ligneChoisie(const QTreeWidget& liste);
+[[nodiscard]] std::optional<int> ligneChoisie(const QAbstractItemView& liste);
 
-// No row chosen any more, and none current; the list says nothing of it.
-void oublieLigneChoisie(QTreeWidget& liste);
+// No row chosen any more, and none current.
+void oublieLigneChoisie(QAbstractItemView& liste);
 
 }  // namespace dames

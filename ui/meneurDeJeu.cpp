@@ -43,6 +43,12 @@ meneurDeJeu::meneurDeJeu(tirage& hasard, QObject* parent) : QObject(parent), has
     // The computer's candidates, and the moves valued on request, fill in as weighed.
     connect(&reflexion_, &reflexionOrdinateur::candidatNote, this, &meneurDeJeu::noteCandidat);
     connect(&analyseur_, &calculDeFond::valeurTrouvee, this, &meneurDeJeu::noteCandidat);
+    connect(&chances_, &estimateurChances::estimee, this, &meneurDeJeu::chancesConnues);
+}
+
+// The quick search is the game's own, whatever scores the computer's candidates.
+std::optional<chancesPosition> meneurDeJeu::chancesDe(const ttab& tableau, int joueur) {
+    return chances_.demande(tableau, joueur, valeursDuJeu);
 }
 
 void meneurDeJeu::passeA(etatPartie vers) {
@@ -67,7 +73,10 @@ void meneurDeJeu::passeA(etatPartie vers) {
     }
     // Step 2. Leaving the end: the win is no more. A game left announces nothing.
     if (vers != etatPartie::gagnee) gagnant_ = 0;
-    if (vers == etatPartie::quittee) aAnnoncer_ = 0;
+    if (vers == etatPartie::quittee) {
+        aAnnoncer_ = 0;
+        chances_.oublie();
+    }
     etat_ = vers;
     // Step 3. The windows follow: the computer seen thinking or not, the commands.
     if (chercheEn(de) && (vers != de)) emit reflexionTerminee();
@@ -262,6 +271,7 @@ void meneurDeJeu::conseille() {
 void meneurDeJeu::recoitConseil(std::optional<analyseCoups> analyse) {
     if (etat_ != etatPartie::conseil) return;
     passeA(etatPartie::humainJoue);
+    if (analyse) chances_.retientAnalyse(*analyse, partie_.tableau());
     const std::optional<tcoup> coup = analyse ? coupConseille(*analyse) : std::nullopt;
     if (coup) partie_.placeChemin(*coup);
     publie();
@@ -285,6 +295,7 @@ void meneurDeJeu::recoitAnalyse(std::optional<analyseCoups> classement) {
     if (etat_ != etatPartie::analyse) return;
     analyse_.enCours = false;
     analyse_.classement = std::move(classement);
+    if (analyse_.classement) chances_.retientAnalyse(*analyse_.classement, analyse_.tableau);
     passeA(etatPartie::humainJoue);
     emit analyseChangee();
 }
@@ -353,6 +364,7 @@ void meneurDeJeu::recoitNotes(const notesTour& notes) {
     const tourCPU tour = conclureTour(notes, partie_.tableau(), reglages_.difficulte, hasard_);
     analyse_.enCours = false;
     analyse_.classement = classer(tour, partie_.tableau(), analyse_.profondeur);
+    chances_.retientAnalyse(*analyse_.classement, partie_.tableau());
     if (tour.issue == issueTourCPU::joue) {
         analyse_.meilleurChoisi = tour.choixMeilleurCoup;
         analyse_.chances = chancesMeilleurCoup(reglages_.difficulte);

@@ -14,6 +14,7 @@
 
 #include "calculDeFond.h"
 #include "choixCPU.h"
+#include "estimateurChances.h"
 #include "etatAnalyse.h"
 #include "fichierPartie.h"
 #include "hasard.h"
@@ -68,7 +69,7 @@ public:
     // Threads of computer turns, hints and analyses not yet ended, abandoned ones
     // included.
     [[nodiscard]] int filsVivants() const {
-        return reflexion_.filsVivants() + conseil_.filsVivants() + analyseur_.filsVivants();
+        return reflexion_.filsVivants() + conseil_.filsVivants() + analyseur_.filsVivants() + chances_.filsVivants();
     }
     // The settings the game began with.
     [[nodiscard]] const treglages& reglages() const { return reglages_; }
@@ -103,6 +104,10 @@ public:
     [[nodiscard]] bool analyseDuCoupAJouer() const;
     // The side that won the game, once it is won; 0 otherwise.
     [[nodiscard]] int gagnant() const { return gagnant_; }
+    // The chances on a position of the game, `joueur` to move, as far as they are
+    // known; if they are not, a quick search is started, and chancesConnues tells
+    // when it has found them.
+    [[nodiscard]] std::optional<chancesPosition> chancesDe(const ttab& tableau, int joueur);
 
     // How the computer scores its candidates: the game's search unless a test says
     // otherwise.
@@ -198,6 +203,8 @@ signals:
     void commandesChangees();
     // The list of moves valued changed: begun, a value weighed, ranked, or cleared.
     void analyseChangee();
+    // Chances on positions of the game have become known.
+    void chancesConnues();
 
 private:
     // The one place the state changes: what the state left was searching stops and
@@ -233,6 +240,7 @@ private:
     calculDeFond conseil_;
     calculDeFond analyseur_;
     etatAnalyse analyse_;
+    estimateurChances chances_;
     int gagnant_ = 0;
     // The moves handed to a view that shows them hop by hop, not all landed yet;
     // and the win to announce once they have.

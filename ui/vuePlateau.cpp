@@ -187,9 +187,11 @@ QTransform vuePlateau::versVue() const {
 
 QPointF vuePlateau::pointPlateau(QPointF vue) const { return versVue().inverted().map(vue); }
 
+QPointF vuePlateau::pointVue(QPointF plateau) const { return versVue().map(plateau); }
+
 QPointF vuePlateau::pointDuTrou(tcase trou) const {
     const tposition c = getPosition(trou.ligne, trou.colonne);
-    return versVue().map(QPointF(c.x, c.y));
+    return pointVue(QPointF(c.x, c.y));
 }
 
 std::optional<tcase> vuePlateau::trouSous(QPointF vue) const {

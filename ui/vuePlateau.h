@@ -62,7 +62,9 @@ public:
     // The cursor with its aim, for tests that work out where the arrows take it.
     [[nodiscard]] const std::optional<curseurPlateau>& etatCurseur() const { return curseur_; }
 
-    // Where the centre of `trou` lies in the view's pixels, as drawn now.
+    // Where a point of the board, in board pixels, lies in the view's pixels as
+    // drawn now; and the centre of `trou`.
+    [[nodiscard]] QPointF pointVue(QPointF plateau) const;
     [[nodiscard]] QPointF pointDuTrou(tcase trou) const;
 
     [[nodiscard]] QSize sizeHint() const override;

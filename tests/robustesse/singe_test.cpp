@@ -1,8 +1,9 @@
 // The windows under a monkey: thousands of random events of every kind a player
 // can make (clicks anywhere, double clicks, drags that land or not, the keys, the
-// board's cursor moved by the arrows and Space on it, Tab, the buttons, take back and redo, hints, the list of moves, closing the window and
-// new games from either window), with the computer and the hints thinking at
-// depths where they take a while, and in some games the moves hopping, so that
+// board's cursor moved by the arrows and Space on it, Tab, the buttons, take back
+// and redo, hints, the panel's lists shown and hidden, closing the window and new
+// games from either window), with the computer and the hints thinking at depths
+// where they take a while, and in some games the moves hopping, so that
 // events land while they think and while moves hop. After each event the board
 // shown must be the game's board, its path, marks, rings and caption, with ten red
 // and ten blue marbles, and the list of moves, when open, the game's; nothing may
@@ -10,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <QSlider>
-#include <QTreeWidget>
 #include <QWindow>
 
 #include <cstdlib>
@@ -80,7 +80,8 @@ public:
         if (d < 630) return appuie("Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         if (d < 650) return appuie("Ctrl+Y", Qt::Key_Y, Qt::ControlModifier);
         if (d < 690) return appuie("H", Qt::Key_H);
-        if (d < 705) return appuie("L", Qt::Key_L);
+        if (d < 700) return appuie("L", Qt::Key_L);
+        if (d < 705) return appuie("A", Qt::Key_A);
         if (d < 715) return appuie("Ctrl+N", Qt::Key_N, Qt::ControlModifier);
         if (d < 775) return bouton();
         if (d < 880) return coupLegal();
@@ -116,27 +117,24 @@ private:
     // back, greyed.
     void verifieListe() {
         if (!f_.Form2.liste().isVisible()) return;
-        const auto* arbre = f_.Form2.liste().findChild<QTreeWidget*>();
+        const QTreeView* arbre = &f_.Form2.liste().vue();
         const std::size_t joues = f_.Form2.meneur().coupsJoues().size();
         const std::size_t repris = f_.Form2.meneur().coupsRepris().size();
-        ASSERT_EQ(static_cast<std::size_t>(arbre->topLevelItemCount()), joues + repris);
-        for (std::size_t i = 0; i < joues + repris; ++i)
-            ASSERT_EQ(bool(arbre->topLevelItem(static_cast<int>(i))->flags() & Qt::ItemIsEnabled), i < joues) << i;
+        ASSERT_EQ(static_cast<std::size_t>(nbLignes(arbre)), joues + repris);
+        for (std::size_t i = 0; i < joues + repris; ++i) ASSERT_EQ(!ligneGrisee(arbre, static_cast<int>(i)), i < joues) << i;
     }
 
     // Every hole as drawn, from the view's own picture.
     void verifieImage() {
         const scenePlateau& s = f_.plateau()->scene();
         const QImage image = f_.plateau()->grab().toImage();
-        const double facteur = static_cast<double>(f_.plateau()->width()) / cotePlateau;
         for (int l = 0; l <= 16; ++l)
             for (int c = 0; c <= 16; ++c) {
                 if (!estTrou(l, c)) continue;
                 const tcase t = buildCase(static_cast<std::uint8_t>(l), static_cast<std::uint8_t>(c));
                 const QColor dessous = s.tableau[t] == rouge ? rougeVif : s.tableau[t] == bleu ? bleuVif : gris;
-                const QPoint centre = centreTrou(l, c);
                 const QColor vue = image.pixelColor(
-                    QPoint(static_cast<int>(centre.x() * facteur), static_cast<int>(centre.y() * facteur)));
+                    (f_.plateau()->pointDuTrou(t) * image.devicePixelRatio()).toPoint());
                 if (!dans(s.chemin, t) && !dans(s.dernierCoup, t) && dans(s.coupPrecedent, t)) {
                     ASSERT_TRUE(marqueePalement(vue, dessous)) << l << "," << c;
                     continue;
@@ -165,10 +163,8 @@ private:
         return centreTrou(t.ligne, t.colonne);
     }
 
-    QPoint aLEchelle(QPoint p) const {
-        const double facteur = static_cast<double>(f_.plateau()->width()) / cotePlateau;
-        return {static_cast<int>(p.x() * facteur), static_cast<int>(p.y() * facteur)};
-    }
+    // A point of the board, in board pixels, where the view draws it now.
+    QPoint aLEchelle(QPoint p) const { return f_.plateau()->pointVue(QPointF(p)).toPoint(); }
 
     void clic() {
         ++faits["click"];

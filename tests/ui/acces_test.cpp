@@ -18,7 +18,7 @@
 
 #include "aidesFenetres.h"
 #include "aideJeu.h"
-#include "fenetreAnalyse.h"
+#include "listeAnalyse.h"
 #include "listeCoups.h"
 
 namespace dames::test {

@@ -26,6 +26,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include "TForm1.h"
 #include "TForm2.h"
@@ -159,6 +160,23 @@ const QColor anneau(40, 40, 40);
 inline bool marqueePalement(const QColor& c, const QColor& dessous) {
     return c != dessous && c != jaune && c.red() >= dessous.red() && c.green() > dessous.green() &&
            c.blue() <= dessous.blue();
+}
+
+// A list of the panel as it shows its rows: how many, the text of a row's column,
+// whether a row is greyed.
+inline int nbLignes(const QAbstractItemView* vue) { return vue->model()->rowCount(); }
+inline QString texteLigne(const QAbstractItemView* vue, int ligne, int colonne) {
+    return vue->model()->index(ligne, colonne).data().toString();
+}
+inline bool ligneGrisee(const QAbstractItemView* vue, int ligne) {
+    return !(vue->model()->flags(vue->model()->index(ligne, 0)) & Qt::ItemIsEnabled);
+}
+
+// A row of a list clicked, brought into sight first as a player would scroll to it.
+inline void cliqueLigne(QAbstractItemView* vue, int ligne) {
+    const QModelIndex i = vue->model()->index(ligne, 0);
+    vue->scrollTo(i);
+    QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->visualRect(i).center());
 }
 
 // Starts a game from the start window with the given box and depth, and waits

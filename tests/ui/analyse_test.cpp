@@ -1,36 +1,39 @@
 // "Analyse": the computer's candidates with their values as it weighs them and
 // once ranked, the moves of the side to move valued on request, the board showing
-// the row pointed at, and a window that follows the game.
+// the row pointed at, and a list that follows the game.
 #include <gtest/gtest.h>
 
-#include <QTreeWidget>
+#include <QSignalSpy>
 
 #include <semaphore>
 
 #include "aidesFenetres.h"
 #include "analyse.h"
 #include "conseil.h"
-#include "fenetreAnalyse.h"
 #include "generateur.h"
+#include "ligneChoisie.h"
+#include "listeAnalyse.h"
 #include "minimax.h"
 #include "texte.h"
 
 namespace dames::test {
 namespace {
 
-QTreeWidget* lignes(fenetres& f) { return f.Form2.analyse().findChild<QTreeWidget*>(QStringLiteral("Coups")); }
+using m = modeleAnalyse;
 
-// The rows as shown: move, value and marks.
+QTreeView* lignes(fenetres& f) { return &f.Form2.analyse().vue(); }
+
+// The rows as shown: rank, move, value, chances, words and marks.
 struct ligneVue {
-    QString coup, valeur, mots, groupe;
+    QString rang, coup, valeur, chances, mots, groupe;
 };
 std::vector<ligneVue> vues(fenetres& f) {
     std::vector<ligneVue> v;
-    QTreeWidget* l = lignes(f);
-    for (int i = 0; i < l->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* it = l->topLevelItem(i);
-        v.push_back({it->text(1), it->text(2), it->text(3), it->text(4)});
-    }
+    const QTreeView* l = lignes(f);
+    for (int i = 0; i < nbLignes(l); ++i)
+        v.push_back({texteLigne(l, i, m::colonneRang), texteLigne(l, i, m::colonneCoup),
+                     texteLigne(l, i, m::colonneValeur), texteLigne(l, i, m::colonneChances),
+                     texteLigne(l, i, m::colonneMots), texteLigne(l, i, m::colonneGroupe)});
     return v;
 }
 
@@ -59,6 +62,7 @@ TEST(Analyse, AfterTheComputersMoveEveryCandidateWithItsValue) {
         ASSERT_NE(l, v.end()) << coup.toStdString();
         EXPECT_EQ(l->valeur, QString::fromStdString(FloatToStr(c.valeur)));
         EXPECT_FALSE(l->mots.isEmpty());
+        EXPECT_TRUE(l->chances.endsWith(QStringLiteral(" %"))) << l->chances.toStdString();
         const bool joue = l->groupe.contains(QStringLiteral("joué"));
         joues += joue ? 1 : 0;
         if (joue) {
@@ -92,13 +96,17 @@ private:
     std::counting_semaphore<1000> pas_{0};
 };
 
-// While the computer thinks, its candidates fill in as it weighs them, unranked.
+// While the computer thinks, its candidates fill in as it weighs them, unranked:
+// each value fills its own row, the list is never built again, and a row the
+// player chose stays chosen, on its move, through the values and the ranking.
 TEST(Analyse, TheCandidatesFillInAsTheComputerWeighsThem) {
     evaluateurPasAPas pas;
     fenetres f;
     f.Form2.meneur().utiliseEvaluateur(pas.evaluateur());
     lance(f, "Button2", true, 1);
     ouvre(f);
+    QSignalSpy refaites(lignes(f)->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy changees(lignes(f)->model(), &QAbstractItemModel::dataChanged);
     cliqueChemin(f, {{13, 4}, {12, 4}});
     coupTermine(f);
     const auto pesees = [&] {
@@ -107,15 +115,24 @@ TEST(Analyse, TheCandidatesFillInAsTheComputerWeighsThem) {
         return n;
     };
     const std::size_t total = vues(f).size();
-    ASSERT_GT(total, 3u);
+    ASSERT_GT(total, 5u);
+    cliqueLigne(lignes(f), 5);
+    const QString choisi = vues(f)[5].coup;
     for (int k = 1; k <= 3; ++k) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return pesees() == k; })) << k << " weighed, " << pesees() << " shown";
+        ASSERT_EQ(changees.count(), k) << "one row changed a value";
+        EXPECT_EQ(changees.last().at(0).toModelIndex().row(), k - 1);
+        EXPECT_EQ(changees.last().at(1).toModelIndex().row(), k - 1);
         pas.suivant();
     }
     for (std::size_t k = 3; k < total; ++k) pas.suivant();
     ASSERT_TRUE(attendOrdinateur(f));
     EXPECT_EQ(pesees(), static_cast<int>(total));
-    EXPECT_FALSE(lignes(f)->topLevelItem(0)->text(0).isEmpty()) << "ranked once all are weighed";
+    EXPECT_EQ(refaites.count(), 1) << "begun once, filled in place, then ranked in place";
+    EXPECT_FALSE(vues(f).front().rang.isEmpty()) << "ranked once all are weighed";
+    const std::optional<int> ligne = ligneChoisie(*lignes(f));
+    ASSERT_TRUE(ligne);
+    EXPECT_EQ(vues(f)[static_cast<std::size_t>(*ligne)].coup, choisi) << "the row chosen follows its move";
 }
 
 // On the person's turn, "Analyser" values blue's moves as the hint does, and
@@ -143,10 +160,10 @@ TEST(Analyse, TheSideToMovesMovesValuedOnRequestAsTheHintDoes) {
 
     // The list given the keyboard shows nothing, and Return enters nothing, until a
     // row is chosen.
-    QTreeWidget* l = lignes(f);
-    QApplication::setActiveWindow(&f.Form2.analyse());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Form2.analyse()));
-    l->setFocus(Qt::ActiveWindowFocusReason);
+    QTreeView* l = lignes(f);
+    QApplication::setActiveWindow(&f.Form2);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Form2));
+    l->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(l->hasFocus());
     EXPECT_FALSE(f.plateau()->apercu());
     QTest::keyClick(l, Qt::Key_Return);
@@ -155,12 +172,12 @@ TEST(Analyse, TheSideToMovesMovesValuedOnRequestAsTheHintDoes) {
 
     // Pointed at, a row's move is drawn on the board without being entered; a
     // double click enters it as the path.
-    l->setCurrentItem(l->topLevelItem(2));
+    cliqueLigne(l, 2);
     ASSERT_TRUE(f.plateau()->apercu());
     EXPECT_EQ(QString::fromStdString(coup2String(f.plateau()->apercu()->chemin)), v[2].coup);
     EXPECT_FALSE(f.plateau()->apercuAilleurs()) << "the game's own position";
     EXPECT_EQ(f.Form2.jeu().coup().nb_cases, 0);
-    const QRect rect = l->visualItemRect(l->topLevelItem(2));
+    const QRect rect = l->visualRect(l->model()->index(2, 0));
     // A double click as the window system delivers it: a click, then a press that
     // comes as the double click.
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, rect.center());
@@ -173,13 +190,13 @@ TEST(Analyse, TheSideToMovesMovesValuedOnRequestAsTheHintDoes) {
 }
 
 // The valuing stops when asked: "Annuler", a click on the board, a take back, or
-// the window closed; its rows are left as they were, unranked.
+// the list hidden; its rows are left as they were, unranked.
 TEST(Analyse, TheValuingStopsWhenAsked) {
     const std::function<void(fenetres&)> arrets[] = {
         [](fenetres& f) { touche(f, Qt::Key_Escape); },
         [](fenetres& f) { cliqueTrou(f, 13, 4); },
         [](fenetres& f) { touche(f, Qt::Key_Z, Qt::ControlModifier); },
-        [](fenetres& f) { f.Form2.analyse().close(); },
+        [](fenetres& f) { touche(f, Qt::Key_A); },
     };
     int n = 0;
     for (const auto& arrete : arrets) {
@@ -201,7 +218,7 @@ TEST(Analyse, TheValuingStopsWhenAsked) {
     }
 }
 
-// Take back, redo and a new game clear the list; closing the game window closes it.
+// Take back, redo and a new game clear the list; closing the game window hides it.
 TEST(Analyse, TheWindowFollowsTheGame) {
     fenetres f;
     lance(f, "Button2", false, 2);

@@ -6,7 +6,7 @@
 
 #include "aidesFenetres.h"
 #include "coup.h"
-#include "fenetreAnalyse.h"
+#include "listeAnalyse.h"
 #include "listeCoups.h"
 
 namespace dames::test {

@@ -1,7 +1,8 @@
 // The game window's layout: at its size as drawn, each control where it was drawn;
-// larger, the board grows and the commands keep their size; smaller, everything
-// drawn smaller together and still played by clicks on its holes; and on screens of
-// every size and scale factor, windows that fit.
+// larger, the board grows and the commands keep their size; narrower, the board
+// gives up room first, then everything is drawn smaller together and still played
+// by clicks on its holes; and on screens of every size and scale factor, windows
+// that fit, the panel beside the board with rows a player reads.
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -12,11 +13,12 @@
 #include "dispositionJeu.h"
 #include "fenetre.h"
 #include "ligneAjustee.h"
+#include "listeAnalyse.h"
 #include "listeCoups.h"
+#include "panneauJeu.h"
 #include "pointage.h"
 
 #include <QHeaderView>
-#include <QTreeWidget>
 
 inline void PrintTo(const QPoint& p, std::ostream* os) { *os << "(" << p.x() << ", " << p.y() << ")"; }
 inline void PrintTo(const QRect& r, std::ostream* os) {
@@ -116,27 +118,40 @@ void colonneEntiere(fenetres& f) {
     }
 }
 
-// Smaller, everything is drawn smaller together, its text too, and the board is
-// still played by clicks on its holes.
-TEST(Disposition, ShrunkEverythingIsDrawnSmallerTogether) {
+// Narrower, the board gives up up to half its width before anything else is drawn
+// smaller; then everything is drawn smaller together, its text too, and the board
+// is still played by clicks on its holes.
+TEST(Disposition, ShrunkTheBoardGivesUpRoomFirstThenEverythingIsDrawnSmaller) {
     fenetres f;
     lance(f, "Button1", true);
     const int police = f.de2<QPushButton>("Button2")->font().pixelSize();
-    for (const QSize taille : {QSize(970, 697), QSize(1213, 436), QSize(606, 900), QSize(300, 200)}) {
-        SCOPED_TRACE(testing::Message() << taille.width() << "x" << taille.height());
-        f.Form2.resize(taille);
+    struct cas {
+        QSize taille;
+        double facteur;  // worked out by hand: the height, or the width with half the board given up
+    };
+    const cas table[] = {
+        {{970, 697}, 697 / 871.0},     // the height
+        {{1213, 436}, 436 / 871.0},    // the height
+        {{900, 871}, 1},               // the board narrowed only
+        {{606, 900}, 606 / 788.0},     // the width: the column, its margin and half the board
+        {{300, 200}, 305 / 871.0},     // its least size
+    };
+    for (const cas& c : table) {
+        SCOPED_TRACE(testing::Message() << c.taille.width() << "x" << c.taille.height());
+        f.Form2.resize(c.taille);
         QTest::qWait(0);
         // No smaller than its least size, a third of its size as drawn or so.
-        const QSize prise = taille.expandedTo(f.Form2.minimumSize());
+        const QSize prise = c.taille.expandedTo(f.Form2.minimumSize());
         ASSERT_EQ(f.Form2.size(), prise);
-        const double facteur = std::min({1.0, prise.width() / 1213.0, prise.height() / 871.0});
-        EXPECT_NEAR(f.Form2.facteur(), std::max(facteur, dispositionJeu::facteurMinimal), 1e-9);
+        EXPECT_NEAR(f.Form2.facteur(), c.facteur, 1e-9);
         colonneEntiere(f);
         EXPECT_EQ(f.de2<QPushButton>("Button2")->font().pixelSize(), std::lround(police * f.Form2.facteur()));
         const QRectF carre = carrePlateau(f);
         EXPECT_TRUE(QRectF(f.plateau()->rect()).contains(carre));
+        EXPECT_GE(f.plateau()->width() + 1, std::lround(850 * c.facteur / 2)) << "half its width at most given up";
     }
-    EXPECT_EQ(f.Form2.minimumSize(), (QSizeF(tailleForm2) * dispositionJeu::facteurMinimal).toSize());
+    EXPECT_EQ(f.Form2.minimumSize(),
+              (QSizeF(tailleForm2.width() - 425, tailleForm2.height()) * dispositionJeu::facteurMinimal).toSize());
     f.Form2.resize(970, 697);
     QTest::qWait(0);
     cliqueChemin(f, {{13, 4}, {12, 4}});
@@ -182,22 +197,56 @@ TEST(EchelleEcran, TheWindowsFitTheirScreenAndAPathClickedOnTheirHolesIsPlayed) 
     EXPECT_TRUE(ligneEntiere(*ligne)) << ligne->text().toStdString();
     reflexion->hide();
 
-    // "Coups joués" is drawn at the game's factor and shows its moves whole.
-    QTest::mouseClick(f.de2<QPushButton>("Button6"), Qt::LeftButton);
+    // The panel, both its lists shown: the window grows to hold it, on the screen
+    // still, beside the board, never over it; the column still whole.
+    const QRect plateau = f.plateau()->geometry();
+    touche(f, Qt::Key_L);
+    touche(f, Qt::Key_A);
     ASSERT_TRUE(f.Form2.liste().isVisible());
-    EXPECT_TRUE(disponible.contains(f.Form2.liste().frameGeometry()));
-    auto* arbre = f.Form2.liste().findChild<QTreeWidget*>();
+    ASSERT_TRUE(f.Form2.analyse().isVisible());
+    QTest::qWait(0);
+    std::printf("with the panel: game window %dx%d, factor %g, board %dx%d (%dx%d without)\n", f.Form2.width(),
+                f.Form2.height(), f.Form2.facteur(), f.plateau()->width(), f.plateau()->height(), plateau.width(),
+                plateau.height());
+    EXPECT_TRUE(disponible.contains(f.Form2.geometry().marginsAdded(cadreEstime)));
+    colonneEntiere(f);
+    const QRect panneau = f.Form2.panneau().geometry();
+    EXPECT_TRUE(f.Form2.rect().contains(panneau));
+    EXPECT_FALSE(panneau.intersects(f.plateau()->geometry()));
+    EXPECT_GT(panneau.left(), f.de2<QWidget>("Button2")->geometry().right()) << "to the right of the buttons";
+
+    // Rows a player reads: text no smaller than the game's smallest as drawn, a
+    // long move whole, and several rows of each list in sight.
+    QTreeView* arbre = &f.Form2.liste().vue();
     cliqueChemin(f, {{2, 10}, {4, 10}});
     coupTermine(f);
     cliqueChemin(f, {{15, 4}, {13, 4}, {11, 4}});
     coupTermine(f);
-    ASSERT_EQ(arbre->topLevelItemCount(), 3);
-    const QString chemin = arbre->topLevelItem(2)->text(2);
+    ASSERT_EQ(nbLignes(arbre), 3);
+    const QString chemin = texteLigne(arbre, 2, modeleCoups::colonneChemin);
     EXPECT_EQ(chemin, QStringLiteral("(15,4)(13,4)(11,4)"));
-    EXPECT_GE(arbre->columnWidth(2), arbre->fontMetrics().horizontalAdvance(chemin)) << "the move whole";
-    EXPECT_GE(arbre->viewport()->height(), 5 * arbre->visualItemRect(arbre->topLevelItem(0)).height())
-        << "five rows at least";
-    EXPECT_EQ(arbre->font().pixelSize(), std::max(1L, std::lround(13 * f.Form2.facteur())));
+    EXPECT_GE(arbre->columnWidth(modeleCoups::colonneChemin), arbre->fontMetrics().horizontalAdvance(chemin))
+        << "the move whole";
+    QTreeView* analyse = &f.Form2.analyse().vue();
+    QTest::mouseClick(f.Form2.analyse().findChild<QPushButton*>(QStringLiteral("Analyser")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.Form2.meneur().analyseEnCours(); }, 30000));
+    for (QTreeView* vue : {arbre, analyse}) {
+        SCOPED_TRACE(vue->objectName().toStdString());
+        EXPECT_GE(vue->font().pixelSize(), dispositionJeu::policePanneauMinimale);
+        EXPECT_EQ(vue->font().pixelSize(), std::lround(13 * dispositionJeu::facteurTextePanneau(f.Form2.facteur())));
+        const int hauteur = vue->visualRect(vue->model()->index(0, 0)).height();
+        EXPECT_GE(hauteur, QFontMetrics(vue->font()).height()) << "rows as tall as their text";
+        EXPECT_GE(vue->viewport()->height(), 4 * hauteur) << "four rows at least";
+    }
+    EXPECT_GE(analyse->columnWidth(modeleAnalyse::colonneCoup),
+              analyse->fontMetrics().horizontalAdvance(texteLigne(analyse, 0, modeleAnalyse::colonneCoup)));
+
+    // Hidden again, the panel gives its room back; the board is as it was with it.
+    const QRect avecPanneau = f.plateau()->geometry();
+    touche(f, Qt::Key_L);
+    touche(f, Qt::Key_A);
+    EXPECT_FALSE(f.Form2.panneau().isVisible());
+    EXPECT_EQ(f.plateau()->geometry(), avecPanneau);
 }
 
 }  // namespace

@@ -199,7 +199,7 @@ TEST(Fenetres, WhileABoxIsOpenTheGameTakesNoClickAndNoKey) {
         cliqueChemin(f, {{3, 12}, {4, 12}});
         QTest::mouseClick(f.de2<QPushButton>("Button3"), Qt::LeftButton);
         QTest::keyClick(&f.Form2, Qt::Key_Z, Qt::ControlModifier);
-        QTest::keyClick(&f.Form2.liste(), Qt::Key_L);
+        QTest::keyClick(&f.Form2.liste().vue(), Qt::Key_L);
         actif = QTest::qWaitForWindowActive(&boite);
     });
     b.reponse = QStringLiteral("Non");

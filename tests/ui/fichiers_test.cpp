@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 
 #include <sys/stat.h>
 
@@ -303,33 +302,34 @@ TEST(Fichiers, TheListShowsThePositionsTheGameWentThrough) {
     coupTermine(f);
     const ttab maintenant = f.Form2.jeu().tableau();
     touche(f, Qt::Key_L);
-    auto* arbre = f.Form2.liste().findChild<QTreeWidget*>();
-    ASSERT_EQ(arbre->topLevelItemCount(), 2);
-    // The list given the keyboard, by its window or by Tab, shows nothing by itself.
-    QApplication::setActiveWindow(&f.Form2.liste());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Form2.liste()));
+    QTreeView* arbre = &f.Form2.liste().vue();
+    ASSERT_EQ(nbLignes(arbre), 2);
+    // The list given the keyboard, by a click or by Tab, shows nothing by itself.
+    QApplication::setActiveWindow(&f.Form2);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Form2));
     for (const Qt::FocusReason raison : {Qt::ActiveWindowFocusReason, Qt::TabFocusReason, Qt::OtherFocusReason}) {
         arbre->clearFocus();
         arbre->setFocus(raison);
         ASSERT_TRUE(arbre->hasFocus());
         EXPECT_FALSE(f.plateau()->apercu()) << raison;
     }
-    arbre->setCurrentItem(arbre->topLevelItem(0));
+    cliqueLigne(arbre, 0);
     ASSERT_TRUE(f.plateau()->apercu());
     EXPECT_TRUE(f.plateau()->apercuAilleurs());
     EXPECT_EQ(f.plateau()->apercu()->tableau, apresUn);
     EXPECT_EQ(coup2String(f.plateau()->apercu()->dernierCoup), "(13,4)(12,4)");
     EXPECT_EQ(f.Form2.jeu().tableau(), maintenant) << "looking changes nothing";
-    arbre->setCurrentItem(arbre->topLevelItem(1));
+    cliqueLigne(arbre, 1);
     EXPECT_FALSE(f.plateau()->apercu()) << "the last row is the game's own position";
-    arbre->setCurrentItem(arbre->topLevelItem(0));
+    cliqueLigne(arbre, 0);
     ASSERT_TRUE(f.plateau()->apercu());
     cliqueTrou(f, 13, 5);  // the click takes the look away, and enters nothing
     EXPECT_FALSE(f.plateau()->apercu());
     EXPECT_EQ(f.Form2.jeu().coup().nb_cases, 0);
-    arbre->setCurrentItem(arbre->topLevelItem(0));
-    f.Form2.liste().close();
-    EXPECT_FALSE(f.plateau()->apercu());
+    cliqueLigne(arbre, 0);
+    ASSERT_TRUE(f.plateau()->apercu());
+    touche(f, Qt::Key_L);
+    EXPECT_FALSE(f.plateau()->apercu()) << "the list hidden, the game's board";
 
     QGuiApplication::clipboard()->clear();
     touche(f, Qt::Key_C, Qt::ControlModifier);

@@ -1,0 +1,143 @@
+#include "modeleAnalyse.h"
+
+#include <cmath>
+
+#include "jugement.h"
+#include "texte.h"
+#include "valeurEnMots.h"
+
+namespace dames {
+
+QString textePourcent(int chances) { return QStringLiteral("%1 %").arg(chances); }
+
+QString texteNote(const jugementCoup& j) {
+    const QString grade = QString::fromStdString(nomGrade(j.grade));
+    const long points = std::lround(j.perte);
+    return points == 0 ? grade : QStringLiteral("%1 (−%2)").arg(grade).arg(points);
+}
+
+QString texteGroupe(const ligneAnalyse& ligne) {
+    QString texte = ligne.meilleur ? QStringLiteral("meilleur") : ligne.second ? QStringLiteral("second") : QString();
+    if (ligne.joue) texte += texte.isEmpty() ? QStringLiteral("joué") : QStringLiteral(", joué");
+    return texte;
+}
+
+modeleAnalyse::modeleAnalyse(QObject* parent) : QAbstractTableModel(parent) {}
+
+bool modeleAnalyse::memeListe(const etatAnalyse& b) const {
+    if (a_.quoi != b.quoi || a_.camp != b.camp || a_.profondeur != b.profondeur || !(a_.tableau == b.tableau) ||
+        a_.candidats.size() != b.candidats.size())
+        return false;
+    for (std::size_t i = 0; i < a_.candidats.size(); ++i)
+        if (!memeChemin(a_.candidats[i], b.candidats[i])) return false;
+    return true;
+}
+
+void modeleAnalyse::montre(const etatAnalyse& analyse) {
+    if (!memeListe(analyse) || (a_.classement && !analyse.classement)) {
+        beginResetModel();
+        a_ = analyse;
+        endResetModel();
+        return;
+    }
+    if (analyse.classement && !a_.classement) return classe(analyse);
+    const etatAnalyse avant = std::exchange(a_, analyse);
+    // Ranked already: its marks and the draw may have come.
+    if (a_.classement) {
+        if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, nbColonnes - 1));
+        return;
+    }
+    for (std::size_t i = 0; i < a_.valeurs.size(); ++i)
+        if (a_.valeurs[i] != avant.valeurs[i])
+            emit dataChanged(index(static_cast<int>(i), 0), index(static_cast<int>(i), nbColonnes - 1));
+}
+
+// The rows take their ranked places, each the row of its move: the row the player
+// chose, and any other the views keep, follow their move.
+void modeleAnalyse::classe(const etatAnalyse& analyse) {
+    emit layoutAboutToBeChanged();
+    const std::vector<tcoup> anciens = a_.candidats;
+    a_ = analyse;
+    const std::vector<ligneAnalyse>& lignes = a_.classement->lignes;
+    for (const QModelIndex& ancien : persistentIndexList()) {
+        const auto i = static_cast<std::size_t>(ancien.row());
+        int nouvelle = -1;
+        for (std::size_t j = 0; i < anciens.size() && j < lignes.size() && nouvelle < 0; ++j)
+            if (memeChemin(lignes[j].coup, anciens[i])) nouvelle = static_cast<int>(j);
+        changePersistentIndex(ancien, nouvelle < 0 ? QModelIndex() : index(nouvelle, ancien.column()));
+    }
+    emit layoutChanged();
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, nbColonnes - 1));
+}
+
+std::optional<tcoup> modeleAnalyse::coup(int ligne) const {
+    if (ligne < 0 || ligne >= rowCount()) return std::nullopt;
+    const auto i = static_cast<std::size_t>(ligne);
+    return a_.classement ? a_.classement->lignes[i].coup : a_.candidats[i];
+}
+
+int modeleAnalyse::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid()) return 0;
+    return static_cast<int>(a_.classement ? a_.classement->lignes.size() : a_.candidats.size());
+}
+
+int modeleAnalyse::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : nbColonnes; }
+
+QVariant modeleAnalyse::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const auto i = static_cast<std::size_t>(index.row());
+    const ligneAnalyse* classee = a_.classement ? &a_.classement->lignes[i] : nullptr;
+    if (role == roleJoue) return classee && classee->joue;
+    if (role == Qt::TextAlignmentRole) {
+        const int c = index.column();
+        if (c == colonneRang || c == colonneChances || c == colonneValeur)
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    }
+    if (role != Qt::DisplayRole) return {};
+    if (classee) {
+        const ligneAnalyse& l = *classee;
+        switch (index.column()) {
+        case colonneRang: return l.rang;
+        case colonneCoup: return QString::fromStdString(coup2String(l.coup));
+        case colonneChances: return l.notee ? textePourcent(l.jugement.chances) : QString();
+        case colonneMots: return QString::fromStdString(l.jugement.mots);
+        case colonneNote: return l.notee ? texteNote(l.jugement) : QString();
+        case colonneGroupe: return texteGroupe(l);
+        case colonneValeur: return l.notee ? QString::fromStdString(FloatToStr(l.valeur)) : QStringLiteral("—");
+        default: return {};
+        }
+    }
+    // Weighed, not yet ranked: its value, its chances and its words; the grades
+    // need them all.
+    const std::optional<double>& v = a_.valeurs[i];
+    switch (index.column()) {
+    case colonneCoup: return QString::fromStdString(coup2String(a_.candidats[i]));
+    case colonneChances:
+        return v ? textePourcent(enPourcent(chancesDeGain(*v, a_.tableau, a_.camp, a_.profondeur))) : QString();
+    case colonneMots: return v ? QString::fromStdString(valeurEnMots(*v, a_.camp, a_.profondeur)) : QString();
+    case colonneValeur: return v ? QString::fromStdString(FloatToStr(*v)) : QString();
+    default: return QString();
+    }
+}
+
+QVariant modeleAnalyse::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    switch (section) {
+    case colonneRang: return QStringLiteral("Rang");
+    case colonneCoup: return QStringLiteral("Coup");
+    case colonneChances: return QStringLiteral("Chances");
+    case colonneMots: return QStringLiteral("En mots");
+    case colonneNote: return QStringLiteral("Note");
+    case colonneGroupe: return QStringLiteral("Groupe");
+    case colonneValeur: return QStringLiteral("Valeur");
+    default: return QString();
+    }
+}
+
+Qt::ItemFlags modeleAnalyse::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}
+
+}  // namespace dames

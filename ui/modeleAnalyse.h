@@ -1,0 +1,63 @@
+// The rows of "Analyse": the moves of one side on one position with their values.
+// While they are weighed, in the order searched, each value filling in its own row
+// as it comes; once all are, best first, with rank, groups and the move played.
+// Told the list again at each change, it changes only what differs: a new list
+// takes the place of the old, a value fills its row, the ranking moves the rows
+// and keeps the one the player chose on its move.
+#pragma once
+
+#include <optional>
+
+#include <QAbstractTableModel>
+
+#include "coup.h"
+#include "etatAnalyse.h"
+
+namespace dames {
+
+// A ranked row's marks: its group, and the move the computer played.
+[[nodiscard]] QString texteGroupe(const ligneAnalyse& ligne);
+// A move's grade, with what it costs against the best in points of chances.
+[[nodiscard]] QString texteNote(const jugementCoup& jugement);
+// Chances in whole percent: "62 %".
+[[nodiscard]] QString textePourcent(int chances);
+
+class modeleAnalyse : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    // What a player reads first comes first; the search's own number last.
+    enum colonne {
+        colonneRang,
+        colonneCoup,
+        colonneChances,
+        colonneMots,
+        colonneNote,
+        colonneGroupe,
+        colonneValeur,
+        nbColonnes
+    };
+    // Whether the row is the move the computer played, which the list shows in bold.
+    static constexpr int roleJoue = Qt::UserRole + 1;
+
+    explicit modeleAnalyse(QObject* parent = nullptr);
+
+    void montre(const etatAnalyse& analyse);
+    [[nodiscard]] const etatAnalyse& analyse() const { return a_; }
+    // The move of row `ligne`, if there is one.
+    [[nodiscard]] std::optional<tcoup> coup(int ligne) const;
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    [[nodiscard]] bool memeListe(const etatAnalyse& autre) const;
+    void classe(const etatAnalyse& analyse);
+
+    etatAnalyse a_;
+};
+
+}  // namespace dames
