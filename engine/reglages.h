@@ -14,6 +14,7 @@ struct treglages {
     int couleur_humain = dames::couleur_humain;  // the person's side against the computer: blue
     int couleur_cpu = dames::couleur_cpu;        // the computer's side: red
     int profmax = 2;                             // the computer's search depth, 1..10
+    bool reflechir = true;                       // against the computer, it thinks on the person's time
 
     // The side that moves first.
     [[nodiscard]] int premierJoueur() const { return commencer ? couleur_humain : couleur_cpu; }

@@ -25,7 +25,7 @@ std::optional<std::vector<ttab>> plateauxAPrevoir(const ttab& tableau, int camp,
 reponsesPrevues::reponsesPrevues(const ttab& tableau, int camp, int profmax, evaluateurCandidats evaluer)
     : tableau_(tableau), camp_(camp), profmax_(profmax), evaluer_(std::move(evaluer)) {}
 
-void reponsesPrevues::penser(std::stop_token arret, const ecoutePrevision& ecoute) {
+std::optional<notesTour> reponsesPrevues::penser(std::stop_token arret, const ecoutePrevision& ecoute) {
     bool classees = false;
     {
         const std::lock_guard verrou(verrou_);
@@ -36,7 +36,7 @@ void reponsesPrevues::penser(std::stop_token arret, const ecoutePrevision& ecout
     if (!classees) {
         const std::optional<std::vector<ttab>> plateaux =
             plateauxAPrevoir(tableau_, camp_, profondeurClassement(profmax_), suiviTour{arret, {}, {}, {}});
-        if (!plateaux) return;
+        if (!plateaux) return std::nullopt;
         const std::lock_guard verrou(verrou_);
         prevues_.emplace();
         for (const ttab& apres : *plateaux) prevues_->push_back({apres, std::nullopt});
@@ -45,7 +45,7 @@ void reponsesPrevues::penser(std::stop_token arret, const ecoutePrevision& ecout
     // Step 2. The replies in that order, each scored as its turn will score it.
     while (!arret.stop_requested()) {
         const std::optional<std::size_t> rang = suivante();
-        if (!rang) return;
+        if (!rang) return std::nullopt;
         const std::size_t k = *rang;
         ttab apres;
         std::shared_ptr<avancementTour> avancement;
@@ -56,9 +56,7 @@ void reponsesPrevues::penser(std::stop_token arret, const ecoutePrevision& ecout
         }
         suiviTour ensuite = ecoute.suivi ? ecoute.suivi(k) : suiviTour{};
         ensuite.arret = arret;
-        const suiviTour suivi = avancement->suivi(ensuite, [&ecoute, k](int profondeur) {
-            if (ecoute.profondeur) ecoute.profondeur(k, profondeur);
-        });
+        const suiviTour suivi = avancement->suivi(ensuite);
         std::optional<notesTour> notes;
         try {
             notes = noterCandidats(apres, profmax_, evaluer_, suivi);
@@ -67,16 +65,20 @@ void reponsesPrevues::penser(std::stop_token arret, const ecoutePrevision& ecout
             // whole turn failing, and red then has no move to offer.
             notes = notesTour{};
         }
-        if (arret.stop_requested()) notes.reset();
+        const bool arretee = arret.stop_requested();
+        bool gardee = false;
         {
             const std::lock_guard verrou(verrou_);
             enCours_.reset();
             avancement_.reset();
-            if (notes) (*prevues_)[k].notes = std::move(notes);
+            if (!arretee) (*prevues_)[k].notes = notes;
+            gardee = gardee_ == k;
         }
-        if (arret.stop_requested()) return;
+        if (arretee) return std::nullopt;
         if (ecoute.prete) ecoute.prete(k);
+        if (gardee) return notes;
     }
+    return std::nullopt;
 }
 
 std::optional<std::size_t> reponsesPrevues::suivante() {
@@ -116,6 +118,11 @@ std::optional<notesTour> reponsesPrevues::notes(const ttab& apres) const {
     const std::optional<std::size_t> rang = rangDe(apres);
     if (!rang) return std::nullopt;
     return (*prevues_)[*rang].notes;
+}
+
+std::optional<std::size_t> reponsesPrevues::rangGarde() const {
+    const std::lock_guard verrou(verrou_);
+    return gardee_;
 }
 
 std::size_t reponsesPrevues::prevues() const {

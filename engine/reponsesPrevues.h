@@ -38,8 +38,6 @@ struct ecoutePrevision {
     // The follower of the reply of rank `rang` as its scoring begins; its stop is
     // the thinking's.
     std::function<suiviTour(std::size_t rang)> suivi;
-    // A depth short of the game's is complete on the reply of rank `rang`.
-    std::function<void(std::size_t rang, int profondeur)> profondeur;
     // The reply of rank `rang` is scored.
     std::function<void(std::size_t rang)> prete;
 };
@@ -61,8 +59,8 @@ public:
     // reply not scored yet, in that order, by noterCandidats. It ends once every
     // reply is scored, once `arret` asks for a stop (the reply under way is then
     // dropped, to be scored afresh if the thinking is taken up again), or once the
-    // reply kept is scored.
-    void penser(std::stop_token arret, const ecoutePrevision& ecoute = {});
+    // reply kept is scored, and then gives its scoring.
+    std::optional<notesTour> penser(std::stop_token arret, const ecoutePrevision& ecoute = {});
 
     enum class etatReponse { absente, enCours, prete };
     struct reponse {
@@ -76,6 +74,8 @@ public:
     [[nodiscard]] reponse garde(const ttab& apres);
     // The scoring of the reply to `apres`, once it is done.
     [[nodiscard]] std::optional<notesTour> notes(const ttab& apres) const;
+    // The rank of the reply kept, once one is.
+    [[nodiscard]] std::optional<std::size_t> rangGarde() const;
 
     // How many replies are foreseen and how many scored so far.
     [[nodiscard]] std::size_t prevues() const;

@@ -42,6 +42,11 @@ QString bulleDifficulte(int difficulte) {
     return debut + QStringLiteral("joue son meilleur coup %1 fois sur 100, sinon le deuxième meilleur.").arg(chances);
 }
 
+const QString bulleReflechir = QStringLiteral(
+    "Contre l'ordinateur, il calcule pendant que vous réfléchissez ses réponses à vos coups\n"
+    "les plus probables : souvent il répond aussitôt, surtout aux grandes profondeurs.\n"
+    "En échange, les cœurs de cet ordinateur restent occupés pendant votre tour.");
+
 const QString bulleCommencer = QStringLiteral(
     "Qui joue le premier coup, contre l'ordinateur comme entre deux joueurs :\n"
     "cochée, les bleus ; décochée, les rouges.\nContre l'ordinateur, vous jouez les bleus.");
@@ -75,6 +80,7 @@ TForm1::TForm1(const treglages& reglages, QWidget* parent)
     ui_->Button1->setToolTip(QStringLiteral("Deux joueurs, chacun à son tour, devant cet écran"));
     ui_->Button2->setToolTip(QStringLiteral("Vous jouez les bleus, l'ordinateur les rouges"));
     ui_->CheckBox1->setToolTip(bulleCommencer);
+    ui_->CheckBox2->setToolTip(bulleReflechir);
     ui_->Label3->setBuddy(ui_->SpinEdit1);
     ui_->track->setAccessibleName(QStringLiteral("Difficulté"));
     auto profondeur = [this](int p) { ui_->SpinEdit1->setToolTip(bulleProfondeur(p)); };
@@ -96,6 +102,7 @@ TForm1::~TForm1() = default;
 // opens with until the slider moves, unless the slider opens elsewhere.
 void TForm1::FormCreate(const treglages& reglages) {
     ui_->CheckBox1->setChecked(reglages.commencer);
+    ui_->CheckBox2->setChecked(reglages.reflechir);
     ui_->SpinEdit1->setValue(reglages.profmax);
     const QSignalBlocker silence(ui_->track);
     ui_->track->setValue(reglages.difficulte);
@@ -134,6 +141,7 @@ treglages TForm1::reglages() const {
     treglages r;
     r.difficulte = ui_->track->value();
     r.commencer = ui_->CheckBox1->isChecked();
+    r.reflechir = ui_->CheckBox2->isChecked();
     r.profmax = ui_->SpinEdit1->value();
     return r;
 }

@@ -109,6 +109,8 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
          QStringLiteral("Enregistrer la partie dans son fichier (Ctrl+S), ou sous un autre nom (Ctrl+Maj+S)")},
         {ui_->Button10, &TForm2::Button10Click, {QKeySequence(Qt::CTRL | Qt::Key_O)},
          QStringLiteral("Ouvrir une partie enregistrée (Ctrl+O)")},
+        {ui_->Reflexion->joueMaintenant(), &TForm2::Button11Click, {QKeySequence(Qt::Key_M)},
+         QStringLiteral("Jouer sans attendre : le coup choisi à la plus grande profondeur finie (M)")},
     };
     for (const auto& r : raccourcis) {
         connect(r.bouton, &QPushButton::clicked, this, r.action);
@@ -287,6 +289,10 @@ void TForm2::majCommandes() {
     ui_->Button3->setEnabled(meneur_.peutReprendre());
     ui_->Button5->setEnabled(meneur_.peutRetablir());
     ui_->Button4->setEnabled(meneur_.peutConseiller());
+    // Beside the computer's progress on its own turn, never on a hint's.
+    QPushButton* maintenant = ui_->Reflexion->joueMaintenant();
+    maintenant->setVisible(meneur_.etat() == etatPartie::ordinateurJoue);
+    maintenant->setEnabled(meneur_.peutJouerMaintenant());
     analyse_->permetAnalyse(meneur_.peutAnalyser());
 }
 
@@ -358,6 +364,10 @@ void TForm2::Button3Click() {
 
 void TForm2::Button4Click() {
     commande([this] { meneur_.conseille(); });
+}
+
+void TForm2::Button11Click() {
+    commande([this] { meneur_.joueMaintenant(); });
 }
 
 void TForm2::Button5Click() {
@@ -496,7 +506,10 @@ bool TForm2::ouvreFichier(const std::string& chemin, boitesFenetre& boites) {
     fichier_ = cheminAbsolu(chemin);
     texteFichier_ = ecrirePartie(o.lue->reglages, o.lue->jeu);
     Form1_.retiensDossier(dossierDe(*fichier_));
-    meneur_.chargePartie(*o.lue);
+    // Thinking on the person's time is the player's choice, not the file's.
+    partieLue lue = *o.lue;
+    lue.reglages.reflechir = Form1_.reglages().reflechir;
+    meneur_.chargePartie(lue);
     placeCurseur();
     Form1_.hide();
     show();

@@ -1,8 +1,8 @@
 // The game window: the board, the turn caption, "Coup terminé", "Annuler",
-// "Reprendre", "Rétablir", "Conseil", "Coups joués" and "Nouvelle partie", each
-// with its key. It shows the game that its turn flow (meneurDeJeu) runs, the moves
-// hop by hop, and passes the clicks and keys on; its message boxes never hold the
-// game up.
+// "Reprendre", "Rétablir", "Conseil", "Joue maintenant", "Coups joués" and
+// "Nouvelle partie", each with its key. It shows the game that its turn flow
+// (meneurDeJeu) runs, the moves hop by hop, and passes the clicks and keys on; its
+// message boxes never hold the game up.
 #pragma once
 
 #include <functional>
@@ -76,6 +76,8 @@ public slots:
     void Button8Click();
     void Button9Click();
     void Button10Click();
+    // "Joue maintenant", during the computer's turn.
+    void Button11Click();
     // "Enregistrer" (Ctrl+S): to the game's file without asking, once it has one.
     void enregistre();
     // "Enregistrer sous…" (Ctrl+Maj+S): the dialog asks where, whether the game has a

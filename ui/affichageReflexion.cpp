@@ -5,6 +5,8 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "fenetre.h"
@@ -22,10 +24,16 @@ affichageReflexion::affichageReflexion(QWidget* parent) : QWidget(parent) {
     barre_->setFont(tahoma(13));
     barre_->setAlignment(Qt::AlignCenter);
     barre_->setRange(0, 0);
+    joueMaintenant_ = new QPushButton(QStringLiteral("Joue maintenant"), this);
+    joueMaintenant_->setObjectName(QStringLiteral("JoueMaintenant"));
+    joueMaintenant_->setFont(tahoma(13));
+    auto* ligne = new QHBoxLayout;
+    ligne->addWidget(barre_, 1);
+    ligne->addWidget(joueMaintenant_);
     auto* pile = new QVBoxLayout(this);
     pile->setContentsMargins(0, 0, 0, 0);
     pile->addWidget(texte_);
-    pile->addWidget(barre_);
+    pile->addLayout(ligne);
     // The seconds change every second; a tenth keeps the count on time.
     minuteur_.setInterval(100);
     connect(&minuteur_, &QTimer::timeout, this, &affichageReflexion::metAJour);

@@ -1,6 +1,6 @@
 // What the game window shows while the computer thinks for long: how many of its
 // moves it has weighed so far, how much of its work is done, and for how long it
-// has been at it. A turn that
+// has been at it, with "Joue maintenant" beside them on its own turn. A turn that
 // ends within half a second shows nothing at all.
 #pragma once
 
@@ -13,6 +13,7 @@
 
 class QLabel;
 class QProgressBar;
+class QPushButton;
 
 namespace dames {
 
@@ -27,6 +28,9 @@ public:
     static constexpr std::chrono::milliseconds delaiAvantAffichage{500};
 
     explicit affichageReflexion(QWidget* parent = nullptr);
+
+    // "Joue maintenant", which the game window wires and greys.
+    [[nodiscard]] QPushButton* joueMaintenant() const { return joueMaintenant_; }
 
 public slots:
     void commence();
@@ -46,6 +50,7 @@ private:
 
     QLabel* texte_;
     QProgressBar* barre_;
+    QPushButton* joueMaintenant_;
     QTimer minuteur_;
     QElapsedTimer duree_;
 };

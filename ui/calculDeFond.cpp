@@ -14,6 +14,9 @@ calculDeFond::calculDeFond(QObject* parent) : QObject(parent) {
     connect(this, &calculDeFond::valeurDuFil, this, [this](int numero, int indice, double valeur) {
         if (numero == numero_ && enCours_) emit valeurTrouvee(indice, valeur);
     }, Qt::QueuedConnection);
+    connect(this, &calculDeFond::palierDuFil, this, [this](int numero, int indice, int prof, double valeur) {
+        if (numero == numero_ && enCours_) emit palierTrouve(indice, prof, valeur);
+    }, Qt::QueuedConnection);
     connect(this, &calculDeFond::finDuFil, this, &calculDeFond::termine, Qt::QueuedConnection);
 }
 
@@ -35,6 +38,9 @@ void calculDeFond::demarre(std::function<void(const suiviTour&)> travail, std::f
                               [this, numero](double part) { emit travailDuFil(numero, part); },
                               [this, numero](std::size_t indice, double valeur) {
                                   emit valeurDuFil(numero, static_cast<int>(indice), valeur);
+                              },
+                              [this, numero](std::size_t indice, int prof, double valeur) {
+                                  emit palierDuFil(numero, static_cast<int>(indice), prof, valeur);
                               }};
         try {
             travail(suivi);

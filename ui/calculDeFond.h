@@ -52,6 +52,8 @@ signals:
     void partFaite(double part);
     // The value of item `indice` of the work, as soon as it is known.
     void valeurTrouvee(int indice, double valeur);
+    // Its value at depth `prof`, short of the work's own, found on the way.
+    void palierTrouve(int indice, int prof, double valeur);
 
     // From a work's thread to the windows' thread, queued, with the number of the
     // work: only plain numbers cross, copied by Qt itself. The result waits in the
@@ -59,6 +61,7 @@ signals:
     void progresDuFil(int numero, int faits, int total);
     void travailDuFil(int numero, double part);
     void valeurDuFil(int numero, int indice, double valeur);
+    void palierDuFil(int numero, int indice, int prof, double valeur);
     void finDuFil(int numero);
 
 private:

@@ -21,6 +21,9 @@ struct etatAnalyse {
     sujet quoi = sujet::aucun;
     int camp = 0;        // whose moves
     int profondeur = 0;  // searched how deep
+    // On the computer's turn cut short by "Joue maintenant": the game's depth it
+    // did not finish, the moves valued at `profondeur`; 0 otherwise.
+    int profondeurArretee = 0;
     ttab tableau;        // the position they are moves of
     // The moves in the order they are searched, each with its value once weighed.
     std::vector<tcoup> candidats;

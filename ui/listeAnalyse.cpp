@@ -37,7 +37,10 @@ QString titreAnalyse(const etatAnalyse& a) {
     case etatAnalyse::sujet::tourOrdinateur:
         return QStringLiteral("Les coups de l'ordinateur (les rouges), à la profondeur %1%2")
             .arg(a.profondeur)
-            .arg(a.enCours ? QStringLiteral(" : il les pèse…") : QString());
+            .arg(a.enCours                  ? QStringLiteral(" : il les pèse…")
+                 : a.profondeurArretee != 0 ? QStringLiteral(" : « Joue maintenant » a arrêté la profondeur %1")
+                                                  .arg(a.profondeurArretee)
+                                            : QString());
     case etatAnalyse::sujet::coupsDuJoueur:
         return QStringLiteral("Les coups des %1, à la profondeur %2%3")
             .arg(nomCampPluriel(a.camp))

@@ -24,6 +24,11 @@ bool transitionPermise(etatPartie de, etatPartie vers) {
     switch (de) {
     case e::quittee: return vers == e::humainJoue || vers == e::gagnee;
     case e::humainJoue:
+        return vers == e::humainJoue || vers == e::penseAvance || vers == e::conseil || vers == e::analyse ||
+               vers == e::ordinateurJoue || vers == e::gagnee;
+    // Thinking ahead ends as the person moves, asks for a search of their own, or
+    // once every reply foreseen is scored.
+    case e::penseAvance:
         return vers == e::humainJoue || vers == e::conseil || vers == e::analyse || vers == e::ordinateurJoue ||
                vers == e::gagnee;
     case e::conseil:
@@ -40,6 +45,11 @@ meneurDeJeu::meneurDeJeu(tirage& hasard, QObject* parent) : QObject(parent), has
         connect(c, &calculDeFond::partFaite, this, &meneurDeJeu::partFaite);
     }
     connect(&reflexion_, &reflexionOrdinateur::notee, this, &meneurDeJeu::recoitNotes);
+    // A turn that can be cut short from now on; a thinking with nothing left to do.
+    connect(&reflexion_, &reflexionOrdinateur::profondeurAtteinte, this, &meneurDeJeu::commandesChangees);
+    connect(&reflexion_, &reflexionOrdinateur::penseeFinie, this, [this] {
+        if (etat_ == etatPartie::penseAvance) passeA(etatPartie::humainJoue);
+    });
     // The computer's candidates, and the moves valued on request, fill in as weighed.
     connect(&reflexion_, &reflexionOrdinateur::candidatNote, this, &meneurDeJeu::noteCandidat);
     connect(&analyseur_, &calculDeFond::valeurTrouvee, this, &meneurDeJeu::noteCandidat);
@@ -66,6 +76,11 @@ void meneurDeJeu::passeA(etatPartie vers) {
             }
             break;
         case etatPartie::ordinateurJoue: reflexion_.abandonne(); break;
+        // On the person's move, the turn takes up the reply under way, if it is
+        // that move's (joueOrdinateur); anywhere else the thinking stops.
+        case etatPartie::penseAvance:
+            if (vers != etatPartie::ordinateurJoue) reflexion_.abandonne();
+            break;
         case etatPartie::quittee:
         case etatPartie::humainJoue:
         case etatPartie::gagnee: break;
@@ -86,7 +101,21 @@ void meneurDeJeu::passeA(etatPartie vers) {
 }
 
 void meneurDeJeu::arreteRecherche() {
-    if (etat_ == etatPartie::conseil || etat_ == etatPartie::analyse) passeA(etatPartie::humainJoue);
+    if (etat_ != etatPartie::conseil && etat_ != etatPartie::analyse) return;
+    passeA(etatPartie::humainJoue);
+    penseSiVoulu();
+}
+
+void meneurDeJeu::penseSiVoulu() {
+    if (etat_ != etatPartie::humainJoue || !reglages_.mode || !reglages_.reflechir ||
+        partie_.joueur() != reglages_.couleur_humain || gagne(partie_.tableau()) != 0)
+        return;
+    passeA(etatPartie::penseAvance);
+    reflexion_.pense(partie_.tableau(), reglages_.couleur_humain, reglages_.profmax, evaluer_);
+}
+
+bool meneurDeJeu::personneLibre() const {
+    return (etat_ == etatPartie::humainJoue || etat_ == etatPartie::penseAvance) && peutJouer();
 }
 
 void meneurDeJeu::nouvellePartie(const treglages& reglages) {
@@ -97,7 +126,8 @@ void meneurDeJeu::nouvellePartie(const treglages& reglages) {
     partie_.nouvellePartie();
     passeA(etatPartie::humainJoue);
     publie();
-    if (reglages_.mode && !reglages_.commencer) joueOrdinateur();
+    if (reglages_.mode && !reglages_.commencer) return joueOrdinateur();
+    penseSiVoulu();
 }
 
 void meneurDeJeu::recommence() { nouvellePartie(reglages_); }
@@ -116,7 +146,8 @@ void meneurDeJeu::chargePartie(const partieLue& lue) {
     }
     publie();
     if (etat_ == etatPartie::humainJoue && reglages_.mode && partie_.joueur() == reglages_.couleur_cpu)
-        joueOrdinateur();
+        return joueOrdinateur();
+    penseSiVoulu();
 }
 
 scenePlateau meneurDeJeu::sceneJouee() const {
@@ -139,14 +170,12 @@ void meneurDeJeu::publie() {
 void meneurDeJeu::abandonne() { passeA(etatPartie::quittee); }
 
 bool meneurDeJeu::peutJouer() const {
-    const bool aLaPersonne =
-        etat_ == etatPartie::humainJoue || etat_ == etatPartie::conseil || etat_ == etatPartie::analyse;
+    const bool aLaPersonne = etat_ == etatPartie::humainJoue || etat_ == etatPartie::penseAvance ||
+                             etat_ == etatPartie::conseil || etat_ == etatPartie::analyse;
     return aLaPersonne && (!reglages_.mode || partie_.joueur() == reglages_.couleur_humain);
 }
 
-bool meneurDeJeu::peutTerminer() const {
-    return etat_ == etatPartie::humainJoue && peutJouer() && partie_.coup().nb_cases >= 2;
-}
+bool meneurDeJeu::peutTerminer() const { return personneLibre() && partie_.coup().nb_cases >= 2; }
 
 bool meneurDeJeu::peutReprendre() const {
     if (etat_ == etatPartie::quittee) return false;
@@ -160,7 +189,11 @@ bool meneurDeJeu::partieEntamee() const {
     return enJeu && (!partie_.coupsJoues().empty() || partie_.peutRetablir());
 }
 
-bool meneurDeJeu::peutConseiller() const { return etat_ == etatPartie::humainJoue && peutJouer(); }
+bool meneurDeJeu::peutConseiller() const { return personneLibre(); }
+
+bool meneurDeJeu::peutJouerMaintenant() const {
+    return etat_ == etatPartie::ordinateurJoue && reflexion_.profondeurComplete() > 0;
+}
 
 bool meneurDeJeu::peutAnalyser() const { return peutConseiller(); }
 
@@ -235,10 +268,12 @@ void meneurDeJeu::reprend() {
     if (tourAbandonne) partie_.oublieCoupsRepris();
     emit commandesChangees();
     publie();
+    penseSiVoulu();
 }
 
 void meneurDeJeu::retablit() {
     if (!peutRetablir()) return;
+    if (etat_ == etatPartie::penseAvance) passeA(etatPartie::humainJoue);
     arreteRecherche();
     videAnalyse();
     // Against the computer, until the person is to move again: its reply comes back
@@ -250,7 +285,7 @@ void meneurDeJeu::retablit() {
     } while (reglages_.mode && partie_.joueur() != reglages_.couleur_humain && partie_.peutRetablir());
     emit commandesChangees();
     publie();
-    finSiGagne();
+    if (!finSiGagne()) penseSiVoulu();
 }
 
 // The analysis of the side to move's moves, on a thread of its own; its result
@@ -276,6 +311,7 @@ void meneurDeJeu::recoitConseil(std::optional<analyseCoups> analyse) {
     if (coup) partie_.placeChemin(*coup);
     publie();
     if (!coup) emit message(QStringLiteral("Aucun coup possible !"));
+    penseSiVoulu();
 }
 
 void meneurDeJeu::analyseLesCoups() {
@@ -288,7 +324,7 @@ void meneurDeJeu::analyseLesCoups() {
 }
 
 void meneurDeJeu::arreteAnalyse() {
-    if (etat_ == etatPartie::analyse) passeA(etatPartie::humainJoue);
+    if (etat_ == etatPartie::analyse) arreteRecherche();
 }
 
 void meneurDeJeu::recoitAnalyse(std::optional<analyseCoups> classement) {
@@ -298,6 +334,7 @@ void meneurDeJeu::recoitAnalyse(std::optional<analyseCoups> classement) {
     if (analyse_.classement) chances_.retientAnalyse(*analyse_.classement, analyse_.tableau);
     passeA(etatPartie::humainJoue);
     emit analyseChangee();
+    penseSiVoulu();
 }
 
 void meneurDeJeu::commenceAnalyse(etatAnalyse::sujet quoi, int camp, std::vector<tcoup> coups) {
@@ -325,8 +362,8 @@ void meneurDeJeu::noteCandidat(int indice, double valeur) {
 
 void meneurDeJeu::entreChemin(const tcoup& chemin) {
     if (!analyseDuCoupAJouer()) return;
-    if (etat_ == etatPartie::conseil) passeA(etatPartie::humainJoue);
     partie_.placeChemin(chemin);
+    if (etat_ == etatPartie::conseil) arreteRecherche();
     publie();
 }
 
@@ -355,14 +392,31 @@ void meneurDeJeu::joueOrdinateur() {
     publie();
     commenceAnalyse(etatAnalyse::sujet::tourOrdinateur, reglages_.couleur_cpu,
                     coupsPossibles(partie_.tableau(), reglages_.couleur_cpu).coups);
+    // The reply thought ahead to the person's move: scored, it is played at once;
+    // under way, it goes on as this turn. Any other is searched now, as always.
+    if (reglages_.reflechir) {
+        if (const std::optional<notesTour> prete = reflexion_.prendReponse(partie_.tableau(), reglages_.profmax))
+            return recoitNotes(*prete);
+        if (reflexion_.enCours()) return;
+    }
     reflexion_.lance(partie_.tableau(), reglages_.profmax, evaluer_);
 }
 
-void meneurDeJeu::recoitNotes(const notesTour& notes) {
+void meneurDeJeu::recoitNotes(const notesTour& notes) { joueTour(notes, reglages_.profmax); }
+
+void meneurDeJeu::joueMaintenant() {
+    if (!peutJouerMaintenant()) return;
+    if (const std::optional<reflexionOrdinateur::coupeCourt> c = reflexion_.joueMaintenant())
+        joueTour(c->notes, c->profondeur);
+}
+
+void meneurDeJeu::joueTour(const notesTour& notes, int profondeur) {
     if (etat_ != etatPartie::ordinateurJoue) return;
     // The draws are made here, on the windows' thread, in the order of every turn.
     const tourCPU tour = conclureTour(notes, partie_.tableau(), reglages_.difficulte, hasard_);
     analyse_.enCours = false;
+    analyse_.profondeur = profondeur;
+    if (profondeur != reglages_.profmax) analyse_.profondeurArretee = reglages_.profmax;
     analyse_.classement = classer(tour, partie_.tableau(), analyse_.profondeur);
     chances_.retientAnalyse(*analyse_.classement, partie_.tableau());
     if (tour.issue == issueTourCPU::joue) {
@@ -375,20 +429,24 @@ void meneurDeJeu::recoitNotes(const notesTour& notes) {
         passeA(etatPartie::humainJoue);
         publie();
         emit message(QString::fromUtf8(messageAucunCoupCPU));
-        return;
+        return penseSiVoulu();
     }
     QStringList lignes;
     lignes.reserve(static_cast<qsizetype>(tour.journal.size()));
     for (const std::string& ligne : tour.journal) lignes.append(QString::fromStdString(ligne));
     emit journal(lignes);
     for (const std::string& alerte : tour.alertes) emit message(QString::fromStdString(alerte));
-    emit legendesOrdinateur(QString::fromStdString(tour.texteCoup), QString::fromStdString(tour.texteValeur));
+    // A turn cut short says from which depth it was played.
+    QString valeur = QString::fromStdString(tour.texteValeur);
+    if (profondeur != reglages_.profmax) valeur += QStringLiteral(" (profondeur %1)").arg(profondeur);
+    emit legendesOrdinateur(QString::fromStdString(tour.texteCoup), valeur);
     const scenePlateau avant = sceneJouee();
     partie_.appliqueTourCPU(tour, reglages_.couleur_humain);
     montreCoup({avant, tour.coup});
     if (finSiGagne()) return;
     passeA(etatPartie::humainJoue);
     publie();
+    penseSiVoulu();
 }
 
 bool meneurDeJeu::finSiGagne() {

@@ -35,6 +35,7 @@ namespace dames {
 enum class etatPartie {
     quittee,         // no game: none begun yet, or the game was left
     humainJoue,      // a person is to move, or may, and nothing is searched
+    penseAvance,     // the person is to move; the computer thinks on their time of its replies
     conseil,         // a person is to move; the computer searches a hint for them
     analyse,         // a person is to move; the computer values each of their moves
     ordinateurJoue,  // the computer thinks on its turn
@@ -90,7 +91,8 @@ public:
     [[nodiscard]] bool peutRetablir() const;
     // A game a new one would throw away: moves played or taken back, and not over.
     [[nodiscard]] bool partieEntamee() const;
-    // A hint can be asked for: a person may move and nothing is being searched.
+    // A hint can be asked for: a person may move and nothing is being searched
+    // for them.
     [[nodiscard]] bool peutConseiller() const;
     [[nodiscard]] bool conseilEnCours() const { return etat_ == etatPartie::conseil; }
     // The moves of the side to move can be valued: a person may move and nothing is
@@ -108,6 +110,13 @@ public:
     // known; if they are not, a quick search is started, and chancesConnues tells
     // when it has found them.
     [[nodiscard]] std::optional<chancesPosition> chancesDe(const ttab& tableau, int joueur);
+    // The computer thinks on the person's time.
+    [[nodiscard]] bool penseEnCours() const { return etat_ == etatPartie::penseAvance; }
+    // Whether the thinking has scored its reply to the move that leads to `apres`.
+    [[nodiscard]] bool reponsePrete(const ttab& apres) const { return reflexion_.reponsePrete(apres); }
+    // The computer's turn can be cut short: every candidate is valued at a depth
+    // short of the game's.
+    [[nodiscard]] bool peutJouerMaintenant() const;
 
     // How the computer scores its candidates: the game's search unless a test says
     // otherwise.
@@ -170,6 +179,10 @@ public slots:
     // Enters `chemin`, a move of the side to move from the list, as the path, as a
     // hint does.
     void entreChemin(const dames::tcoup& chemin);
+    // "Joue maintenant": the computer's turn stops and plays the move its choice
+    // makes from the deepest depth at which every candidate is valued, as a turn
+    // at that depth; the log, the captions and the list say which depth.
+    void joueMaintenant();
     // The moves the view was shown hop by hop have all landed, or their hops were
     // ended: a win waiting for them is announced.
     void sautsPoses();
@@ -212,6 +225,12 @@ private:
     void passeA(etatPartie vers);
     // Back to the person's move from a hint or an analysis under way.
     void arreteRecherche();
+    // The person has the move against the computer: with thinking ahead chosen
+    // and the game not won, the computer thinks on their time.
+    void penseSiVoulu();
+    // A person is to move and nothing is searched for them (the computer may be
+    // thinking ahead for itself): they may play, ask for a hint or an analysis.
+    [[nodiscard]] bool personneLibre() const;
     void joueChemin(bool montrer);
     void joueOrdinateur();
     // A move handed to the view, which may show it hop by hop.
@@ -219,6 +238,8 @@ private:
     // The board and its marks with nothing being entered: what a move is shown over.
     [[nodiscard]] scenePlateau sceneJouee() const;
     void recoitNotes(const notesTour& notes);
+    // Red's turn played from `notes`, its candidates valued at depth `profondeur`.
+    void joueTour(const notesTour& notes, int profondeur);
     void lanceAnalyse(calculDeFond& calcul, void (meneurDeJeu::*fin)(std::optional<analyseCoups>));
     void recoitConseil(std::optional<analyseCoups> analyse);
     void recoitAnalyse(std::optional<analyseCoups> classement);

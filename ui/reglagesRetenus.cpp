@@ -20,6 +20,7 @@ namespace {
 constexpr std::string_view cleProfondeur = "profondeur";
 constexpr std::string_view cleDifficulte = "difficulte";
 constexpr std::string_view cleCommencer = "commencer";
+constexpr std::string_view cleReflechir = "reflechir";
 constexpr std::string_view cleDossier = "dossier";
 constexpr std::string_view section = "[General]";
 
@@ -116,6 +117,8 @@ choixRetenus lireChoixRetenus(std::string_view texte) {
             r.difficulte = entier(valeur, 0, 100).value_or(treglages{}.difficulte);
         } else if (cle == cleCommencer) {
             r.commencer = booleen(valeur).value_or(treglages{}.commencer);
+        } else if (cle == cleReflechir) {
+            r.reflechir = booleen(valeur).value_or(treglages{}.reflechir);
         } else if (cle == cleDossier) {
             const std::optional<std::string> dossier = desechappe(valeur);
             choix.dossier = dossier && dossier->starts_with('/') ? *dossier : std::string();
@@ -130,6 +133,7 @@ std::string ecrireChoixRetenus(const choixRetenus& choix) {
     texte += std::string(cleProfondeur) + "=" + std::to_string(r.profmax) + "\n";
     texte += std::string(cleDifficulte) + "=" + std::to_string(r.difficulte) + "\n";
     texte += std::string(cleCommencer) + "=" + (r.commencer ? "true" : "false") + "\n";
+    texte += std::string(cleReflechir) + "=" + (r.reflechir ? "true" : "false") + "\n";
     if (!choix.dossier.empty()) texte += std::string(cleDossier) + "=" + echappe(choix.dossier) + "\n";
     return texte;
 }

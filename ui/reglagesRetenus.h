@@ -1,13 +1,15 @@
 // The start window's choices kept from one launch to the next, where the desktop
 // keeps a program's settings (the XDG configuration folder): the depth, the
-// difficulty and "Commencer" of the last game begun, and the folder the file
-// dialogs last used. The file is a short text the game reads and writes itself,
-// through the checks every file of the game's goes through:
+// difficulty, "Commencer" and "Réfléchir pendant mon tour" of the last game
+// begun, and the folder the file dialogs last used. The file is a short text the
+// game reads and writes itself, through the checks every file of the game's goes
+// through:
 //
 //   [General]
 //   profondeur=2
 //   difficulte=100
 //   commencer=true
+//   reflechir=true
 //   dossier=/home/léa/Parties
 #pragma once
 

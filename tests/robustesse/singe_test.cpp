@@ -1,10 +1,11 @@
 // The windows under a monkey: thousands of random events of every kind a player
 // can make (clicks anywhere, double clicks, drags that land or not, the keys, the
 // board's cursor moved by the arrows and Space on it, Tab, the buttons, take back
-// and redo, hints, the panel's lists shown and hidden, closing the window and new
-// games from either window), with the computer and the hints thinking at depths
-// where they take a while, and in some games the moves hopping, so that
-// events land while they think and while moves hop. After each event the board
+// and redo, hints, "Joue maintenant", the panel's lists shown and hidden, closing
+// the window and new games from either window), with the computer and the hints
+// thinking at depths where they take a while, in some games on the person's time
+// too, and in some games the moves hopping, so that events land while they think
+// and while moves hop. After each event the board
 // shown must be the game's board, its path, marks, rings and caption, with ten red
 // and ten blue marbles, and the list of moves, when open, the game's; nothing may
 // crash or hang. DAMES_SINGE_EVENEMENTS sets how many events (3000 by default).
@@ -60,18 +61,23 @@ public:
     int pendantOrdinateur = 0;  // events that came while the computer thought
     int pendantConseil = 0;     // or while a hint was searched
     int pendantSauts = 0;       // or while a move hopped
+    int pendantAvance = 0;      // or while the computer thought on the person's time
+    int coupesCourtes = 0;      // turns "Joue maintenant" cut short
 
     void evenement() {
         if (!f_.Form2.isVisible()) return nouvellePartie();
         pendantOrdinateur += f_.Form2.meneur().etat() == etatPartie::ordinateurJoue ? 1 : 0;
         pendantConseil += f_.Form2.meneur().conseilEnCours() ? 1 : 0;
         pendantSauts += f_.plateau()->sautsEnCours() ? 1 : 0;
+        pendantAvance += f_.Form2.meneur().penseEnCours() ? 1 : 0;
         boites_.reponse = tirer(2) ? QStringLiteral("Oui") : QStringLiteral("Non");
+        // A turn that can be cut short is, now and then, by its key or its button.
+        if (f_.Form2.meneur().peutJouerMaintenant() && tirer(4) == 0) return joueMaintenant();
         const int d = tirer(1000);
         if (d < 230) return clic();
         if (d < 260) return fleche();
-        if (d < 275) return appuie("Space", Qt::Key_Space);
-        if (d < 280) return appuie("Tab", Qt::Key_Tab);
+        if (d < 275) return clavierPlateau("Space", Qt::Key_Space);
+        if (d < 280) return tabulation();
         if (d < 310) return doubleClic();
         if (d < 450) return glisser();
         if (d < 520) return appuie("Return", Qt::Key_Return);
@@ -83,6 +89,7 @@ public:
         if (d < 700) return appuie("L", Qt::Key_L);
         if (d < 705) return appuie("A", Qt::Key_A);
         if (d < 715) return appuie("Ctrl+N", Qt::Key_N, Qt::ControlModifier);
+        if (d < 730) return appuie("M", Qt::Key_M);
         if (d < 775) return bouton();
         if (d < 880) return coupLegal();
         if (d < 990) return attendre();
@@ -198,15 +205,26 @@ private:
 
     void appuie(const char* nom, Qt::Key cle, Qt::KeyboardModifiers modificateurs = Qt::NoModifier) {
         ++faits[nom];
-        if (cle == Qt::Key_Space || cle == Qt::Key_Tab) return tape(f_, cle, modificateurs);
         touche(f_, cle, modificateurs);
     }
 
-    // An arrow, to whatever has the keyboard: the board's cursor most often.
+    // The board's keys go to the board, given the keyboard as a click on it would
+    // (on a list an arrow would choose a row, and Space on a button press it);
+    // Tab takes the keyboard elsewhere in the window.
+    void clavierPlateau(const char* nom, Qt::Key cle) {
+        ++faits[nom];
+        f_.plateau()->setFocus(Qt::MouseFocusReason);
+        tape(f_, cle);
+    }
+
     void fleche() {
-        ++faits["arrow"];
         const Qt::Key fleches[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
-        tape(f_, fleches[tirer(4)]);
+        clavierPlateau("arrow", fleches[tirer(4)]);
+    }
+
+    void tabulation() {
+        ++faits["Tab"];
+        tape(f_, tirer(2) ? Qt::Key_Tab : Qt::Key_Backtab, Qt::NoModifier);
     }
 
     // The arrows that take the board's cursor to `but`, the fewest presses, worked
@@ -241,7 +259,7 @@ private:
 
     // A path entered on the board by keyboard: to each hole by the arrows, Space on it.
     void entreAuClavier(const tcoup& c) {
-        f_.plateau()->setFocus();
+        f_.plateau()->setFocus(Qt::MouseFocusReason);
         for (int i = 0; i < c.nb_cases; ++i) {
             const std::optional<curseurPlateau>& curseur = f_.plateau()->etatCurseur();
             const tcase t = c.cases[static_cast<std::size_t>(i)];
@@ -252,8 +270,9 @@ private:
     }
 
     void bouton() {
-        const char* noms[] = {"Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7"};
-        const char* nom = noms[tirer(7)];
+        const char* noms[] = {"Button1", "Button2", "Button3", "Button4",
+                              "Button5", "Button6", "Button7", "JoueMaintenant"};
+        const char* nom = noms[tirer(8)];
         ++faits[std::string("button ") + nom];
         QTest::mouseClick(f_.de2<QPushButton>(nom), Qt::LeftButton);
     }
@@ -295,21 +314,32 @@ private:
                               10 + tirer(400));
     }
 
+    void joueMaintenant() {
+        ++faits["Joue maintenant"];
+        if (tirer(2))
+            touche(f_, Qt::Key_M);
+        else
+            QTest::mouseClick(f_.de2<QPushButton>("JoueMaintenant"), Qt::LeftButton);
+        coupesCourtes += f_.Form2.meneur().etat() != etatPartie::ordinateurJoue ? 1 : 0;
+    }
+
     void fermer() {
         ++faits["close"];
         f_.Form2.close();
     }
 
     // From the start window, with any settings: the computer and the hints at
-    // depths that take from a few milliseconds to a second or so; one game in
-    // three with its moves hopping.
+    // depths that take from a few milliseconds to a second or so, and now and then
+    // one where a turn lasts until "Joue maintenant" cuts it short; half the games
+    // thinking on the person's time; one game in three with its moves hopping.
     void nouvellePartie() {
         ++faits["new game"];
         if (f_.Form2.isVisible()) f_.Form2.close();
-        const int profondeurs[] = {2, 4, 5, 5, 6, 6};
+        const int profondeurs[] = {2, 4, 5, 5, 6, 6, 7};
         f_.Form2.regleSauts(sauts_ ? 150 : tirer(3) == 0 ? 20 + tirer(100) : 0);
         f_.de1<QSlider>("track")->setValue(tirer(101));
-        lance(f_, tirer(3) ? "Button2" : "Button1", tirer(2) == 0, profondeurs[tirer(6)]);
+        f_.de1<QCheckBox>("CheckBox2")->setChecked(tirer(2) == 0);
+        lance(f_, tirer(3) ? "Button2" : "Button1", tirer(2) == 0, profondeurs[tirer(7)]);
     }
 
     fenetres& f_;
@@ -323,6 +353,9 @@ void dechaine(bool sauts, std::uint64_t graine) {
     fenetres f;
     boites b(f);  // refused moves, wins, a side that cannot move: every box is closed
     singe s(f, b, graine, sauts);
+    // A click that lands on "Ouvrir…" opens its dialog: the monkey chooses no file.
+    for (boitesFenetre* fenetre : {&f.Form1.boites(), &f.Form2.boites()})
+        QObject::connect(fenetre, &boitesFenetre::ouvertureFichier, fenetre, [](QFileDialog* d) { d->reject(); });
     const int n = nombreEvenements();
     for (int i = 0; i < n && !testing::Test::HasFatalFailure(); ++i) {
         SCOPED_TRACE(i);
@@ -334,10 +367,12 @@ void dechaine(bool sauts, std::uint64_t graine) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return f.Form2.meneur().filsVivants() == 0; }, 60000));
     std::string resume;
     for (const auto& [nom, fois] : s.faits) resume += nom + " " + std::to_string(fois) + ", ";
-    std::printf("%d events (%d while the computer thought, %d during a hint, %d while a move hopped): %s%zu "
-                "message boxes\n",
-                n, s.pendantOrdinateur, s.pendantConseil, s.pendantSauts, resume.c_str(), b.textes.size());
+    std::printf("%d events (%d while the computer thought, %d on the person's time, %d during a hint, %d while a "
+                "move hopped; %d turns cut short): %s%zu message boxes\n",
+                n, s.pendantOrdinateur, s.pendantAvance, s.pendantConseil, s.pendantSauts, s.coupesCourtes,
+                resume.c_str(), b.textes.size());
     EXPECT_GT(s.pendantOrdinateur, n / 20);
+    EXPECT_GT(s.pendantAvance, n / 50);
     EXPECT_GT(s.pendantConseil, n / 100);
     EXPECT_GT(s.pendantSauts, sauts ? n / 20 : n / 200);
 }

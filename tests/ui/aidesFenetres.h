@@ -9,6 +9,7 @@
 #include <functional>
 #include <mutex>
 #include <ostream>
+#include <stop_token>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -67,9 +68,11 @@ struct fenetres {
     TForm2 Form2{hasard, Form1};
 
     // The moves appear at once, as the game's option turns the hops off; a test of
-    // the hops turns them on again.
+    // the hops turns them on again. The computer thinks only on its own turns, as
+    // when "Réfléchir pendant mon tour" is unticked: a test of thinking ahead ticks it.
     fenetres() {
         Form2.regleSauts(0);
+        Form1.findChild<QCheckBox*>(QStringLiteral("CheckBox2"))->setChecked(false);
         Form1.show();
     }
 
@@ -264,6 +267,55 @@ private:
     std::mutex verrou_;
     std::condition_variable_any libere_;
     bool lache_ = false;
+};
+
+// The game's own scorer behind a gate: each call waits until the gate lets it
+// through or its stop is asked for, and the test can wait until a number of calls
+// have come and ask, at once, whether a call's stop has been asked for.
+class evaluateurPorte {
+public:
+    evaluateurCandidats evaluateur() {
+        return [this](const std::vector<ttab>& apres, int prof, const suiviTour& suivi) {
+            {
+                std::unique_lock verrou(verrou_);
+                arrets_.push_back(suivi.arret);
+                change_.notify_all();
+                std::stop_token arret = suivi.arret;
+                if (change_.wait(verrou, arret, [this] { return passes_ != 0; }) && passes_ > 0) --passes_;
+            }
+            return valeursDuJeu(apres, prof, suivi);
+        };
+    }
+    // Lets the windows live until `n` calls have come.
+    [[nodiscard]] bool attendAppels(std::size_t n, int ms = 20000) {
+        return QTest::qWaitFor([&] { return appels() >= n; }, ms);
+    }
+    [[nodiscard]] std::size_t appels() {
+        const std::lock_guard verrou(verrou_);
+        return arrets_.size();
+    }
+    // Whether the stop of call `i` (from 0) has been asked for.
+    [[nodiscard]] bool arretDemande(std::size_t i) {
+        const std::lock_guard verrou(verrou_);
+        return i < arrets_.size() && arrets_[i].stop_requested();
+    }
+    // Lets `n` more calls through, or every call from now on.
+    void laisse(int n) {
+        const std::lock_guard verrou(verrou_);
+        if (passes_ >= 0) passes_ += n;
+        change_.notify_all();
+    }
+    void ouvre() {
+        const std::lock_guard verrou(verrou_);
+        passes_ = -1;
+        change_.notify_all();
+    }
+
+private:
+    std::mutex verrou_;
+    std::condition_variable_any change_;
+    std::vector<std::stop_token> arrets_;
+    int passes_ = 0;  // -1: open
 };
 
 // Reads and answers every message box the game opens while it lives: records its

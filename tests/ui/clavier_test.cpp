@@ -130,9 +130,8 @@ TEST(Clavier, SpaceIsAClickAndAClickMovesTheCursor) {
 
     // A row of the list shows the position before; Space brings the game's back.
     tape(f, Qt::Key_L);
-    auto* arbre = f.Form2.liste().findChild<QTreeWidget*>();
-    ASSERT_NE(arbre, nullptr);
-    QTest::mouseClick(arbre->viewport(), Qt::LeftButton, {}, arbre->visualItemRect(arbre->topLevelItem(0)).center());
+    QTreeView& arbre = f.Form2.liste().vue();
+    QTest::mouseClick(arbre.viewport(), Qt::LeftButton, {}, arbre.visualRect(arbre.model()->index(0, 0)).center());
     ASSERT_TRUE(f.plateau()->apercu());
     f.plateau()->setFocus();
     tape(f, Qt::Key_Space);

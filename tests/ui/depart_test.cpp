@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+
 #include "aidesFenetres.h"
 #include "dureeReponse.h"
 
@@ -24,7 +26,9 @@ TEST(FenetreDepart, OpensWithItsDefaults) {
     EXPECT_EQ(f.de1<QLabel>("Label1")->text(), QStringLiteral("Difficulté :  100 %"));
     EXPECT_EQ(f.de1<QSpinBox>("SpinEdit1")->value(), 2);
     EXPECT_TRUE(f.de1<QCheckBox>("CheckBox1")->isChecked());
-    EXPECT_EQ(f.Form1.reglages(), treglages{}) << "one set of defaults";
+    const TForm1 neuve;
+    EXPECT_TRUE(neuve.findChild<QCheckBox*>(QStringLiteral("CheckBox2"))->isChecked());
+    EXPECT_EQ(neuve.reglages(), treglages{}) << "one set of defaults";
 }
 
 // The controls open on the settings given, the difficulty's label with them.
@@ -45,6 +49,11 @@ TEST(FenetreDepart, EachChoiceTellsWhatItMeans) {
     const QString commencer = f.de1<QCheckBox>("CheckBox1")->toolTip();
     EXPECT_TRUE(commencer.contains(QStringLiteral("contre l'ordinateur comme entre deux joueurs")));
     EXPECT_TRUE(commencer.contains(QStringLiteral("cochée, les bleus ; décochée, les rouges")));
+    // Thinking on the person's time says what it costs.
+    const QString reflechir = f.de1<QCheckBox>("CheckBox2")->toolTip();
+    EXPECT_TRUE(reflechir.contains(QStringLiteral("pendant que vous réfléchissez"))) << reflechir.toStdString();
+    EXPECT_TRUE(reflechir.contains(QStringLiteral("les cœurs de cet ordinateur restent occupés pendant votre tour")))
+        << reflechir.toStdString();
 
     QSpinBox* spin = f.de1<QSpinBox>("SpinEdit1");
     const int coeurs = QThread::idealThreadCount();
@@ -98,19 +107,24 @@ TEST(FenetreDepart, GameButtonWritesEverySettingThenShowsTheGame) {
     struct cas {
         const char* bouton;
         bool coche;
+        bool reflechir;  // "Réfléchir pendant mon tour"
         bool mode;
         int joueur;
     };
     // Against the computer the person begins: the computer-first game has its own test.
     const cas table[] = {
-        {"Button1", true, false, bleu},
-        {"Button1", false, false, rouge},
-        {"Button2", true, true, bleu},
+        {"Button1", true, true, false, bleu},
+        {"Button1", false, false, false, rouge},
+        {"Button2", true, false, true, bleu},
+        {"Button2", true, true, true, bleu},
     };
     for (const cas& c : table) {
-        SCOPED_TRACE(testing::Message() << c.bouton << (c.coche ? " ticked" : " unticked"));
+        SCOPED_TRACE(testing::Message() << c.bouton << (c.coche ? " ticked" : " unticked")
+                                        << (c.reflechir ? ", thinking ahead" : ""));
         fenetres f;
         f.de1<QCheckBox>("CheckBox1")->setChecked(c.coche);
+        f.de1<QCheckBox>("CheckBox2")->setChecked(c.reflechir);
+        QSignalSpy etats(&f.Form2.meneur(), &meneurDeJeu::etatChange);
         QTest::mouseClick(f.de1<QPushButton>(c.bouton), Qt::LeftButton);
         EXPECT_FALSE(f.Form1.isVisible());
         EXPECT_TRUE(f.Form2.isVisible());
@@ -121,6 +135,10 @@ TEST(FenetreDepart, GameButtonWritesEverySettingThenShowsTheGame) {
         EXPECT_EQ(r.couleur_cpu, 1);
         EXPECT_EQ(r.profmax, 2);
         EXPECT_EQ(r.difficulte, 100);
+        EXPECT_EQ(r.reflechir, c.reflechir);
+        bool pense = false;
+        for (const QList<QVariant>& e : etats) pense |= e.at(0).value<etatPartie>() == etatPartie::penseAvance;
+        EXPECT_EQ(pense, c.reflechir && c.mode) << "only against the computer";
         EXPECT_EQ(f.Form2.jeu().joueur(), c.joueur);
         EXPECT_TRUE(QTest::qWaitFor([&] { return f.legende() == legendeTour(c.joueur); })) << f.legende().toStdString();
     }

@@ -50,7 +50,7 @@ TEST(Fenetres, StartWindowFocusFollowsTheTabOrderAndEnterPresses) {
     QApplication::setActiveWindow(&f.Form1);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Form1));
     EXPECT_TRUE(aLeFocus(f.de1<QWidget>("Button1")));
-    for (const char* suivant : {"track", "Button2", "CheckBox1", "SpinEdit1", "Button3", "Button1"}) {
+    for (const char* suivant : {"track", "Button2", "CheckBox1", "SpinEdit1", "CheckBox2", "Button3", "Button1"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_TRUE(aLeFocus(f.de1<QWidget>(suivant))) << suivant << " after Tab";
     }
@@ -108,7 +108,7 @@ TEST(Fenetres, EachButtonsTextFitsInsideItsButton) {
     std::vector<QAbstractButton*> boutons;
     for (QWidget* fenetre : {static_cast<QWidget*>(&f.Form1), static_cast<QWidget*>(&f.Form2)})
         for (QAbstractButton* b : fenetre->findChildren<QAbstractButton*>()) boutons.push_back(b);
-    ASSERT_EQ(boutons.size(), 16u);
+    ASSERT_EQ(boutons.size(), 18u);
     for (QAbstractButton* b : boutons) {
         SCOPED_TRACE(b->text().toStdString());
         const QStyle* style = b->style();
@@ -119,7 +119,8 @@ TEST(Fenetres, EachButtonsTextFitsInsideItsButton) {
             const QRect dedans = style->subElementRect(QStyle::SE_PushButtonContents, &option, bouton);
             EXPECT_LE(texte + 2 * style->pixelMetric(QStyle::PM_ButtonMargin, &option, bouton), dedans.width());
         } else {
-            // The box "Commencer": its square, the gap, then the text.
+            // A box, "Commencer" or "Réfléchir pendant mon tour": its square, the
+            // gap, then the text.
             QStyleOptionButton option;
             option.initFrom(b);
             const int carre = style->pixelMetric(QStyle::PM_IndicatorWidth, &option, b) +

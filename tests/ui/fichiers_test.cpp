@@ -32,10 +32,12 @@ TEST(ReglagesRetenus, EachValueOrItsDefaultAlone) {
         int profmax, difficulte;
         bool commencer;
         std::string dossier;
+        bool reflechir = true;
     };
     const cas table[] = {
         {"nothing kept", "", 2, 100, true, ""},
-        {"as Qt wrote it", "[General]\nprofondeur=6\ndifficulte=37\ncommencer=false\n", 6, 37, false, ""},
+        {"as Qt wrote it", "[General]\nprofondeur=6\ndifficulte=37\ncommencer=false\nreflechir=false\n", 6, 37, false, "",
+         false},
         {"blanks, CRLF, no section", " profondeur = 6 \r\ncommencer=TRUE\r\n", 6, 100, true, ""},
         {"another section's keys", "[Autre]\nprofondeur=6\n[General]\ndifficulte=37\n", 2, 37, true, ""},
         {"depth out of range", "profondeur=11\ndifficulte=37\n", 2, 37, true, ""},
@@ -43,6 +45,7 @@ TEST(ReglagesRetenus, EachValueOrItsDefaultAlone) {
         {"difficulty below 0", "profondeur=1\ndifficulte=-1\n", 1, 100, true, ""},
         {"difficulty a fraction", "difficulte=50.5\n", 2, 100, true, ""},
         {"commencer unreadable", "profondeur=10\ncommencer=peut-être\n", 10, 100, true, ""},
+        {"thinking ahead unreadable", "reflechir=oui\ncommencer=false\n", 2, 100, false, ""},
         {"a folder", "dossier=/home/léa/Parties\n", 2, 100, true, "/home/léa/Parties"},
         {"a folder written with escapes", "dossier=/a\\\\b/\\xff\\x20\n", 2, 100, true, "/a\\b/\xff "},
         {"a relative folder", "dossier=Parties\n", 2, 100, true, ""},
@@ -56,6 +59,7 @@ TEST(ReglagesRetenus, EachValueOrItsDefaultAlone) {
         EXPECT_EQ(lus.reglages.difficulte, c.difficulte);
         EXPECT_EQ(lus.reglages.commencer, c.commencer);
         EXPECT_EQ(lus.dossier, c.dossier);
+        EXPECT_EQ(lus.reglages.reflechir, c.reflechir);
     }
     // Any folder's name, whatever its bytes, reads back as it was written.
     choixRetenus choix;
@@ -79,7 +83,7 @@ TEST(ReglagesRetenus, TheNextLaunchOpensOnTheLastGamesChoices) {
         f.Form2.close();
         EXPECT_TRUE(retenus.ecrits());
     }
-    EXPECT_EQ(test::contenuDe(conf), "[General]\nprofondeur=1\ndifficulte=100\ncommencer=false\n")
+    EXPECT_EQ(test::contenuDe(conf), "[General]\nprofondeur=1\ndifficulte=100\ncommencer=false\nreflechir=false\n")
         << "the folder made, the keys as before";
     fichierReglages retenus(conf);
     tirageEspion hasard{1};
@@ -89,6 +93,7 @@ TEST(ReglagesRetenus, TheNextLaunchOpensOnTheLastGamesChoices) {
     Form1.show();
     EXPECT_EQ(Form1.reglages().profmax, 1);
     EXPECT_FALSE(Form1.reglages().commencer);
+    EXPECT_FALSE(Form1.reglages().reflechir);
     QTest::mouseClick(Form1.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Form2.meneur().etat() != etatPartie::ordinateurJoue; }, 10000));
     EXPECT_EQ(Form2.meneur().coupsJoues().size(), 1u) << "the computer has moved first";
@@ -245,6 +250,7 @@ TEST(Fichiers, AgainstTheComputerTheGameGoesOnAsTheMovesSay) {
     EXPECT_EQ(coup2String(p.dernier_coup()), coup2String(avant.dernier_coup()));
     EXPECT_EQ(coup2String(p.coupPrecedent()), "(13,4)(12,4)");
     EXPECT_TRUE(f.Form2.meneur().reglages().mode);
+    EXPECT_FALSE(f.Form2.meneur().reglages().reflechir) << "thinking ahead as the start window has it, not the file";
     EXPECT_EQ(f.Form2.meneur().etat(), etatPartie::humainJoue);
 }
 

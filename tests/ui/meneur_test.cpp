@@ -7,8 +7,10 @@
 
 #include "aides.h"
 #include "aidesFenetres.h"
+#include "generateur.h"
 #include "meneurDeJeu.h"
 #include "partieGagnee.h"
+#include "reponsesPrevues.h"
 
 namespace dames {
 
@@ -17,6 +19,7 @@ inline const char* nom(etatPartie e) {
     switch (e) {
     case etatPartie::quittee: return "quittee";
     case etatPartie::humainJoue: return "humainJoue";
+    case etatPartie::penseAvance: return "penseAvance";
     case etatPartie::conseil: return "conseil";
     case etatPartie::analyse: return "analyse";
     case etatPartie::ordinateurJoue: return "ordinateurJoue";
@@ -56,11 +59,13 @@ struct banc {
     }
     // The states gone through since the last call.
     std::vector<etatPartie> suite() { return std::exchange(etats, {etats.back()}); }
-    void commence(bool contreOrdinateur, bool bleuCommence, int profondeur = 1) {
+    // Thinking on the person's time only where a test asks for it.
+    void commence(bool contreOrdinateur, bool bleuCommence, int profondeur = 1, bool reflechir = false) {
         treglages r;
         r.mode = contreOrdinateur;
         r.commencer = bleuCommence;
         r.profmax = profondeur;
+        r.reflechir = reflechir;
         m.nouvellePartie(r);
     }
     void joue(std::initializer_list<std::pair<int, int>> trous) {
@@ -73,7 +78,23 @@ struct banc {
     [[nodiscard]] bool filsFinis() {
         return QTest::qWaitFor([&] { return m.filsVivants() == 0; }, 10000);
     }
+    // Plays `c`, a move of the side to move, hole by hole.
+    void joue(const tcoup& c) {
+        for (int i = 0; i < c.nb_cases; ++i) m.clicTrou(c.cases[static_cast<std::size_t>(i)]);
+        m.coupTermine();
+    }
 };
+
+// The person's move on the game's board that leads to the thinking's reply of
+// rank `rang`, as the thinking ranks them in a game `profondeur` deep.
+tcoup coupDuRang(const meneurDeJeu& m, std::size_t rang, int profondeur) {
+    const ttab& t = m.jeu().tableau();
+    const ttab apres = plateauxAPrevoir(t, bleu, profondeurClassement(profondeur))->at(rang);
+    for (const tcoup& c : coupsPossibles(t, bleu).coups)
+        if (c.tableauApres == apres) return c;
+    ADD_FAILURE() << "no move to the board of rank " << rang;
+    return {};
+}
 
 // Nine marbles of each side in its goal, the tenth a step away: blue wins by
 // (4,12)-(3,12), red by (12,7)-(13,7).
@@ -296,6 +317,247 @@ TEST(Meneur, AGameOpenedWonIsOverWithoutAnAnnouncement) {
     EXPECT_TRUE(b.m.peutReprendre());
     b.m.reprend();
     EXPECT_EQ(b.m.etat(), e::humainJoue);
+}
+
+// Thinking on the person's time changes when the reply comes, never what it is:
+// a reply scored ahead, one under way taken up as the turn, and one not begun,
+// each gives the log, the captions and the moves of the same game not thought
+// ahead, with the same generator.
+TEST(Meneur, ATurnThoughtAheadIsTheTurnNotThoughtAhead) {
+    enum class chemin { pret, enCours, pasCommence };
+    const struct {
+        const char* nom;
+        chemin c;
+    } table[] = {{"scored ahead", chemin::pret}, {"under way", chemin::enCours}, {"not begun", chemin::pasCommence}};
+    constexpr int profondeur = 3;
+    struct deroule {
+        std::vector<QList<QVariant>> journaux, legendes;
+        std::vector<coupJoue> coups;
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.nom);
+        auto partie = [&](bool reflechir) -> deroule {
+            evaluateurPorte porte;
+            banc b;
+            QSignalSpy legendes(&b.m, &meneurDeJeu::legendesOrdinateur);
+            if (!reflechir || c.c == chemin::pret) porte.ouvre();
+            b.m.utiliseEvaluateur(porte.evaluateur());
+            b.commence(true, true, profondeur, reflechir);
+            for (int tour = 0; tour < 3; ++tour) {
+                SCOPED_TRACE(tour);
+                // The first move decides the way its reply comes; then the thinking
+                // goes as fast as it goes.
+                const bool premier = tour == 0;
+                const tcoup coup = coupDuRang(b.m, premier && c.c == chemin::pasCommence ? 1 : 0, profondeur);
+                const qsizetype journaux = b.journaux.count();
+                if (reflechir && premier && c.c == chemin::pret) {
+                    EXPECT_EQ(b.m.etat(), e::penseAvance);
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return b.m.reponsePrete(coup.tableauApres); }, 20000));
+                } else if (reflechir && premier) {
+                    EXPECT_TRUE(porte.attendAppels(1));  // the reply of rank 0, under way
+                }
+                b.joue(coup);
+                if (reflechir && premier) {
+                    switch (c.c) {
+                    case chemin::pret:
+                        EXPECT_EQ(b.journaux.count(), journaux + 1) << "played at once";
+                        EXPECT_EQ(b.m.etat(), e::penseAvance) << "and the thinking goes on";
+                        break;
+                    case chemin::enCours:
+                        EXPECT_EQ(b.m.etat(), e::ordinateurJoue);
+                        EXPECT_FALSE(porte.arretDemande(0)) << "its search carries on";
+                        porte.ouvre();
+                        break;
+                    case chemin::pasCommence:
+                        EXPECT_TRUE(porte.arretDemande(0)) << "the thinking stops at once";
+                        EXPECT_TRUE(porte.attendAppels(2));  // the turn, begun afresh
+                        porte.ouvre();
+                        break;
+                    }
+                }
+                EXPECT_TRUE(QTest::qWaitFor([&] { return b.m.etat() != e::ordinateurJoue; }, 20000));
+                if (reflechir && premier && c.c == chemin::enCours) {
+                    EXPECT_EQ(porte.appels(), 1u) << "searched once";
+                }
+            }
+            deroule d;
+            for (const QList<QVariant>& j : b.journaux) d.journaux.push_back(j);
+            for (const QList<QVariant>& l : legendes) d.legendes.push_back(l);
+            d.coups = b.m.coupsJoues();
+            b.m.abandonne();
+            EXPECT_TRUE(b.filsFinis());
+            return d;
+        };
+        const deroule sans = partie(false);
+        const deroule avec = partie(true);
+        ASSERT_EQ(sans.journaux.size(), 3u);
+        EXPECT_EQ(avec.journaux, sans.journaux);
+        EXPECT_EQ(avec.legendes, sans.legendes);
+        ASSERT_EQ(avec.coups.size(), sans.coups.size());
+        for (std::size_t i = 0; i < sans.coups.size(); ++i)
+            EXPECT_EQ(coup2String(avec.coups[i].chemin), coup2String(sans.coups[i].chemin)) << i;
+    }
+}
+
+// Whatever takes the person's position away, or their turn, stops the thinking
+// at once: its search is told to stop before the step returns. On a position
+// still the person's to move it thinks afresh; a won game, or one left, is
+// searched no more.
+TEST(Meneur, EveryWayOfLeavingStopsTheThinkingAtOnce) {
+    const struct {
+        const char* nom;
+        std::function<void(banc&)> action;
+        etatPartie apres;
+    } table[] = {
+        {"a take back", [](banc& b) { b.m.reprend(); }, e::penseAvance},
+        {"a new game", [](banc& b) { b.m.recommence(); }, e::penseAvance},
+        {"a hint", [](banc& b) { b.m.conseille(); }, e::conseil},
+        {"an analysis", [](banc& b) { b.m.analyseLesCoups(); }, e::analyse},
+        {"a file opened", [](banc& b) {
+             partieLue lue;
+             lue.reglages = b.m.reglages();
+             b.m.chargePartie(lue);
+         }, e::penseAvance},
+        {"the game left", [](banc& b) { b.m.abandonne(); }, e::quittee},
+        {"the person's winning move", [](banc& b) {
+             b.m.jeu().placePosition(presqueFini(), bleu);
+             b.joue({{4, 12}, {3, 12}});
+         }, e::gagnee},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.nom);
+        evaluateurPorte porte;
+        banc b;
+        b.m.utiliseEvaluateur(porte.evaluateur());
+        // A move of the person's, a reply searched afresh, and the thinking on
+        // the position after it, held: the third search.
+        b.commence(true, true, 2, true);
+        ASSERT_TRUE(porte.attendAppels(1));
+        b.joue(coupDuRang(b.m, 1, 2));
+        ASSERT_TRUE(porte.attendAppels(2));
+        porte.laisse(1);
+        ASSERT_TRUE(porte.attendAppels(3));
+        ASSERT_EQ(b.m.etat(), e::penseAvance);
+        ASSERT_FALSE(porte.arretDemande(2));
+
+        c.action(b);
+        EXPECT_TRUE(porte.arretDemande(2)) << "told to stop before the step returned";
+        EXPECT_EQ(b.m.etat(), c.apres);
+        EXPECT_FALSE(b.m.penseEnCours() && c.apres != e::penseAvance);
+        if (c.apres == e::quittee || c.apres == e::gagnee) {
+            ASSERT_TRUE(b.filsFinis());
+            EXPECT_EQ(porte.appels(), 3u) << "nothing searched since";
+        }
+        porte.ouvre();
+        b.m.abandonne();
+        EXPECT_TRUE(b.filsFinis());
+    }
+}
+
+// A thinking that has scored every reply it foresaw ends, and the person's move
+// then has its reply at once.
+TEST(Meneur, AThinkingDoneEndsAndItsRepliesStay) {
+    banc b;
+    b.commence(true, true, 1, true);
+    EXPECT_EQ(b.m.etat(), e::penseAvance);
+    EXPECT_EQ(b.commencees.count(), 0) << "the computer is not seen thinking on the person's time";
+    ASSERT_TRUE(b.attend(e::humainJoue));
+    ASSERT_TRUE(b.filsFinis());
+    b.joue({{13, 4}, {12, 4}});
+    EXPECT_EQ(b.journaux.count(), 1) << "the reply played at once";
+    EXPECT_EQ(b.m.etat(), e::penseAvance) << "and the thinking goes on from the position after it";
+    b.m.abandonne();
+    EXPECT_TRUE(b.filsFinis());
+}
+
+// "Joue maintenant" plays the turn a search at the deepest complete depth plays:
+// a scorer tells the values the search would find on its way (those of turns at
+// depths 2 and 4) for some depths, then waits to be stopped.
+TEST(Meneur, JoueMaintenantPlaysFromTheDeepestCompleteDepth) {
+    const ttab depart = tableauDepart();
+    const std::map<int, notesTour> aLaProfondeur{{2, *noterCandidats(depart, 2)}, {4, *noterCandidats(depart, 4)}};
+    const struct {
+        const char* nom;
+        std::vector<std::pair<int, std::size_t>> paliers;  // depth, candidates valued there
+        int profondeur;                                    // played from
+    } table[] = {
+        {"depth 2 complete", {{2, 14}}, 2},
+        {"depths 2 and 4 complete", {{2, 14}, {4, 14}}, 4},
+        {"depth 4 short of one candidate", {{2, 14}, {4, 13}}, 2},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.nom);
+        std::mutex verrou;
+        std::condition_variable_any dits;
+        bool tousDits = false;
+        const evaluateurCandidats evaluer = [&](const std::vector<ttab>& apres, int, const suiviTour& suivi) {
+            for (const auto& [prof, combien] : c.paliers)
+                for (std::size_t i = 0; i < combien; ++i)
+                    suivi.signalePalier(i, prof, aLaProfondeur.at(prof).candidats[i].valeur);
+            std::unique_lock v(verrou);
+            tousDits = true;
+            dits.notify_all();
+            std::stop_token arret = suivi.arret;
+            dits.wait(v, arret, [] { return false; });
+            return std::vector<std::optional<double>>(apres.size());
+        };
+        banc b;
+        QSignalSpy legendes(&b.m, &meneurDeJeu::legendesOrdinateur);
+        b.m.utiliseEvaluateur(evaluer);
+        b.commence(true, false, 6);
+        ASSERT_EQ(b.m.etat(), e::ordinateurJoue);
+        ASSERT_EQ(coupsPossibles(depart, rouge).coups.size(), 14u);
+        {
+            std::unique_lock v(verrou);
+            dits.wait(v, [&] { return tousDits; });
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return b.m.peutJouerMaintenant(); }, 10000));
+
+        b.m.joueMaintenant();
+        EXPECT_EQ(b.m.etat(), e::humainJoue);
+        hasard memeGraine(7);
+        const tourCPU attendu = choisirCoupCPU(depart, c.profondeur, 100, memeGraine);
+        EXPECT_EQ(coup2String(b.m.jeu().dernier_coup()), attendu.texteCoup);
+        ASSERT_EQ(b.journaux.count(), 1);
+        QStringList journal;
+        for (const std::string& l : attendu.journal) journal.append(QString::fromStdString(l));
+        journal.append(QStringLiteral("joue maintenant : profondeur %1").arg(c.profondeur));
+        EXPECT_EQ(b.journaux.at(0).at(0).toStringList(), journal);
+        ASSERT_EQ(legendes.count(), 1);
+        EXPECT_EQ(legendes.at(0).at(1).toString(),
+                  QString::fromStdString(attendu.texteValeur) + QStringLiteral(" (profondeur %1)").arg(c.profondeur));
+        EXPECT_EQ(b.m.analyse().profondeur, c.profondeur);
+        EXPECT_EQ(b.m.analyse().profondeurArretee, 6);
+        ASSERT_TRUE(b.m.analyse().classement);
+        EXPECT_EQ(b.m.analyse().classement->profondeur, c.profondeur);
+        EXPECT_TRUE(b.filsFinis()) << "its search stopped";
+    }
+}
+
+// Never on a hint, nor before any depth is complete.
+TEST(Meneur, JoueMaintenantWaitsForACompleteDepthAndNeverPlaysAHint) {
+    evaluateurPorte porte;
+    banc b;
+    b.m.utiliseEvaluateur(porte.evaluateur());
+    b.commence(true, false, 6);
+    ASSERT_TRUE(porte.attendAppels(1));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(b.m.peutJouerMaintenant());
+    b.m.joueMaintenant();
+    EXPECT_EQ(b.m.etat(), e::ordinateurJoue) << "nothing to play from yet";
+    porte.ouvre();
+    ASSERT_TRUE(b.attend(e::humainJoue));
+
+    // On a hint, the key does nothing, whatever its search has found.
+    b.m.conseille();
+    ASSERT_EQ(b.m.etat(), e::conseil);
+    EXPECT_FALSE(b.m.peutJouerMaintenant());
+    b.m.joueMaintenant();
+    EXPECT_EQ(b.m.etat(), e::conseil);
+    ASSERT_TRUE(b.attend(e::humainJoue));
+    EXPECT_EQ(b.journaux.count(), 1) << "the hint played nothing";
+    b.m.abandonne();
+    EXPECT_TRUE(b.filsFinis());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "aidesFenetres.h"
 #include "arbitre.h"
 #include "generateur.h"
+#include "listeAnalyse.h"
 #include "ligneAjustee.h"
 #include "reflexionOrdinateur.h"
 
@@ -218,6 +219,102 @@ TEST(Reflexion, TheBarFollowsTheWorkAndCountsTheCandidates) {
             a.avanceTravail(p.part);
         EXPECT_EQ(barre->value() * 1000 / barre->maximum(), p.valeur) << p.texte;
         EXPECT_EQ(barre->text(), QString::fromUtf8(p.texte));
+    }
+}
+
+QPushButton* joueMaintenant(fenetres& f) { return f.de2<QPushButton>("JoueMaintenant"); }
+
+// With "Réfléchir pendant mon tour" ticked, the reply the computer has thought out
+// while the person entered the move is on the board as soon as "Coup terminé" is
+// clicked: the click's own handling plays both.
+TEST(Reflexion, AReplyThoughtAheadComesWithTheClick) {
+    fenetres f;
+    f.de1<QCheckBox>("CheckBox2")->setChecked(true);
+    lance(f, "Button2", true, 4);
+    ttab apres = tableauDepart();
+    apres(13, 4) = vide;
+    apres(12, 4) = bleu;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.Form2.meneur().reponsePrete(apres); }, 60000));
+    EXPECT_EQ(f.plateau()->cursor().shape(), Qt::ArrowCursor) << "the person's time is theirs";
+    cliqueChemin(f, {{13, 4}, {12, 4}});
+    const qsizetype lignes = f.memo().size();
+    coupTermine(f);
+    EXPECT_EQ(f.Form2.jeu().joueur(), bleu) << "replied within the click";
+    EXPECT_EQ(f.legende(), legendeTour(bleu));
+    EXPECT_GT(f.memo().size(), lignes);
+    hasard memeGraine(20260101);
+    EXPECT_EQ(coup2String(f.Form2.jeu().dernier_coup()), choisirCoupCPU(apres, 4, 100, memeGraine).texteCoup);
+    f.Form2.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.Form2.meneur().filsVivants() == 0; }, 10000));
+}
+
+// "Joue maintenant" stands beside the computer's progress on its turn, greyed
+// until every candidate is valued at some depth, and is not there on a hint.
+TEST(Reflexion, JoueMaintenantIsGreyedUntilADepthIsCompleteAndAbsentOnAHint) {
+    evaluateurPorte porte;
+    fenetres f;
+    f.Form2.meneur().utiliseEvaluateur(porte.evaluateur());
+    lance(f, "Button2", false, 6);
+    ASSERT_TRUE(porte.attendAppels(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return affichage(f)->isVisible(); }, 10000));
+    EXPECT_TRUE(joueMaintenant(f)->isVisible());
+    EXPECT_FALSE(joueMaintenant(f)->isEnabled());
+    EXPECT_TRUE(joueMaintenant(f)->toolTip().endsWith(QStringLiteral("(M)")));
+    touche(f, Qt::Key_M);
+    EXPECT_EQ(f.Form2.meneur().etat(), etatPartie::ordinateurJoue) << "M does nothing yet";
+    porte.ouvre();
+    ASSERT_TRUE(attendOrdinateur(f));
+
+    evaluateurPorte autre;
+    f.Form2.meneur().utiliseEvaluateur(autre.evaluateur());
+    touche(f, Qt::Key_H);
+    ASSERT_TRUE(f.Form2.meneur().conseilEnCours());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return affichage(f)->isVisible(); }, 10000));
+    EXPECT_FALSE(joueMaintenant(f)->isVisible());
+    touche(f, Qt::Key_M);
+    EXPECT_TRUE(f.Form2.meneur().conseilEnCours());
+    autre.ouvre();
+    EXPECT_TRUE(attendConseil(f));
+}
+
+// Deep, the computer's turn searches every board four half-moves less deep
+// first, and on the way two and four less deep still: once a depth is done for
+// every board the button lights up, and a click, or M, plays at once the move a
+// turn at that depth plays, the log, the captions and Analyse saying so.
+TEST(Reflexion, JoueMaintenantPlaysADeepTurnFromTheDepthItHasComplete) {
+    for (const bool parTouche : {false, true}) {
+        SCOPED_TRACE(parTouche ? "M" : "the button");
+        fenetres f;
+        lance(f, "Button2", false, 10);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return joueMaintenant(f)->isEnabled(); }, 120000));
+        const int profondeur = f.Form2.meneur().analyse().profondeur;
+        EXPECT_EQ(profondeur, 10);
+        if (parTouche)
+            touche(f, Qt::Key_M);
+        else
+            QTest::mouseClick(joueMaintenant(f), Qt::LeftButton);
+        ASSERT_NE(f.Form2.meneur().etat(), etatPartie::ordinateurJoue) << "played at once";
+        const QString derniere = f.memo().back();
+        ASSERT_TRUE(derniere.startsWith(QStringLiteral("joue maintenant : profondeur "))) << derniere.toStdString();
+        const int d = derniere.section(QLatin1Char(' '), -1).toInt();
+        EXPECT_TRUE(d == 2 || d == 4 || d == 6 || d == 8) << "a depth the search goes through on its way";
+        hasard memeGraine(20260101);
+        const tourCPU attendu = choisirCoupCPU(tableauDepart(), d, 100, memeGraine);
+        EXPECT_EQ(coup2String(f.Form2.jeu().dernier_coup()), attendu.texteCoup);
+        const QStringList memo = f.memo();
+        QStringList journal;
+        for (const std::string& l : attendu.journal) journal.append(QString::fromStdString(l));
+        journal.append(derniere);
+        EXPECT_EQ(memo.mid(memo.size() - journal.size()), journal);
+        EXPECT_EQ(f.de2<QLabel>("Label3")->text(),
+                  QString::fromStdString(attendu.texteValeur) + QStringLiteral(" (profondeur %1)").arg(d));
+        EXPECT_EQ(titreAnalyse(f.Form2.meneur().analyse()),
+                  QStringLiteral("Les coups de l'ordinateur (les rouges), à la profondeur %1 : "
+                                 "« Joue maintenant » a arrêté la profondeur 10")
+                      .arg(d));
+        EXPECT_FALSE(joueMaintenant(f)->isVisible());
+        f.Form2.close();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return f.Form2.meneur().filsVivants() == 0; }, 10000));
     }
 }
 
