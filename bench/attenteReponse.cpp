@@ -1,6 +1,8 @@
 #include "attenteReponse.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <memory>
 #include <thread>
 
@@ -54,6 +56,81 @@ attenteCoup mesurerAttente(const coupPersonne& coup, int prof, const std::vector
     for (const std::chrono::milliseconds reflexion : reflexions)
         a.avec.push_back(attendreAvec(coup, prof, reflexion, evaluer, *attendu, a.memesNotes));
     return a;
+}
+
+reponsesPrevues::etatReponse chronologieReponse::etat(double reflexion) const {
+    if (fin && *fin <= reflexion) return reponsesPrevues::etatReponse::prete;
+    if (debut && *debut <= reflexion) return reponsesPrevues::etatReponse::enCours;
+    return reponsesPrevues::etatReponse::absente;
+}
+
+double chronologieReponse::attente(double reflexion) const {
+    switch (etat(reflexion)) {
+    case reponsesPrevues::etatReponse::prete: return 0;
+    case reponsesPrevues::etatReponse::enCours: return *fin - reflexion;
+    case reponsesPrevues::etatReponse::absente: break;
+    }
+    return arret + sans;
+}
+
+chronologieReponse suivreReflexion(const coupPersonne& coup, int prof, double jusqua,
+                                   const evaluateurCandidats& evaluer) {
+    chronologieReponse c;
+    horloge::time_point debut = horloge::now();
+    const std::optional<notesTour> attendu = noterCandidats(coup.apres, prof, evaluer);
+    c.sans = secondesDepuis(debut);
+    const std::optional<std::size_t> rang = rangDuCoup(coup, profondeurClassement(prof)).rang;
+
+    reponsesPrevues prevues(coup.avant, bleu, prof, evaluer);
+    std::mutex verrou;
+    std::condition_variable_any change;
+    ecoutePrevision ecoute;
+    ecoute.suivi = [&](std::size_t k) {
+        if (k == rang) {
+            const std::lock_guard v(verrou);
+            c.debut = secondesDepuis(debut);
+        }
+        return suiviTour{};
+    };
+    ecoute.prete = [&](std::size_t k) {
+        if (k != rang) return;
+        const std::lock_guard v(verrou);
+        c.fin = secondesDepuis(debut);
+        change.notify_all();
+    };
+    horloge::time_point finPensee;
+    bool finie = false;
+    debut = horloge::now();
+    {
+        std::jthread pensee([&](std::stop_token arret) {
+            (void)prevues.penser(arret, ecoute);
+            const std::lock_guard v(verrou);
+            finPensee = horloge::now();
+            finie = true;
+            change.notify_all();
+        });
+        // Until the reply is scored, however long it takes once begun within
+        // `jusqua` seconds; not begun by then, it never is for these thinkers.
+        const horloge::time_point limite =
+            debut + std::chrono::duration_cast<horloge::duration>(std::chrono::duration<double>(jusqua));
+        std::unique_lock v(verrou);
+        while (!c.fin && !finie) {
+            if (c.debut)
+                change.wait(v);
+            else if (change.wait_until(v, limite) == std::cv_status::timeout && !c.debut)
+                break;
+        }
+        v.unlock();
+        const horloge::time_point demande = horloge::now();
+        pensee.request_stop();
+        pensee.join();
+        c.arret = std::max(0.0, std::chrono::duration<double>(finPensee - demande).count());
+    }
+    if (c.fin) {
+        const std::optional<notesTour> notes = prevues.notes(coup.apres);
+        c.memesNotes = notes && attendu && notes->journal == attendu->journal;
+    }
+    return c;
 }
 
 rangCoup rangDuCoup(const coupPersonne& coup, int profondeur) {

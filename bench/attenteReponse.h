@@ -34,6 +34,25 @@ struct attenteCoup {
                                          const std::vector<std::chrono::milliseconds>& reflexions,
                                          const evaluateurCandidats& evaluer);
 
+// The thinking on the position before `coup`, followed on the clock from its
+// start until the reply to the person's move is scored, or `jusqua` has passed
+// with that reply not begun: when that reply began and ended, in seconds; and the
+// time from the stop to the thinking's end.
+struct chronologieReponse {
+    double sans = 0;  // the reply scored as a turn begun at the move
+    std::optional<double> debut;
+    std::optional<double> fin;
+    double arret = 0;
+    bool memesNotes = true;
+    // The wait after `reflexion` seconds of the person's, the thinking's reply
+    // going on alone once the move is played, or a reply searched afresh as the
+    // thinking winds down.
+    [[nodiscard]] double attente(double reflexion) const;
+    [[nodiscard]] reponsesPrevues::etatReponse etat(double reflexion) const;
+};
+[[nodiscard]] chronologieReponse suivreReflexion(const coupPersonne& coup, int prof, double jusqua,
+                                                 const evaluateurCandidats& evaluer);
+
 // Where the thinking's order puts the person's move, when it does: the rank of
 // the board it leads to among those ranked at depth `profondeur`, and the time
 // the ranking took.

@@ -84,14 +84,21 @@ std::optional<notesTour> reponsesPrevues::penser(std::stop_token arret, const ec
 std::optional<std::size_t> reponsesPrevues::suivante() {
     const std::lock_guard verrou(verrou_);
     if (gardee_ || !prevues_) return std::nullopt;
-    for (std::size_t k = 0; k < prevues_->size(); ++k) {
-        if ((*prevues_)[k].notes) continue;
-        enCours_ = k;
-        const std::size_t candidats = coupsPossibles((*prevues_)[k].apres, couleur_cpu).coups.size();
-        avancement_ = std::make_shared<avancementTour>(candidats, profmax_);
-        return k;
+    std::optional<std::size_t> rang = prefere_ ? rangDe(*prefere_) : std::nullopt;
+    if (!rang || (*prevues_)[*rang].notes) {
+        const auto libre = std::find_if(prevues_->begin(), prevues_->end(), [](const prevue& p) { return !p.notes; });
+        if (libre == prevues_->end()) return std::nullopt;
+        rang = static_cast<std::size_t>(libre - prevues_->begin());
     }
-    return std::nullopt;
+    enCours_ = rang;
+    const std::size_t candidats = coupsPossibles((*prevues_)[*rang].apres, couleur_cpu).coups.size();
+    avancement_ = std::make_shared<avancementTour>(candidats, profmax_);
+    return rang;
+}
+
+void reponsesPrevues::prefere(const ttab& apres) {
+    const std::lock_guard verrou(verrou_);
+    prefere_ = apres;
 }
 
 std::optional<std::size_t> reponsesPrevues::rangDe(const ttab& apres) const {

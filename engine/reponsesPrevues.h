@@ -74,6 +74,9 @@ public:
     [[nodiscard]] reponse garde(const ttab& apres);
     // The scoring of the reply to `apres`, once it is done.
     [[nodiscard]] std::optional<notesTour> notes(const ttab& apres) const;
+    // The reply to `apres` is scored before any other not scored yet, from the
+    // next one the thinking begins: a hint has shown the person that move.
+    void prefere(const ttab& apres);
     // The rank of the reply kept, once one is.
     [[nodiscard]] std::optional<std::size_t> rangGarde() const;
 
@@ -101,6 +104,7 @@ private:
     std::optional<std::size_t> enCours_;
     std::shared_ptr<avancementTour> avancement_;  // of the one under way
     std::optional<std::size_t> gardee_;
+    std::optional<ttab> prefere_;
 };
 
 }  // namespace dames

@@ -6,6 +6,7 @@
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLayout>
 #include <QMenu>
 #include <QScreen>
 #include <QShortcut>
@@ -49,6 +50,9 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
     for (QPushButton* b : {ui_->Button1, ui_->Button2, ui_->Button3, ui_->Button4, ui_->Button5, ui_->Button6,
                            ui_->Button7, ui_->Button8, ui_->Button9, ui_->Button10})
         b->setFont(tahoma(19));
+    // "Joue maintenant" takes its place beside the progress bar before any text is
+    // narrowed to fit its button.
+    ui_->Reflexion->layout()->activate();
     resserreTextesBoutons(*this);
     panneau_ = new panneauJeu(this);
     panneau_->hide();

@@ -311,6 +311,8 @@ void meneurDeJeu::recoitConseil(std::optional<analyseCoups> analyse) {
     if (coup) partie_.placeChemin(*coup);
     publie();
     if (!coup) emit message(QStringLiteral("Aucun coup possible !"));
+    // The move shown is the likeliest of all now: its reply is thought of first.
+    if (coup) reflexion_.prefere(coup->tableauApres);
     penseSiVoulu();
 }
 

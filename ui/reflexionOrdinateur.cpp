@@ -92,6 +92,10 @@ std::optional<notesTour> reflexionOrdinateur::prendReponse(const ttab& apres, in
     return std::nullopt;
 }
 
+void reflexionOrdinateur::prefere(const ttab& apres) {
+    if (prevues_) prevues_->prefere(apres);
+}
+
 void reflexionOrdinateur::palierRecu() {
     const int profondeur = profondeurComplete();
     if (profondeur <= profondeurDite_) return;

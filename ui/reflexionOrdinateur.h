@@ -39,6 +39,9 @@ public:
     // what it has found so far at once, and nothing is returned; otherwise the
     // thinking stops and nothing is under way.
     [[nodiscard]] std::optional<notesTour> prendReponse(const ttab& apres, int profmax);
+    // The thinking's next reply to begin, when it has not scored it yet, is the one
+    // to the move that led to `apres`: the person has been shown that move.
+    void prefere(const ttab& apres);
 
     // A turn cut short: the deepest depth every candidate of the scoring under way
     // has reached, and the notes of the turn played from there.

@@ -206,5 +206,24 @@ TEST(ReponsesPrevues, AThinkingStoppedIsTakenUpWhereItWasLeft) {
     for (const ttab& apres : ordre) verifieCommeLeTour(*r.notes(apres), apres, 2);
 }
 
+// A hint shows the person a move: its reply is begun next, wherever the
+// ranking put it, and the others follow in their order.
+TEST(ReponsesPrevues, AReplyPreferredIsBegunNext) {
+    reponsesPrevues r(milieu(), bleu, 2);
+    const std::vector<ttab> ordre = *plateauxAPrevoir(milieu(), bleu, profondeurClassement(2));
+    ASSERT_GT(ordre.size(), 6u);
+    std::stop_source arret;
+    std::vector<std::size_t> pretes;
+    ecoutePrevision ecoute;
+    ecoute.prete = [&](std::size_t rang) {
+        pretes.push_back(rang);
+        if (pretes.size() == 1) r.prefere(ordre[5]);
+        if (pretes.size() == 4) arret.request_stop();
+    };
+    r.penser(arret.get_token(), ecoute);
+    EXPECT_EQ(pretes, (std::vector<std::size_t>{0, 5, 1, 2}));
+    verifieCommeLeTour(*r.notes(ordre[5]), ordre[5], 2);
+}
+
 }  // namespace
 }  // namespace dames

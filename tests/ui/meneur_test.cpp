@@ -7,6 +7,7 @@
 
 #include "aides.h"
 #include "aidesFenetres.h"
+#include "arbitre.h"
 #include "generateur.h"
 #include "meneurDeJeu.h"
 #include "partieGagnee.h"
@@ -452,6 +453,33 @@ TEST(Meneur, EveryWayOfLeavingStopsTheThinkingAtOnce) {
         b.m.abandonne();
         EXPECT_TRUE(b.filsFinis());
     }
+}
+
+// Once a hint has shown the person a move, its reply is the next the thinking
+// scores.
+TEST(Meneur, AfterAHintTheThinkingTakesItsMoveFirst) {
+    evaluateurPorte porte;
+    banc b;
+    b.m.utiliseEvaluateur(porte.evaluateur());
+    b.commence(true, true, 6, true);
+    ASSERT_TRUE(porte.attendAppels(1));
+    b.m.conseille();
+    EXPECT_TRUE(porte.arretDemande(0));
+    ASSERT_TRUE(porte.attendAppels(2));
+    porte.laisse(1);
+    ASSERT_TRUE(b.attend(e::penseAvance));
+    const tcoup conseil = b.m.jeu().coup();
+    ASSERT_GE(conseil.nb_cases, 2) << "the hint entered its move";
+    bool a_joue = false;
+    const ttab apres = jouer(b.m.jeu().tableau(), bleu, a_joue, conseil);
+    ASSERT_NE(apres, coupDuRang(b.m, 0, 6).tableauApres) << "the ranking alone would begin with another";
+    ASSERT_TRUE(porte.attendAppels(3));
+    EXPECT_FALSE(b.m.reponsePrete(apres));
+    porte.laisse(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return b.m.reponsePrete(apres); }, 20000)) << "its reply, the one let through";
+    porte.ouvre();
+    b.m.abandonne();
+    EXPECT_TRUE(b.filsFinis());
 }
 
 // A thinking that has scored every reply it foresaw ends, and the person's move

@@ -14,6 +14,7 @@
 #include "generateur.h"
 #include "listeAnalyse.h"
 #include "ligneAjustee.h"
+#include "positionsTest.h"
 #include "reflexionOrdinateur.h"
 
 namespace dames::test {
@@ -282,10 +283,19 @@ TEST(Reflexion, JoueMaintenantIsGreyedUntilADepthIsCompleteAndAbsentOnAHint) {
 // every board the button lights up, and a click, or M, plays at once the move a
 // turn at that depth plays, the log, the captions and Analyse saying so.
 TEST(Reflexion, JoueMaintenantPlaysADeepTurnFromTheDepthItHasComplete) {
+    // In the middle of a game a turn this deep lasts many minutes.
+    const ttab milieu = test::milieuDePartie();
+    const tcoup coupBleu = coupsPossibles(milieu, bleu).coups.front();
     for (const bool parTouche : {false, true}) {
         SCOPED_TRACE(parTouche ? "M" : "the button");
         fenetres f;
-        lance(f, "Button2", false, 10);
+        lance(f, "Button2", true, 10);
+        f.Form2.jeu().placePosition(milieu, bleu);
+        f.Form2.redessine();
+        for (int i = 0; i < coupBleu.nb_cases; ++i)
+            cliqueTrou(f, coupBleu.cases[static_cast<std::size_t>(i)].ligne, coupBleu.cases[static_cast<std::size_t>(i)].colonne);
+        coupTermine(f);
+        ASSERT_EQ(f.Form2.meneur().etat(), etatPartie::ordinateurJoue);
         ASSERT_TRUE(QTest::qWaitFor([&] { return joueMaintenant(f)->isEnabled(); }, 120000));
         const int profondeur = f.Form2.meneur().analyse().profondeur;
         EXPECT_EQ(profondeur, 10);
@@ -299,7 +309,7 @@ TEST(Reflexion, JoueMaintenantPlaysADeepTurnFromTheDepthItHasComplete) {
         const int d = derniere.section(QLatin1Char(' '), -1).toInt();
         EXPECT_TRUE(d == 2 || d == 4 || d == 6 || d == 8) << "a depth the search goes through on its way";
         hasard memeGraine(20260101);
-        const tourCPU attendu = choisirCoupCPU(tableauDepart(), d, 100, memeGraine);
+        const tourCPU attendu = choisirCoupCPU(coupBleu.tableauApres, d, 100, memeGraine);
         EXPECT_EQ(coup2String(f.Form2.jeu().dernier_coup()), attendu.texteCoup);
         const QStringList memo = f.memo();
         QStringList journal;
