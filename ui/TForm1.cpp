@@ -15,6 +15,7 @@
 #include "fenetre.h"
 #include "fichiersPartie.h"
 #include "plateau.h"
+#include "touchesJeu.h"
 #include "ui_TForm1.h"
 
 namespace dames {
@@ -70,9 +71,9 @@ TForm1::TForm1(const treglages& reglages, QWidget* parent)
     connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui_->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(ui_->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    auto* ouvrir = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
-    connect(ouvrir, &QShortcut::activated, this, &TForm1::Button3Click);
-    ui_->Button3->setToolTip(QStringLiteral("Ouvrir une partie enregistrée (Ctrl+O)"));
+    for (const QKeySequence& touche : toucheDe(commandeJeu::ouvrir).touches)
+        connect(new QShortcut(touche, this), &QShortcut::activated, this, &TForm1::Button3Click);
+    ui_->Button3->setToolTip(bulleCommande(commandeJeu::ouvrir));
     connect(ui_->track, &QSlider::valueChanged, this, &TForm1::trackChange);
 
     // Each choice tells what it means when the pointer rests on it, and a screen

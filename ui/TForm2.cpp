@@ -22,6 +22,7 @@
 #include "listeAnalyse.h"
 #include "listeCoups.h"
 #include "panneauJeu.h"
+#include "touchesJeu.h"
 #include "ui_TForm2.h"
 
 namespace dames {
@@ -84,59 +85,7 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
     connect(&Form1, &TForm1::partieDemandee, this, &TForm2::commencePartie);
     connect(&Form1, &TForm1::partieAOuvrir, this,
             [this, &Form1](const QString& chemin) { ouvreFichier(nomSysteme(chemin), Form1.boites()); });
-    // Each button, and its key, shown in its tooltip; the keys work wherever the
-    // focus is in the window.
-    const struct {
-        QPushButton* bouton;
-        void (TForm2::*action)();
-        QList<QKeySequence> touches;
-        QString bulle;
-    } raccourcis[] = {
-        {ui_->Button2, &TForm2::Button2Click, {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
-         QStringLiteral("Jouer le chemin (Entrée)")},
-        {ui_->Button1, &TForm2::Button1Click, {QKeySequence(Qt::Key_Escape)},
-         QStringLiteral("Effacer le chemin (Échap)")},
-        {ui_->Button3, &TForm2::Button3Click, {QKeySequence(Qt::CTRL | Qt::Key_Z)},
-         QStringLiteral("Reprendre le dernier coup (Ctrl+Z)")},
-        {ui_->Button5, &TForm2::Button5Click,
-         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
-         QStringLiteral("Rejouer ce qui a été repris (Ctrl+Maj+Z ou Ctrl+Y)")},
-        {ui_->Button4, &TForm2::Button4Click, {QKeySequence(Qt::Key_H)},
-         QStringLiteral("Le coup que l'ordinateur jouerait (H)")},
-        {ui_->Button6, &TForm2::Button6Click, {QKeySequence(Qt::Key_L)},
-         QStringLiteral("Montrer ou cacher la liste des coups de la partie (L)")},
-        {ui_->Button7, &TForm2::Button7Click, {QKeySequence(Qt::CTRL | Qt::Key_N)},
-         QStringLiteral("Une nouvelle partie, avec les mêmes réglages (Ctrl+N)")},
-        {ui_->Button8, &TForm2::Button8Click, {QKeySequence(Qt::Key_A)},
-         QStringLiteral("Montrer ou cacher les coups et leurs valeurs, comme l'ordinateur les voit (A)")},
-        {ui_->Button9, &TForm2::Button9Click, {},
-         QStringLiteral("Enregistrer la partie dans son fichier (Ctrl+S), ou sous un autre nom (Ctrl+Maj+S)")},
-        {ui_->Button10, &TForm2::Button10Click, {QKeySequence(Qt::CTRL | Qt::Key_O)},
-         QStringLiteral("Ouvrir une partie enregistrée (Ctrl+O)")},
-        {ui_->Reflexion->joueMaintenant(), &TForm2::Button11Click, {QKeySequence(Qt::Key_M)},
-         QStringLiteral("Jouer sans attendre : le coup choisi à la plus grande profondeur finie (M)")},
-    };
-    for (const auto& r : raccourcis) {
-        connect(r.bouton, &QPushButton::clicked, this, r.action);
-        r.bouton->setToolTip(r.bulle);
-        for (const QKeySequence& touche : r.touches) {
-            auto* raccourci = new QShortcut(touche, this);
-            connect(raccourci, &QShortcut::activated, this, r.action);
-        }
-    }
-    // "Enregistrer…" names its two commands in a menu, with their keys.
-    menuEnregistrer_ = new QMenu(this);
-    menuEnregistrer_->addAction(QStringLiteral("Enregistrer\tCtrl+S"), this, &TForm2::enregistre);
-    menuEnregistrer_->addAction(QStringLiteral("Enregistrer sous…\tCtrl+Maj+S"), this, &TForm2::enregistreSous);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, this,
-            &TForm2::enregistre);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this), &QShortcut::activated, this,
-            &TForm2::enregistreSous);
-    // The help leaves the board in sight.
-    ajouteAide(*this, [this] { return QRect(ui_->PaintBox1->mapToGlobal(QPoint(0, 0)), ui_->PaintBox1->size()); });
-    // The moves played, as text, from the game window as from its list.
-    auto* copier = new QShortcut(QKeySequence::Copy, this);
-    connect(copier, &QShortcut::activated, this, [this] { copieCoups(meneur_.coupsJoues()); });
+    lieCommandes();
     connect(ui_->PaintBox1, &vuePlateau::trouClique, &meneur_, &meneurDeJeu::clicTrou);
     connect(ui_->PaintBox1, &vuePlateau::billeLachee, &meneur_, &meneurDeJeu::billeLachee);
     // The board tells the turn flow when the moves it shows have landed, and lands
@@ -192,6 +141,58 @@ TForm2::~TForm2() {
 vuePlateau& TForm2::plateau() { return *ui_->PaintBox1; }
 
 double TForm2::facteur() const { return disposition_->facteur(); }
+
+// Each button pressed; each command's keys (touchesJeu.h), which work wherever the
+// focus is in the window, and its button's tooltip saying them.
+void TForm2::lieCommandes() {
+    for (const auto& [bouton, clic] :
+         {std::pair{ui_->Button1, &TForm2::Button1Click}, std::pair{ui_->Button2, &TForm2::Button2Click},
+          std::pair{ui_->Button3, &TForm2::Button3Click}, std::pair{ui_->Button4, &TForm2::Button4Click},
+          std::pair{ui_->Button5, &TForm2::Button5Click}, std::pair{ui_->Button6, &TForm2::Button6Click},
+          std::pair{ui_->Button7, &TForm2::Button7Click}, std::pair{ui_->Button8, &TForm2::Button8Click},
+          std::pair{ui_->Button9, &TForm2::Button9Click}, std::pair{ui_->Button10, &TForm2::Button10Click},
+          std::pair{ui_->Reflexion->joueMaintenant(), &TForm2::Button11Click}})
+        connect(bouton, &QPushButton::clicked, this, clic);
+    for (const toucheJeu& t : touchesJeu()) {
+        if (t.duPlateau) continue;
+        if (t.bouton)
+            if (auto* bouton = findChild<QPushButton*>(QLatin1String(t.bouton))) bouton->setToolTip(bulleBouton(t.bouton));
+        const commandeJeu commande = t.commande;
+        for (const QKeySequence& touche : t.touches)
+            connect(new QShortcut(touche, this), &QShortcut::activated, this, [this, commande] { execute(commande); });
+    }
+    // "Enregistrer…" names its two commands in a menu, with their keys.
+    menuEnregistrer_ = new QMenu(this);
+    for (const auto& [commande, action] : {std::pair{commandeJeu::enregistrer, &TForm2::enregistre},
+                                           std::pair{commandeJeu::enregistrerSous, &TForm2::enregistreSous}}) {
+        const toucheJeu& t = toucheDe(commande);
+        menuEnregistrer_->addAction(toucheJeu::tr(t.nom) + QLatin1Char('\t') + nomTouches(t.touches), this, action);
+    }
+}
+
+void TForm2::execute(commandeJeu commande) {
+    switch (commande) {
+    case commandeJeu::coupTermine: return Button2Click();
+    case commandeJeu::annuler: return Button1Click();
+    case commandeJeu::reprendre: return Button3Click();
+    case commandeJeu::retablir: return Button5Click();
+    case commandeJeu::conseil: return Button4Click();
+    case commandeJeu::joueMaintenant: return Button11Click();
+    case commandeJeu::coupsJoues: return Button6Click();
+    case commandeJeu::analyse: return Button8Click();
+    case commandeJeu::enregistrer: return enregistre();
+    case commandeJeu::enregistrerSous: return enregistreSous();
+    case commandeJeu::ouvrir: return Button10Click();
+    // The moves played, as text, from the game window as from its list.
+    case commandeJeu::copier: return copieCoups(meneur_.coupsJoues());
+    case commandeJeu::nouvellePartie: return Button7Click();
+    // The help leaves the board in sight.
+    case commandeJeu::aide:
+        return montreAide(*this, QRect(ui_->PaintBox1->mapToGlobal(QPoint(0, 0)), ui_->PaintBox1->size()));
+    case commandeJeu::curseur:
+    case commandeJeu::choisirTrou: return;  // the board's own
+    }
+}
 
 void TForm2::commencePartie(const treglages& reglages) {
     revientAuJeu();

@@ -17,6 +17,7 @@
 #include "meneurDeJeu.h"
 #include "partie.h"
 #include "reglages.h"
+#include "touchesJeu.h"
 
 class QMenu;
 
@@ -128,6 +129,9 @@ private:
     void majTitre();
     // Writes the game to `chemin`; it becomes the game's file once written.
     void enregistreDans(const std::string& chemin);
+    void lieCommandes();
+    // A command of the window's, from its keys.
+    void execute(commandeJeu commande);
     // The keyboard's cursor where a game begins.
     void placeCurseur();
     // A game begun in the windows: it has no file yet.

@@ -13,6 +13,7 @@
 
 #include "fichierPartie.h"
 #include "ligneChoisie.h"
+#include "touchesJeu.h"
 
 namespace dames {
 
@@ -62,13 +63,14 @@ listeCoups::listeCoups(QWidget* parent)
     });
 
     // The list's context menu and a button copy, and Ctrl+C, the game window's.
-    auto* copier = new QAction(QStringLiteral("Copier (Ctrl+C)"), this);
+    const toucheJeu& copie = toucheDe(commandeJeu::copier);
+    auto* copier = new QAction(QStringLiteral("%1 (%2)").arg(toucheJeu::tr(copie.nom), nomTouches(copie.touches)), this);
     connect(copier, &QAction::triggered, this, &listeCoups::copie);
     vue_->addAction(copier);
     vue_->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* bouton = new QPushButton(QStringLiteral("Copier"), this);
     bouton->setObjectName(QStringLiteral("Copier"));
-    bouton->setToolTip(QStringLiteral("Copier les coups joués comme texte (Ctrl+C)"));
+    bouton->setToolTip(bulleCommande(commandeJeu::copier));
     bouton->setFocusPolicy(Qt::NoFocus);
     connect(bouton, &QPushButton::clicked, this, &listeCoups::copie);
 

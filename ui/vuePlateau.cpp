@@ -14,6 +14,7 @@
 #include "accessibilitePlateau.h"
 #include "pointage.h"
 #include "sauts.h"
+#include "touchesJeu.h"
 
 namespace dames {
 
@@ -328,28 +329,27 @@ void vuePlateau::mouseReleaseEvent(QMouseEvent* event) {
     emit billeLachee(g.depart, arrivee);
 }
 
-// The arrows move the cursor and Space clicks the hole under it; like any key,
-// they end the hops under way. Every other key goes on to the window: its
-// commands (Return, Escape, the letters, Ctrl+…) are the window's.
+// The board's keys (touchesJeu.h): the arrows move the cursor and Space clicks the
+// hole under it; like any key, they end the hops under way. Every other key goes
+// on to the window: its commands (Return, Escape, the letters, Ctrl+…) are the
+// window's.
 void vuePlateau::keyPressEvent(QKeyEvent* event) {
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    const std::optional<sensCurseur> sens = [&]() -> std::optional<sensCurseur> {
-        switch (event->key()) {
-        case Qt::Key_Left: return sensCurseur::versLaGauche;
-        case Qt::Key_Right: return sensCurseur::versLaDroite;
-        case Qt::Key_Up: return sensCurseur::versLeHaut;
-        case Qt::Key_Down: return sensCurseur::versLeBas;
-        default: return std::nullopt;
-        }
-    }();
-    if (mods != Qt::NoModifier || (!sens && event->key() != Qt::Key_Space)) return QWidget::keyPressEvent(event);
-    if (sens) {
-        finitSauts();
-        deplaceCurseur(*sens);
-    } else if (curseur_) {
-        (void)appuie(curseur_->trou);
-    } else {
-        (void)poseLePlateau();
+    const toucheJeu* t = toucheDuPlateau(event->key(), event->modifiers());
+    if (!t) return QWidget::keyPressEvent(event);
+    if (t->commande == commandeJeu::choisirTrou) {
+        if (curseur_)
+            (void)appuie(curseur_->trou);
+        else
+            (void)poseLePlateau();
+        return;
+    }
+    finitSauts();
+    switch (event->key()) {
+    case Qt::Key_Left: return deplaceCurseur(sensCurseur::versLaGauche);
+    case Qt::Key_Right: return deplaceCurseur(sensCurseur::versLaDroite);
+    case Qt::Key_Up: return deplaceCurseur(sensCurseur::versLeHaut);
+    case Qt::Key_Down: return deplaceCurseur(sensCurseur::versLeBas);
+    default: return;
     }
 }
 
