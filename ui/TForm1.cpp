@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include <algorithm>
+#include <array>
 
 #include <QLabel>
 #include <QPushButton>
@@ -60,7 +61,7 @@ TForm1::TForm1(const treglages& reglages, QWidget* parent)
     setFixedSize(tailleForm1);
     setFont(tahoma(11));
     ui_->Label2->setFont(comicSans(37));
-    resserreTextesBoutons(*this);
+    resserreTextesBoutons(std::array{ui_->Button1, ui_->Button2, ui_->Button3});
     // Labels take the size of their text.
     for (QLabel* l : {ui_->Label4, ui_->Label3, ui_->Label2, ui_->Label1}) l->adjustSize();
     // The window opens on the first control of its tab order, and Enter presses the

@@ -5,8 +5,8 @@
 #include <QCloseEvent>
 #include <QHideEvent>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QLayout>
+#include <QKeySequence>
 #include <QMenu>
 #include <QScreen>
 #include <QShortcut>
@@ -48,13 +48,12 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
     ui_->setupUi(this);
     setFont(tahoma(11));
     ui_->Label1->setFont(tahoma(21));
-    for (QPushButton* b : {ui_->Button1, ui_->Button2, ui_->Button3, ui_->Button4, ui_->Button5, ui_->Button6,
-                           ui_->Button7, ui_->Button8, ui_->Button9, ui_->Button10})
-        b->setFont(tahoma(19));
-    // "Joue maintenant" takes its place beside the progress bar before any text is
-    // narrowed to fit its button.
+    for (QPushButton* b : boutonsColonne()) b->setFont(tahoma(19));
+    resserreTextesBoutons(boutonsColonne());
+    // "Joue maintenant" takes its place beside the progress bar; its text, in the
+    // progress's smaller typeface, fits the room it has there.
     ui_->Reflexion->layout()->activate();
-    resserreTextesBoutons(*this);
+    resserreTextesBoutons(std::array{ui_->Reflexion->joueMaintenant()});
     panneau_ = new panneauJeu(this);
     panneau_->hide();
     liste_ = &panneau_->liste();
@@ -69,16 +68,16 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
     disposition_->ajoutePlateau(ui_->PaintBox1, ui_->PaintBox1->geometry());
     const QRect legende = ui_->Label1->geometry();
     disposition_->ajoute(ui_->Label1, {legende.topLeft(), QPoint(tailleForm2.width() - 1, legende.bottom())});
-    for (QWidget* w : std::initializer_list<QWidget*>{ui_->Button2, ui_->Button1, ui_->Button3, ui_->Button5,
-                                                      ui_->Button4, ui_->Reflexion, ui_->Button6, ui_->Button8,
-                                                      ui_->Button9, ui_->Button10, ui_->Label2,
-                                                      ui_->Label3, ui_->Memo1})
-        disposition_->ajoute(w, w->geometry());
-    disposition_->ajoute(ui_->Button7, ui_->Button7->geometry(), true);
+    QWidget* const colonne[] = {ui_->Button2, ui_->Button1, ui_->Button3, ui_->Button5, ui_->Button4,
+                                ui_->Reflexion, ui_->Button6, ui_->Button8, ui_->Button9, ui_->Button10,
+                                ui_->Button7, ui_->Label2, ui_->Label3, ui_->Memo1};
+    for (QWidget* w : colonne) disposition_->ajoute(w, w->geometry());
     disposition_->ajoutePanneau(panneau_, largeurPanneau, margePanneau);
     disposition_->ajouteBarre(barre_, placeBarre);
-    connect(disposition_, &dispositionJeu::facteurPanneauChange, panneau_, &panneauJeu::regleFacteur);
-    panneau_->regleFacteur(dispositionJeu::facteurTextePanneau(disposition_->facteur()));
+    // The typefaces as drawn, which the window draws again at each new factor.
+    polices_.retient(std::array<QWidget*, 3>{ui_->Label1, ui_->Reflexion, ui_->Memo1});
+    for (QPushButton* b : boutonsColonne()) polices_.retient(std::array<QWidget*, 1>{b});
+    panneau_->regleFacteur(dispositionJeu::facteurTextePanneau(1));
     resize(tailleForm2);
 
     // A game button of the start window: the game is set up, then the window shown.
@@ -141,6 +140,24 @@ TForm2::~TForm2() {
 vuePlateau& TForm2::plateau() { return *ui_->PaintBox1; }
 
 double TForm2::facteur() const { return disposition_->facteur(); }
+
+std::array<QPushButton*, 10> TForm2::boutonsColonne() const {
+    return {ui_->Button1, ui_->Button2, ui_->Button3, ui_->Button4, ui_->Button5,
+            ui_->Button6, ui_->Button7, ui_->Button8, ui_->Button9, ui_->Button10};
+}
+
+// The layout has placed the controls at the window's new size; their text follows
+// its factor, every button's label in one size.
+void TForm2::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const double f = disposition_->facteurPour(size());
+    if (f == facteurPolices_) return;
+    facteurPolices_ = f;
+    polices_.metAuFacteur(f);
+    resserreTextesBoutons(boutonsColonne());
+    resserreTextesBoutons(std::array{ui_->Reflexion->joueMaintenant()});
+    panneau_->regleFacteur(dispositionJeu::facteurTextePanneau(f));
+}
 
 // Each button pressed; each command's keys (touchesJeu.h), which work wherever the
 // focus is in the window, and its button's tooltip saying them.

@@ -5,6 +5,7 @@
 // message boxes never hold the game up.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include <QWidget>
 
 #include "boites.h"
+#include "fenetre.h"
 #include "hasard.h"
 #include "meneurDeJeu.h"
 #include "partie.h"
@@ -98,6 +100,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void dessinePlateau();
@@ -130,6 +133,8 @@ private:
     // Writes the game to `chemin`; it becomes the game's file once written.
     void enregistreDans(const std::string& chemin);
     void lieCommandes();
+    // The buttons of the column, whose labels are all of one size.
+    [[nodiscard]] std::array<QPushButton*, 10> boutonsColonne() const;
     // A command of the window's, from its keys.
     void execute(commandeJeu commande);
     // The keyboard's cursor where a game begins.
@@ -140,6 +145,8 @@ private:
     TForm1& Form1_;
     std::unique_ptr<Ui::TForm2> ui_;
     dispositionJeu* disposition_ = nullptr;
+    policesDessinees polices_;
+    double facteurPolices_ = 1;
     meneurDeJeu meneur_;
     boitesFenetre boites_;
     panneauJeu* panneau_ = nullptr;

@@ -24,7 +24,7 @@ const QColor couleurRouge(255, 0, 0);
 const QColor couleurBleu(0, 0, 255);
 const QColor couleurTrou(128, 128, 128);
 const QColor couleurDernierCoup(255, 255, 0);
-const QColor couleurCoupPrecedent(255, 255, 0, 160);
+const QColor couleurCoupPrecedent(255, 255, 0);
 const QColor couleurChemin(0, 255, 0);
 const QColor couleurAnneau(40, 40, 40);
 const QColor couleurOmbre(0, 0, 0, 70);
@@ -53,8 +53,8 @@ void disque(QPainter& p, tcase trou, int rayon, const QColor& couleur) {
     p.drawEllipse(QRectF(r.gauche, r.dessus, r.droite - r.gauche, r.dessous - r.dessus));
 }
 
-void marques(QPainter& p, const tcoup& chemin, const QColor& couleur) {
-    for (int i = 0; i < chemin.nb_cases; ++i) disque(p, chemin.cases[static_cast<std::size_t>(i)], sel, couleur);
+void marques(QPainter& p, const tcoup& chemin, const QColor& couleur, int rayon = sel) {
+    for (int i = 0; i < chemin.nb_cases; ++i) disque(p, chemin.cases[static_cast<std::size_t>(i)], rayon, couleur);
 }
 
 }  // namespace
@@ -232,9 +232,10 @@ void vuePlateau::paintEvent(QPaintEvent*) {
             default: break;
             }
         }
-    // Step 2. The move before the last faintly, the last move in yellow, then the
-    // path being entered in lime, over them.
-    marques(p, scene.coupPrecedent, couleurCoupPrecedent);
+    // Step 2. The move before the last by a small yellow dot, so that its marble
+    // stays plainly a marble of its colour; the last move in yellow; then the path
+    // being entered in lime, over them.
+    marques(p, scene.coupPrecedent, couleurCoupPrecedent, rayonCoupPrecedent);
     marques(p, scene.dernierCoup, couleurDernierCoup);
     marques(p, scene.chemin, couleurChemin);
     // Step 3. A ring where the path being entered could end, around the hole and

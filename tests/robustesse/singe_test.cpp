@@ -143,7 +143,12 @@ private:
                 const QColor vue = image.pixelColor(
                     (f_.plateau()->pointDuTrou(t) * image.devicePixelRatio()).toPoint());
                 if (!dans(s.chemin, t) && !dans(s.dernierCoup, t) && dans(s.coupPrecedent, t)) {
-                    ASSERT_TRUE(marqueePalement(vue, dessous)) << l << "," << c;
+                    // A small yellow dot, the marble or hole around it.
+                    const QPointF autour = f_.plateau()->pointVue(QPointF(getPosition(l, c).x + horsDuPoint,
+                                                                          getPosition(l, c).y));
+                    ASSERT_EQ(vue, jaune) << l << "," << c;
+                    ASSERT_EQ(image.pixelColor((autour * image.devicePixelRatio()).toPoint()), dessous)
+                        << l << "," << c;
                     continue;
                 }
                 const QColor attendue = dans(s.chemin, t) ? vert : dans(s.dernierCoup, t) ? jaune : dessous;
