@@ -150,12 +150,12 @@ private:
                 return camp.has_value();
             }
             case 2: {
-                const std::optional<int> p = nombre(valeur, 1, 10);
+                const std::optional<int> p = nombre(valeur, borneProfondeur.minimum, borneProfondeur.maximum);
                 if (p) reglages_.profmax = *p;
                 return p.has_value();
             }
             default: {
-                const std::optional<int> d = nombre(valeur, 0, 100);
+                const std::optional<int> d = nombre(valeur, borneDifficulte.minimum, borneDifficulte.maximum);
                 if (d) reglages_.difficulte = *d;
                 return d.has_value();
             }

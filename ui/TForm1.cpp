@@ -93,6 +93,8 @@ TForm1::TForm1(const treglages& reglages, QWidget* parent)
     };
     connect(ui_->track, &QSlider::valueChanged, this, difficulte);
     ajouteAide(*this);
+    ui_->SpinEdit1->setRange(borneProfondeur.minimum, borneProfondeur.maximum);
+    ui_->track->setRange(borneDifficulte.minimum, borneDifficulte.maximum);
     FormCreate(reglages);
     profondeur(ui_->SpinEdit1->value());
     difficulte(ui_->track->value());
@@ -108,7 +110,7 @@ void TForm1::FormCreate(const treglages& reglages) {
     ui_->SpinEdit1->setValue(reglages.profmax);
     const QSignalBlocker silence(ui_->track);
     ui_->track->setValue(reglages.difficulte);
-    if (reglages.difficulte != treglages{}.difficulte) trackChange(reglages.difficulte);
+    if (reglages.difficulte != borneDifficulte.defaut) trackChange(reglages.difficulte);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

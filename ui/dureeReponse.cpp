@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "reglages.h"
+
 namespace dames {
 
 namespace {
@@ -13,11 +15,15 @@ namespace {
 // reply" columns of the README's table, which these must match. Depths 1 and 2
 // take under a millisecond; depth 10 was measured on one position, so it has no
 // longest.
-constexpr std::array<double, 10> medianeDeuxCoeurs{0.001, 0.001, 0.0034, 0.012, 0.09, 0.4, 2.5, 13, 102, 763};
-constexpr std::array<double, 10> pireDeuxCoeurs{0.0015, 0.0015, 0.006, 0.026, 0.2, 1, 7.4, 31, 163, 0};
+constexpr std::size_t profondeurs = borneProfondeur.maximum - borneProfondeur.minimum + 1;
+constexpr std::array<double, profondeurs> medianeDeuxCoeurs{0.001, 0.001, 0.0034, 0.012, 0.09, 0.4, 2.5, 13, 102, 763};
+constexpr std::array<double, profondeurs> pireDeuxCoeurs{0.0015, 0.0015, 0.006, 0.026, 0.2, 1, 7.4, 31, 163, 0};
 constexpr int coeursMesures = 2;
 
-std::size_t rang(int profondeur) { return static_cast<std::size_t>(std::clamp(profondeur, 1, 10) - 1); }
+std::size_t rang(int profondeur) {
+    return static_cast<std::size_t>(std::clamp(profondeur, borneProfondeur.minimum, borneProfondeur.maximum) -
+                                    borneProfondeur.minimum);
+}
 
 // The turn deals its boards out to every core: twice the cores, half the time.
 double surCoeurs(double deuxCoeurs, int coeurs) { return deuxCoeurs * coeursMesures / std::max(coeurs, 1); }

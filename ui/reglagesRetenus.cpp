@@ -30,12 +30,11 @@ std::string_view sansBlancs(std::string_view t) {
     return t;
 }
 
-// A whole number in [minimum, maximum] written as such, or nothing.
-std::optional<int> entier(std::string_view t, int minimum, int maximum) {
+// A whole number within `borne` written as such, or nothing.
+std::optional<int> entier(std::string_view t, tborne borne) {
     int n = 0;
     const auto [fin, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
-    if (t.empty() || ec != std::errc{} || fin != t.data() + t.size() || n < minimum || n > maximum)
-        return std::nullopt;
+    if (t.empty() || ec != std::errc{} || fin != t.data() + t.size() || !borne.contient(n)) return std::nullopt;
     return n;
 }
 
@@ -112,9 +111,9 @@ choixRetenus lireChoixRetenus(std::string_view texte) {
         const std::string_view cle = sansBlancs(ligne.substr(0, egal));
         const std::string_view valeur = sansBlancs(ligne.substr(egal + 1));
         if (cle == cleProfondeur) {
-            r.profmax = entier(valeur, 1, 10).value_or(treglages{}.profmax);
+            r.profmax = entier(valeur, borneProfondeur).value_or(borneProfondeur.defaut);
         } else if (cle == cleDifficulte) {
-            r.difficulte = entier(valeur, 0, 100).value_or(treglages{}.difficulte);
+            r.difficulte = entier(valeur, borneDifficulte).value_or(borneDifficulte.defaut);
         } else if (cle == cleCommencer) {
             r.commencer = booleen(valeur).value_or(treglages{}.commencer);
         } else if (cle == cleReflechir) {
