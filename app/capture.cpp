@@ -4,7 +4,9 @@
 // it ends. With "glisse", blue's fifth move is a marble dragged, caught on its way
 // with the rings where it can go. With "sauts", a game between two people whose
 // third move, a chain of two jumps, is caught hopping. With "coups", the list of
-// moves in the panel beside the board, the last turn taken back.
+// moves in the panel beside the board, the last turn taken back. With "revue", a
+// game with the coordinates along the board, reviewed: its graph, its grades, and
+// the best line of a move that cost chances drawn on the board.
 #include <QApplication>
 #include <QCheckBox>
 #include <QTreeView>
@@ -80,8 +82,9 @@ int main(int argc, char* argv[]) {
     const bool sauts = mode("sauts");
     const bool coups = mode("coups");
     const bool analyse = mode("analyse");
-    if (argc != 2 && !aides && !glisse && !sauts && !coups && !analyse) {
-        std::fprintf(stderr, "usage: %s FILE.png [aides|glisse|sauts|coups|analyse]\n", argv[0]);
+    const bool revue = mode("revue");
+    if (argc != 2 && !aides && !glisse && !sauts && !coups && !analyse && !revue) {
+        std::fprintf(stderr, "usage: %s FILE.png [aides|glisse|sauts|coups|analyse|revue]\n", argv[0]);
         return 2;
     }
     QApplication application(argc, argv);
@@ -105,6 +108,43 @@ int main(int argc, char* argv[]) {
             if (!ligne.data(modeleAnalyse::roleJoue).toBool()) continue;
             liste.scrollTo(ligne);
             QTest::mouseClick(liste.viewport(), Qt::LeftButton, {}, liste.visualRect(ligne).center());
+        }
+        QTest::qWait(300);
+        return Form2.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    }
+    if (revue) {
+        // At depth 2 against the computer, eight moves of blue's, a step then each
+        // the move that brings a marble furthest; the review at depth 2; the first
+        // move that cost chances pointed at, its best line on the board.
+        Form1.findChild<QCheckBox*>(QStringLiteral("CheckBox2"))->setChecked(true);
+        Form1.findChild<QSpinBox*>(QStringLiteral("SpinEdit1"))->setValue(2);
+        QTest::mouseClick(Form1.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
+        if (!QTest::qWaitForWindowExposed(&Form2)) return 1;
+        const auto attend = [&] {
+            return QTest::qWaitFor([&] { return Form2.meneur().etat() != etatPartie::ordinateurJoue; }, 60000);
+        };
+        joue(Form2, {{13, 4}, {12, 4}});
+        if (!attend()) return 1;
+        for (int tour = 0; tour < 7; ++tour) {
+            const tcoup c = coupQuiAvance(Form2.jeu().tableau());
+            auto* plateau = Form2.findChild<vuePlateau*>(QStringLiteral("PaintBox1"));
+            for (int i = 0; i < c.nb_cases; ++i) clique(plateau, c.cases[static_cast<std::size_t>(i)]);
+            QTest::mouseClick(Form2.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
+            if (!attend()) return 1;
+        }
+        QTest::mouseClick(Form2.findChild<QPushButton*>(QStringLiteral("Button6")), Qt::LeftButton);
+        QTest::mouseClick(Form2.liste().findChild<QPushButton*>(QStringLiteral("Revoir")), Qt::LeftButton);
+        if (!QTest::qWaitFor([&] { return Form2.meneur().revue().has_value(); }, 120000)) return 1;
+        const std::vector<revueCoup>& coupsRevus = Form2.meneur().revue()->coups;
+        for (std::size_t i = 0; i < coupsRevus.size(); ++i) {
+            if (coupsRevus[i].jugement.grade == gradeCoup::meilleur) continue;
+            QTreeView& liste = Form2.liste().vue();
+            const QModelIndex ligne = liste.model()->index(static_cast<int>(i), 0);
+            liste.scrollTo(ligne);
+            QTest::mouseClick(liste.viewport(), Qt::LeftButton, {}, liste.visualRect(ligne).center());
+            if (!QTest::qWaitFor([&] { return Form2.plateau().apercu() && !Form2.plateau().apercu()->numeros.empty(); }, 60000))
+                return 1;
+            break;
         }
         QTest::qWait(300);
         return Form2.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;

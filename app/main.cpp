@@ -74,6 +74,7 @@ int main(int argc, char* argv[]) {
     // of each game begun.
     dames::fichierReglages retenus(dames::cheminReglages());
     dames::TForm1 Form1(retenus.choix().reglages);  // the main window: closing it ends the program
+    Form1.regleCoordonnees(retenus.choix().coordonnees);
     dames::retientLesChoix(Form1, retenus);
     dames::TForm2 Form2(hasard, Form1);  // hidden until a game starts
     if (ligne.isSet(sansSauts)) Form2.regleSauts(0);

@@ -119,10 +119,10 @@ mesureAnalyse mesurerAnalyse(const ttab& tableau, int camp, int prof, int repeti
 std::string rapportAnalyse(const std::vector<positionBanc>& positions, std::pair<int, int> profs, int repetitions,
                            int& differences) {
     std::string r =
-        "an analysis of a side's moves beside a computer turn at the same depth on the board it searches (for\n"
-        "blue, the board turned, as the hint searches it), run in turn; median ms of each summed over the\n"
-        "positions; ratio: analysis over turn, of the sums, their geometric mean over the positions and the\n"
-        "highest; values: the analysis's against the turn's, bit for bit, move by move of the same path\n"
+        "an analysis of a side's moves beside a computer turn at the same depth that searches the same boards\n"
+        "(for blue, the turn on the board turned), run in turn; median ms of each summed over the positions;\n"
+        "ratio: analysis over turn, of the sums, their geometric mean over the positions and the highest;\n"
+        "values: the analysis's against the turn's, bit for bit, move by move of the same path\n"
         "depth side      turn ms  analysis ms   ratio  geomean  highest position values\n";
     for (int prof = profs.first; prof <= profs.second; ++prof) {
         for (const int camp : {rouge, bleu}) {

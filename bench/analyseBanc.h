@@ -1,7 +1,6 @@
-// An analysis of a side's moves set beside a computer turn at the same depth on the
-// board the analysis searches: both score the same boards, and the analysis should
-// cost no more for sorting its rows and writing their words than the turn does for
-// its log and its draws.
+// An analysis of a side's moves set beside a computer turn at the same depth that
+// scores the same boards: the analysis should cost little more for sorting and
+// judging its rows than the turn does for its log and its draws.
 #pragma once
 
 #include <string>

@@ -20,7 +20,7 @@ double secondesDepuis(horloge::time_point debut) {
 
 // The reply to `coup` after the person has thought for `reflexion`, the computer
 // thinking ahead meanwhile, as the game does it: a reply scored is played, one
-// under way goes on alone, any other is begun as the thinking winds down.
+// under way goes on alone, any other is begun once the thinking has ended.
 attenteCoup::avecReflexion attendreAvec(const coupPersonne& coup, int prof, std::chrono::milliseconds reflexion,
                                         const evaluateurCandidats& evaluer, const notesTour& attendu,
                                         bool& memesNotes) {
@@ -36,6 +36,7 @@ attenteCoup::avecReflexion attendreAvec(const coupPersonne& coup, int prof, std:
         notes = prevues.notes(coup.apres);
     } else if (r.etat == reponsesPrevues::etatReponse::absente) {
         pensee.request_stop();
+        pensee.join();
         notes = noterCandidats(coup.apres, prof, evaluer);
     }
     const double attente = secondesDepuis(debut);

@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
                           },
                           [] { return tasPic.load() - tasDepart.load(); }};
     const programmeBanc programme{"banc-dames", DAMES_BANC_DIR "/positions.txt", DAMES_BANC_DIR "/reference.txt",
-                                  &tas};
+                                  &tas, DAMES_BANC_DIR "/.."};
     try {
         return executerBanc(std::vector<std::string>(argv + 1, argv + argc), programme, std::cout, std::cerr);
     } catch (const erreurBanc& e) {

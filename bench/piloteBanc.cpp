@@ -10,21 +10,33 @@
 #include <utility>
 
 #include "analyseBanc.h"
+#include "chancesBanc.h"
+#include "fichierPartie.h"
 #include "fichiersBanc.h"
 #include "generateur.h"
 #include "ordreAppris.h"
 #include "partieBanc.h"
+#include "partieSurDisque.h"
+#include "partiesChances.h"
 #include "partiesOrdinateur.h"
 #include "plancherTour.h"
 #include "rapportBanc.h"
 #include "simulationPartage.h"
 #include "reference.h"
 #include "referenceBanc.h"
+#include "revueBanc.h"
 #include "texte.h"
 
 namespace dames {
 
 namespace {
+
+// The game the review is timed on, with no FILE: sixty moves, the computer at a
+// depth and difficulty where it makes mistakes a review finds.
+constexpr std::uint64_t graineRevue = 1;
+constexpr int demiCoupsRevue = 60;
+constexpr int profondeurPartieRevue = 3;
+constexpr int difficultePartieRevue = 70;
 
 struct optionsBanc {
     std::vector<std::string> fichiers;  // POSITIONS, then REFERENCE
@@ -38,10 +50,13 @@ struct optionsBanc {
     bool partage = false;  // the report on sharing between cores too
     bool ordre = false;    // and on the move order against an oracle's
     bool analyse = false;  // and an analysis of each side's moves beside a turn
+    bool revue = false;    // a game's review instead, of FILE or of the game built for it
     std::optional<std::pair<std::uint64_t, int>> partie;  // seed, half-moves
     // --games: depth, difficulty, seeds; --contested: first seed, how many.
     std::optional<std::pair<std::pair<int, int>, std::vector<std::uint64_t>>> parties;
     std::optional<std::pair<std::uint64_t, int>> contestees;
+    std::optional<std::pair<int, std::uint64_t>> chances;  // --chances: games, seed
+    std::string dans;                                     // --into
     std::string commande;  // the whole command, for the files it writes
 };
 
@@ -89,6 +104,8 @@ optionsBanc lireOptions(const std::vector<std::string>& args, const programmeBan
             o.ordre = true;
         } else if (a == "--analyse") {
             o.analyse = true;
+        } else if (a == "--review") {
+            o.revue = true;
         } else if (a == "--json") {
             o.json = true;
         } else if (a == "--generate-reference") {
@@ -112,6 +129,13 @@ optionsBanc lireOptions(const std::vector<std::string>& args, const programmeBan
             o.contestees = {entier<std::uint64_t>(args[1], 0, UINT64_MAX / 2, "FIRST_SEED"),
                             entier(args[2], 1, 100000, "COUNT")};
             return o;
+        } else if (a == "--chances") {
+            if (i != 0 || args.size() < 3) throw erreurBanc{"usage: " + programme.nom + " --chances GAMES SEED [options]"};
+            o.chances = {entier(args[1], 4, 1000000, "GAMES"), entier<std::uint64_t>(args[2], 0, UINT64_MAX, "SEED")};
+            o.profs = {1, 5};
+            i = 2;
+        } else if (a == "--into") {
+            o.dans = valeur();
         } else if (a.rfind("-", 0) == 0) {
             throw erreurBanc{"unknown option '" + citer(a) + "'; " + programme.nom + " --help lists them"};
         } else if (o.fichiers.size() == 2) {
@@ -119,6 +143,16 @@ optionsBanc lireOptions(const std::vector<std::string>& args, const programmeBan
         } else {
             o.fichiers.push_back(a);
         }
+    }
+    if (o.revue) {
+        if (o.fichiers.size() > 1) throw erreurBanc{"--review reviews one game FILE at most"};
+        return o;
+    }
+    if (o.chances) {
+        if (!o.fichiers.empty()) throw erreurBanc{"--chances reads no file; " + programme.nom + " --help"};
+        if (o.profs.first != 1) throw erreurBanc{"--chances plays at depths 1-B"};
+        if (o.dans.empty() && programme.sources.empty()) throw erreurBanc{"--chances needs --into DIR"};
+        return o;
     }
     if (o.generer && o.fichiers.size() > 1)
         throw erreurBanc{"--generate-reference reads POSITIONS only and writes the reference to the output"};
@@ -218,7 +252,21 @@ std::string aideBanc(const programmeBanc& programme) {
             "      a POSITIONS file from games of the computer against itself, one a seed:\n"
             "      red to move every ten half-moves from the tenth to the end\n  " +
             nom + " --contested FIRST_SEED COUNT\n" +
-            "      a POSITIONS file of positions built for contested goals\n\n"
+            "      a POSITIONS file of positions built for contested goals\n  " +
+            nom + " --review [FILE] [--depths A-B] [--threads N]\n" +
+            "      a game's review timed at each depth: every move valued by the analysis of\n"
+            "      its position; FILE a saved game, or by default sixty moves of the computer\n"
+            "      against itself (depth 3, difficulty 70, seed 1)\n  " +
+            nom + " --chances GAMES SEED [--depths 1-B] [--threads N] [--into DIR]\n" +
+            "      the chances of winning: GAMES games of the computer against itself\n"
+            "      (each side at its own depth within 1-B, default 1-5, and difficulty,\n"
+            "      from random openings; on N threads, default 8), a curve fitted on\n"
+            "      three in four and checked on the rest; writes the coefficients\n"
+            "      (engine/coefficientsChances.h), the data (bench/chances-donnees.txt,\n"
+            "      read back instead of played when it holds these games), the check's\n"
+            "      picture (docs/chances.svg and .png) and the test's sample\n"
+            "      (bench/chances-controle.txt), under DIR or the source tree; exit 1\n"
+            "      when the check fails\n\n"
             "POSITIONS  a name and a position a line, as bench/positions.txt\n"
             "REFERENCE  the reference's stored values and times, as bench/reference.txt\n";
     if (!programme.positionsParDefaut.empty())
@@ -232,7 +280,8 @@ std::string aideBanc(const programmeBanc& programme) {
         "                1, 3 at depth 2, 1 deeper, with the same rule\n"
         "  --live MAX    run the reference in this run up to depth MAX (default 2; 0: never);\n"
         "                deeper, the values and time stored in REFERENCE are used\n"
-        "  --threads N   threads of --generate-reference (default: one per core)\n"
+        "  --threads N   threads of --generate-reference and --review (default: one per\n"
+        "                core)\n"
         "  --scaling     then the turn's search on one thread and on two, and predicted on\n"
         "                4, 8 and 16 cores, per depth (text report)\n"
         "  --ordering    then, per depth, the boards the turn visits on one thread, its\n"
@@ -246,10 +295,10 @@ std::string aideBanc(const programmeBanc& programme) {
         "                not keep: the share of the second search's reads that found their\n"
         "                board tells how much (text report)\n"
         "  --analyse     then, per depth, an analysis of red's moves and of blue's beside a\n"
-        "                computer turn on the board it searches (for blue, turned, as the\n"
-        "                hint searches it), run in turn, at least --runs times each: their\n"
-        "                times and ratio, and the analysis's values checked against the\n"
-        "                turn's (text report)\n"
+        "                computer turn that scores the same boards (for blue, on the board\n"
+        "                turned), run in turn, at least --runs times each: their times and\n"
+        "                ratio, and the analysis's values checked against the turn's, path\n"
+        "                by path (text report)\n"
         "  --json        the report as JSON\n\n"
         "Each line: the median time of a whole turn (log and choice included), the\n"
         "reference's time and the ratio, the search's nodes, its leaves beside the floor\n"
@@ -283,6 +332,31 @@ int executerBanc(const std::vector<std::string>& args, const programmeBanc& prog
     if (o.contestees) {
         ecrirePositionsContestees(o.contestees->first, o.contestees->second, o.commande, sortie);
         return 0;
+    }
+    if (o.revue) {
+        if (o.fichiers.empty()) {
+            sortie << rapportRevue(partieDeBanc(graineRevue, demiCoupsRevue, profondeurPartieRevue, difficultePartieRevue),
+                                   "a game of the computer against itself at depth " +
+                                       std::to_string(profondeurPartieRevue) + ", difficulty " +
+                                       std::to_string(difficultePartieRevue) + ", seed " + std::to_string(graineRevue),
+                                   o.profs, o.fils);
+            return 0;
+        }
+        erreurFichierPartie erreur;
+        const std::optional<partieLue> lue = lireFichierPartie(o.fichiers[0], &erreur);
+        if (!lue) throw erreurBanc{o.fichiers[0] + ": " + erreur.message};
+        sortie << rapportRevue(lue->jeu, o.fichiers[0], o.profs, o.fils);
+        return 0;
+    }
+    if (o.chances) {
+        optionsChances c;
+        c.parties = o.chances->first;
+        c.graine = o.chances->second;
+        c.profMax = std::min(o.profs.second, profMaxChances);
+        c.fils = o.fils > 0 ? o.fils : 8;
+        c.racine = o.dans.empty() ? programme.sources : o.dans;
+        c.commande = o.commande;
+        return executerChances(c, sortie, suivi);
     }
     if (o.generer) {
         const int fils = o.fils > 0 ? o.fils : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));

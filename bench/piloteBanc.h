@@ -17,6 +17,7 @@ struct programmeBanc {
     std::string positionsParDefaut;    // read when no file is named; empty: one must be
     std::string referenceParDefaut;    // read with them
     const compteurTas* tas = nullptr;  // when the program counts its allocations
+    std::string sources;               // the source tree --chances writes to; empty: --into
 };
 
 [[nodiscard]] std::string aideBanc(const programmeBanc& programme);

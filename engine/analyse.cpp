@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "arbitre.h"
 #include "generateur.h"
 #include "miroir.h"
 

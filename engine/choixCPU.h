@@ -100,6 +100,13 @@ struct tourCPU : notesTour {
                                                         const suiviTour& suivi = {},
                                                         std::vector<std::optional<double>>* trouvees = nullptr);
 
+// A turn cut short ("Joue maintenant"): red's candidates on `tableau` with
+// `valeurs`, their values at depth `prof`, short of the game's, as the turn's
+// search found them on its way there: the notes a turn at that depth gives, and
+// then ligneJoueMaintenant(prof) at the end of the log.
+[[nodiscard]] notesTour noterCoupeCourt(const ttab& tableau, int prof,
+                                        const std::vector<std::optional<double>>& valeurs);
+[[nodiscard]] std::string ligneJoueMaintenant(int prof);
 // The scoring of any list of moves, as a turn scores its own: `candidats[i]` is
 // worth the value of the board `cherches[i]`, blue to move, at depth `profmax`,
 // or 0 where that search failed; then both groups. An analysis scores another
@@ -109,14 +116,6 @@ struct tourCPU : notesTour {
                                                   int profmax, const evaluateurCandidats& evaluer = valeursDuJeu,
                                                   const suiviTour& suivi = {},
                                                   std::vector<std::optional<double>>* trouvees = nullptr);
-
-// A turn cut short ("Joue maintenant"): red's candidates on `tableau` with
-// `valeurs`, their values at depth `prof`, short of the game's, as the turn's
-// search found them on its way there: the notes a turn at that depth gives, and
-// then ligneJoueMaintenant(prof) at the end of the log.
-[[nodiscard]] notesTour noterCoupeCourt(const ttab& tableau, int prof,
-                                        const std::vector<std::optional<double>>& valeurs);
-[[nodiscard]] std::string ligneJoueMaintenant(int prof);
 
 // The second half: two draws from `hasard` (the difficulty draw, then the pick
 // within the group) and the chosen move played on `tableau`, the board that was

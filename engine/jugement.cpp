@@ -3,39 +3,64 @@
 #include <algorithm>
 #include <cmath>
 
-#include "evaluation.h"
-#include "miroir.h"
+#include "coefficientsChances.h"
+#include "modeleChances.h"
 #include "valeurEnMots.h"
 
 namespace dames {
 
 namespace {
 
-constexpr std::string_view nomCamp(int camp) { return camp == rouge ? "rouge" : "bleu"; }
+// The bands of the words, in whole percent for the side favoured: up to
+// limiteEgal it is even, then a slight advantage, an advantage, a clear one.
+constexpr int limiteEgal = 60;
+constexpr int limiteLeger = 70;
+constexpr int limiteAvantage = 85;
 
-// Red's distances to its target on `vu`, as evalue counts them before the weight.
-double distancesRouges(const ttab& vu) {
-    const tcase cible = caseVideBut(vu, rouge);
-    double total = 0;
-    for (int l = 0; l <= 16; ++l)
-        for (int c = 0; c <= 16; ++c)
-            if (vu(l, c) == rouge && !place(vu, l, c, rouge)) total += distance4(buildCase(static_cast<std::uint8_t>(l), static_cast<std::uint8_t>(c)), cible);
-    return total;
+// The grades, in points of chances lost against the best move.
+constexpr double perteImprecision = 5;
+constexpr double perteErreur = 10;
+constexpr double perteGaffe = 20;
+
+// A value the model is told never makes chances of exactly 0 or 1: only a
+// result the search proves does.
+constexpr double chancesExtremes = 0.001;
+
+std::string nomCamp(int camp) { return camp == rouge ? "rouge" : "bleu"; }
+
+std::string motsDesChances(int pourcent, int camp) {
+    const bool pourCamp = pourcent >= 50;
+    const int favorise = pourCamp ? pourcent : 100 - pourcent;
+    const std::string cote = nomCamp(pourCamp ? camp : autreCote(camp));
+    if (favorise <= limiteEgal) return "égal";
+    if (favorise <= limiteLeger) return "léger avantage " + cote;
+    if (favorise <= limiteAvantage) return "avantage " + cote;
+    return "net avantage " + cote;
+}
+
+gradeCoup gradeDe(double perte) {
+    if (perte >= perteGaffe) return gradeCoup::gaffe;
+    if (perte >= perteErreur) return gradeCoup::erreur;
+    if (perte >= perteImprecision) return gradeCoup::imprecision;
+    return gradeCoup::meilleur;
 }
 
 }  // namespace
 
 double chancesDeGain(double valeur, const ttab& avant, int camp, int profondeur) {
-    const sensValeur sens = sensDe(valeur, profondeur);
-    if (sens.nature == natureValeur::gain) return 1;
-    if (sens.nature == natureValeur::perte) return 0;
-    // Provisional: the value against the even value of red's distances weighed
-    // four times, on the board as red sees it.
-    const ttab vu = camp == rouge ? avant : miroir(avant);
-    const double d = distancesRouges(vu) + 1e9;
-    const double x = std::clamp((valeur + 3 * d) / d, -30.0, 30.0);
-    const double p = 1 / (1 + std::exp(-x));
-    return std::clamp(p, 0.001, 0.999);
+    return chancesSelon(coefficientsChances, valeur, avant, camp, profondeur);
+}
+
+double chancesSelon(const traitsChances& coefficients, double valeur, const ttab& avant, int camp,
+                    int profondeur) {
+    switch (sensDe(valeur, profondeur).nature) {
+        case natureValeur::gain: return 1;
+        case natureValeur::perte: return 0;
+        case natureValeur::motifPerdant:
+        case natureValeur::ordinaire: break;
+    }
+    const double c = chancesDuModele(traitsDeChances(valeur, avant, camp), coefficients);
+    return std::clamp(c, chancesExtremes, 1 - chancesExtremes);
 }
 
 int enPourcent(double chances) {
@@ -45,7 +70,8 @@ int enPourcent(double chances) {
 }
 
 int rangsRestants(const ttab& tableau, int camp) {
-    // Each marble's rows to the goal's far row, less the 20 of a filled goal.
+    // Each marble's rows to the far row of its goal, less the 20 of a goal filled
+    // (1 marble on the tip row, 2 a row above, 3, then 4).
     int total = 0;
     for (int l = 0; l <= 16; ++l)
         for (int c = 0; c <= 16; ++c)
@@ -53,29 +79,41 @@ int rangsRestants(const ttab& tableau, int camp) {
     return total - 20;
 }
 
+std::string enMots(double valeur, const ttab& avant, int camp, int profondeur) {
+    if (sensDe(valeur, profondeur).nature != natureValeur::ordinaire) return valeurEnMots(valeur, camp, profondeur);
+    return motsDesChances(enPourcent(chancesDeGain(valeur, avant, camp, profondeur)), camp);
+}
+
 std::vector<jugementCoup> jugerCoups(const ttab& avant, int camp, int profondeur,
                                      const std::vector<std::optional<double>>& valeurs,
                                      const std::vector<ttab>& apres) {
     std::vector<jugementCoup> j(valeurs.size());
-    double meilleure = -1;
+    int meilleures = -1;
+    bool unCoupEchappe = false;  // some move the search does not prove lost
     for (std::size_t i = 0; i < valeurs.size(); ++i) {
         if (i < apres.size()) j[i].course = rangsRestants(apres[i], camp);
         if (!valeurs[i]) {
+            j[i].notee = false;
             j[i].mots = "non évaluée";
             continue;
         }
-        const double c = chancesDeGain(*valeurs[i], avant, camp, profondeur);
-        meilleure = std::max(meilleure, c);
-        j[i].chances = enPourcent(c);
-        j[i].mots = valeurEnMots(*valeurs[i], camp, profondeur);
+        j[i].chances = enPourcent(chancesDeGain(*valeurs[i], avant, camp, profondeur));
+        j[i].mots = enMots(*valeurs[i], avant, camp, profondeur);
+        meilleures = std::max(meilleures, j[i].chances);
+        unCoupEchappe = unCoupEchappe || sensDe(*valeurs[i], profondeur).nature != natureValeur::perte;
     }
     for (std::size_t i = 0; i < valeurs.size(); ++i) {
         if (!valeurs[i]) continue;
-        j[i].perte = 100 * (meilleure - chancesDeGain(*valeurs[i], avant, camp, profondeur));
-        j[i].grade = j[i].perte < 5 ? gradeCoup::meilleur
-                     : j[i].perte < 10 ? gradeCoup::imprecision
-                     : j[i].perte < 20 ? gradeCoup::erreur
-                                       : gradeCoup::gaffe;
+        // What the player reads: the whole percents, so that the loss told is
+        // the difference of the two chances shown.
+        j[i].perte = meilleures - j[i].chances;
+        const bool perdu = sensDe(*valeurs[i], profondeur).nature == natureValeur::perte;
+        j[i].grade = perdu && unCoupEchappe ? gradeCoup::gaffe : gradeDe(j[i].perte);
+        // Moves of the same value read the same; the race tells them apart.
+        const bool exAequo = std::any_of(valeurs.begin(), valeurs.end(), [&](const std::optional<double>& v) {
+            return &v != &valeurs[i] && v && *v == *valeurs[i];
+        });
+        if (exAequo) j[i].mots += " (course : " + std::to_string(j[i].course) + " rangs)";
     }
     return j;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "modeleChances.h"
 #include "plateau.h"
 
 namespace dames {
@@ -18,6 +19,16 @@ namespace dames {
 // rise with `valeur`, so that ranking by chances is the computer's own ranking;
 // a win the search proves is 1, a loss it proves 0.
 [[nodiscard]] double chancesDeGain(double valeur, const ttab& avant, int camp, int profondeur);
+
+// The same under other coefficients than the game's: what a fit proposes.
+[[nodiscard]] double chancesSelon(const traitsChances& coefficients, double valeur, const ttab& avant, int camp,
+                                  int profondeur);
+
+// What the value says in words to `camp`: a proven result as the search proves it
+// ("rouge gagne en 3 coups", "bleu perd en 2 coups"); otherwise who the chances
+// favour and by how much: "égal" within 60 % either way, then "léger avantage
+// bleu" up to 70 %, "avantage bleu" up to 85 %, "net avantage bleu" beyond.
+[[nodiscard]] std::string enMots(double valeur, const ttab& avant, int camp, int profondeur);
 
 // Chances as whole percent, 0 to 100; only a proven result reaches 0 or 100.
 [[nodiscard]] int enPourcent(double chances);
@@ -34,12 +45,18 @@ struct jugementCoup {
     gradeCoup grade = gradeCoup::meilleur;
     std::string mots;           // who the chances favour, or the proven result
     int course = 0;             // rangsRestants of the mover after the move
+    bool notee = true;          // false: its scoring failed, and only `course` is told
 };
 
 // One judgement per move of `camp` on `avant` (camp to move), in the order given:
 // `valeurs[i]` is move i's value at depth `profondeur` as chancesDeGain takes it,
 // `apres[i]` the board after it. Nothing in `valeurs[i]` means that move's scoring
-// failed: it reads "non évaluée" and is graded against nothing.
+// failed: it reads "non évaluée" and is graded against nothing. The loss is the
+// best move's chances less this one's, in whole percent as shown; the grade is
+// "meilleur" below 5 points, "imprécision" from 5, "erreur" from 10, "gaffe" from
+// 20, and "gaffe" too for a proven loss where some move is not one. Moves of the
+// same value have the same chances and grade; their words add the race after
+// each, " (course : 34 rangs)", so that the player sees which goes furthest.
 [[nodiscard]] std::vector<jugementCoup> jugerCoups(const ttab& avant, int camp, int profondeur,
                                                    const std::vector<std::optional<double>>& valeurs,
                                                    const std::vector<ttab>& apres);

@@ -4,7 +4,6 @@
 #include <limits>
 #include <memory>
 
-#include "arbitre.h"
 #include "generateur.h"
 #include "minimax.h"
 #include "miroir.h"

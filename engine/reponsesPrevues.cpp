@@ -7,6 +7,12 @@
 
 namespace dames {
 
+// On games of people who are not the computer (banc-reflexion --ranking on the
+// tuning games 1 to 6, 119 moves), ranking at depth 3 puts the person's move
+// first 46 times in 100 and among the first two 74 times, the first three 83;
+// depth 1 puts it first 50 times but among the first two only 67, depth 2 45
+// and 72, and deeper does worse (depth 4: 32 and 49). At depth 3 it takes some
+// milliseconds, nothing beside a reply deep enough to be worth thinking ahead.
 int profondeurClassement(int profmax) { return std::clamp(profmax, 1, 3); }
 
 std::optional<std::vector<ttab>> plateauxAPrevoir(const ttab& tableau, int camp, int profondeur,

@@ -1,7 +1,5 @@
 #include "revue.h"
 
-#include <algorithm>
-
 #include "arbitre.h"
 #include "miroir.h"
 

@@ -67,11 +67,12 @@ Usage:
   dames-cli revue FILE DEPTH        each move of a saved game, both sides, valued
                                     at DEPTH as "analyse" values it, one per line:
                                     "MOVE : VALUE : CHANCES : GRADE : BEST : VALUE",
-                                    the move as "Coups joués" writes it, the
-                                    mover's chances after it, its grade against the
-                                    best move of its position (meilleur,
-                                    imprécision, erreur, gaffe), then that best move
-                                    and its value
+                                    the move as the game's list of moves writes it
+                                    (as in FILE), the mover's chances after it, its
+                                    grade against the best move of its position (the
+                                    best, or one of three grades of mistake, named
+                                    in French as the game names them), then that
+                                    best move and its value
   dames-cli cpu POS DEPTH DIFFICULTY [--seed N] [--threads N]
                                     one computer turn for red: its log, then
                                     "played PATH" and the position after it
@@ -109,7 +110,7 @@ Arguments:
 
 Values are printed with 17 significant digits, so they read back exactly, but for
 those of analyse and revue, written with 15 as the game's log writes them; a move
-whose search failed reads "non évaluée".
+whose search failed has no value, and its line says so in French, as the game does.
 
 Exit status: 0 on success, 2 on bad arguments, a file that cannot be read or, for
 analyse, a game already over (with a one-line error).
@@ -339,7 +340,7 @@ int executer(const std::vector<std::string>& args) {
         exigerArguments(args, 2, "partie FILE");
         montrePartie(args[1]);
     } else if (commande == "bench") {
-        const programmeBanc programme{"dames-cli bench", {}, {}, nullptr};
+        const programmeBanc programme{"dames-cli bench", {}, {}, nullptr, {}};
         try {
             return executerBanc({args.begin() + 1, args.end()}, programme, std::cout, std::cerr);
         } catch (const erreurBanc& e) {

@@ -32,8 +32,16 @@ QString bulleProfondeur(int profondeur) {
     const QString auPlus = pire ? QString::fromStdString(texteDuree(*pire)) : QString();
     QString duree = QStringLiteral("À la profondeur %1, il répond d'ordinaire en %2").arg(profondeur).arg(ordinaire);
     if (pire && auPlus != ordinaire) duree += QStringLiteral(", en %1 au plus").arg(auPlus);
-    return QStringLiteral("Jusqu'où l'ordinateur calcule : plus loin, il joue mieux et plus lentement.\n%1, %2.")
-        .arg(duree, machine);
+    QString bulle = QStringLiteral("Jusqu'où l'ordinateur calcule : plus loin, il joue mieux et plus lentement.\n%1, %2.")
+                        .arg(duree, machine);
+    if (const std::optional<attenteMesuree> a = attenteEnReflechissant(profondeur)) {
+        const QString typique = QString::fromStdString(texteDuree(a->mediane));
+        const QString longue = QString::fromStdString(texteDuree(a->pire));
+        bulle += QStringLiteral("\nS'il réfléchit pendant votre tour et que vous réfléchissez 15 s, vous attendez "
+                                "d'ordinaire %1%2 (mesuré sur deux cœurs).")
+                     .arg(typique, longue != typique ? QStringLiteral(", %1 au plus").arg(longue) : QString());
+    }
+    return bulle;
 }
 
 QString bulleDifficulte(int difficulte) {
@@ -48,6 +56,9 @@ const QString bulleReflechir = QStringLiteral(
     "Contre l'ordinateur, il calcule pendant que vous réfléchissez ses réponses à vos coups\n"
     "les plus probables : souvent il répond aussitôt, surtout aux grandes profondeurs.\n"
     "En échange, les cœurs de cet ordinateur restent occupés pendant votre tour.");
+const QString bulleCoordonnees = QStringLiteral(
+    "Écrire les numéros des rangées et des colonnes le long du bord du plateau,\n"
+    "comme les listes écrivent les trous : (13,5) est la rangée 13, colonne 5.");
 
 const QString bulleCommencer = QStringLiteral(
     "Qui joue le premier coup, contre l'ordinateur comme entre deux joueurs :\n"
@@ -82,7 +93,8 @@ TForm1::TForm1(const treglages& reglages, QWidget* parent)
     ui_->Button1->setToolTip(QStringLiteral("Deux joueurs, chacun à son tour, devant cet écran"));
     ui_->Button2->setToolTip(QStringLiteral("Vous jouez les bleus, l'ordinateur les rouges"));
     ui_->CheckBox1->setToolTip(bulleCommencer);
-    ui_->CheckBox2->setToolTip(bulleReflechir);
+    ui_->CheckBox3->setToolTip(bulleReflechir);
+    ui_->CheckBox2->setToolTip(bulleCoordonnees);
     ui_->Label3->setBuddy(ui_->SpinEdit1);
     ui_->track->setAccessibleName(QStringLiteral("Difficulté"));
     auto profondeur = [this](int p) { ui_->SpinEdit1->setToolTip(bulleProfondeur(p)); };
@@ -106,7 +118,7 @@ TForm1::~TForm1() = default;
 // opens with until the slider moves, unless the slider opens elsewhere.
 void TForm1::FormCreate(const treglages& reglages) {
     ui_->CheckBox1->setChecked(reglages.commencer);
-    ui_->CheckBox2->setChecked(reglages.reflechir);
+    ui_->CheckBox3->setChecked(reglages.reflechir);
     ui_->SpinEdit1->setValue(reglages.profmax);
     const QSignalBlocker silence(ui_->track);
     ui_->track->setValue(reglages.difficulte);
@@ -141,11 +153,15 @@ void TForm1::retiensDossier(const std::string& dossier) {
     emit dossierChange(dossier);
 }
 
+bool TForm1::coordonnees() const { return ui_->CheckBox2->isChecked(); }
+
+void TForm1::regleCoordonnees(bool montrees) { ui_->CheckBox2->setChecked(montrees); }
+
 treglages TForm1::reglages() const {
     treglages r;
     r.difficulte = ui_->track->value();
     r.commencer = ui_->CheckBox1->isChecked();
-    r.reflechir = ui_->CheckBox2->isChecked();
+    r.reflechir = ui_->CheckBox3->isChecked();
     r.profmax = ui_->SpinEdit1->value();
     return r;
 }

@@ -25,6 +25,9 @@ public:
 
     // The settings the controls show now, as a game button would take them.
     [[nodiscard]] treglages reglages() const;
+    // Whether the board writes its rows and columns along its edge ("Coordonnées").
+    [[nodiscard]] bool coordonnees() const;
+    void regleCoordonnees(bool montrees);
     [[nodiscard]] boitesFenetre& boites() { return boites_; }
     // The folder the file dialogs of both windows open in, the one they last used,
     // as the system spells it; empty for the home folder.

@@ -94,9 +94,24 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
     connect(&meneur_, &meneurDeJeu::sautsAFinir, ui_->PaintBox1, &vuePlateau::finitSauts);
     connect(ui_->PaintBox1, &vuePlateau::apercuQuitte, this, &TForm2::revientAuJeu);
     connect(liste_, &listeCoups::coupMontre, this, &TForm2::montrePositionListe);
+    connect(liste_, &listeCoups::positionDemandee, this, &TForm2::montrePositionApres);
+    connect(liste_, &listeCoups::etapeLigne, this, [this](int numero, int etape) { montreMeilleureLigne(numero, etape); });
+    connect(liste_, &listeCoups::revueDemandee, this,
+            [this](int profondeur) { commande([this, profondeur] { meneur_.revoitLaPartie(profondeur); }); });
+    connect(liste_, &listeCoups::revueArretee, this, [this] { commande([this] { meneur_.arreteRevue(); }); });
+    connect(&meneur_, &meneurDeJeu::revueChangee, this, [this] { liste_->montreRevue(meneur_.revue()); });
     connect(analyse_, &listeAnalyse::analyseDemandee, this,
             [this] { commande([this] { meneur_.analyseLesCoups(); }); });
     connect(analyse_, &listeAnalyse::coupMontre, this, &TForm2::montreCoupAnalyse);
+    connect(analyse_, &listeAnalyse::ligneDemandee, this, &TForm2::demandeLigne);
+    connect(analyse_, &listeAnalyse::ligneMontree, this,
+            [this](const ttab& avant, const std::vector<tcoup>& ligne, int etape) {
+                montreLigne(avant, ligne, etape, meneur_.analyse().camp);
+            });
+    connect(&meneur_, &meneurDeJeu::ligneConnue, this, [this] {
+        if (ligneVoulue_ && ligneVoulue_->second == meneur_.analyse().tableau) demandeLigne(ligneVoulue_->first);
+        if (ligneListeVoulue_) montreMeilleureLigne(*ligneListeVoulue_, liste_->etapeMontree());
+    });
     connect(analyse_, &listeAnalyse::coupChoisi, this, [this](const tcoup& coup) {
         commande([this, coup] {
             ui_->PaintBox1->montreApercu(std::nullopt);
@@ -171,7 +186,7 @@ void TForm2::lieCommandes() {
           std::pair{ui_->Reflexion->joueMaintenant(), &TForm2::Button11Click}})
         connect(bouton, &QPushButton::clicked, this, clic);
     for (const toucheJeu& t : touchesJeu()) {
-        if (t.duPlateau) continue;
+        if (t.contexte != toucheJeu::ou::fenetre) continue;
         if (t.bouton)
             if (auto* bouton = findChild<QPushButton*>(QLatin1String(t.bouton))) bouton->setToolTip(bulleBouton(t.bouton));
         const commandeJeu commande = t.commande;
@@ -207,13 +222,17 @@ void TForm2::execute(commandeJeu commande) {
     case commandeJeu::aide:
         return montreAide(*this, QRect(ui_->PaintBox1->mapToGlobal(QPoint(0, 0)), ui_->PaintBox1->size()));
     case commandeJeu::curseur:
-    case commandeJeu::choisirTrou: return;  // the board's own
+    case commandeJeu::choisirTrou:
+    case commandeJeu::ligneSuivante:
+    case commandeJeu::lignePrecedente: return;  // the board's and the lists' own
     }
 }
 
 void TForm2::commencePartie(const treglages& reglages) {
     revientAuJeu();
     oublieFichier();
+    ui_->PaintBox1->montreCoordonnees(Form1_.coordonnees());
+    liste_->regleProfondeur(reglages.profmax);
     meneur_.nouvellePartie(reglages);
     placeCurseur();
     show();
@@ -278,7 +297,80 @@ void TForm2::montreCoupAnalyse(const std::optional<tcoup>& coup) {
     ui_->PaintBox1->montreApercu(s, a.tableau != meneur_.jeu().tableau());
 }
 
+// The line after an Analyse row's move, from the search, under its row once known.
+void TForm2::demandeLigne(int indice) {
+    ligneVoulue_.reset();
+    const etatAnalyse& a = meneur_.analyse();
+    if (!a.classement) return;
+    for (const ligneAnalyse& l : a.classement->lignes) {
+        if (l.indice != indice || !l.notee) continue;
+        if (std::optional<std::vector<tcoup>> ligne = meneur_.ligneDe(a.camp, l.coup, l.valeur, a.profondeur))
+            return analyse_->montreLigne(indice, std::move(*ligne));
+        ligneVoulue_ = {indice, a.tableau};
+        return analyse_->ligneEnRecherche();
+    }
+}
+
+// A line on the board, `etape` of its moves played from `avant`: the last played
+// marked in yellow, the next in lime, and those still to come numbered where they
+// end; framed, as it is not the game's position.
+void TForm2::montreLigne(const ttab& avant, const std::vector<tcoup>& ligne, int etape, int camp) {
+    const auto k = static_cast<std::size_t>(std::clamp(etape, 0, static_cast<int>(ligne.size())));
+    scenePlateau s;
+    s.tableau = k == 0 ? avant : ligne[k - 1].tableauApres;
+    if (k > 0) s.dernierCoup = ligne[k - 1];
+    if (k < ligne.size()) s.chemin = ligne[k];
+    for (std::size_t i = k; i < ligne.size(); ++i) {
+        const tcoup& c = ligne[i];
+        s.numeros.emplace_back(c.cases[static_cast<std::size_t>(c.nb_cases - 1)], static_cast<int>(i + 1));
+    }
+    ui_->PaintBox1->montreApercu(s, true);
+    // The side to move after k moves of a line begun by `camp`.
+    positionVue_ = {s.tableau, k % 2 == 0 ? camp : autreCote(camp)};
+    majChances();
+}
+
+// A row of "Coups joués" pointed at: the best line of its position where the review
+// found its move wanting, else the position after it.
 void TForm2::montrePositionListe(std::optional<int> numero) {
+    ligneListeVoulue_.reset();
+    if (numero && montreMeilleureLigne(*numero, 0)) return;
+    montrePositionApres(numero);
+}
+
+// The best line of the position before move `numero`, `etape` moves of it played,
+// for a move the review graded below the best; once it is found, and meanwhile
+// the best move on that position. Whether the move is one of those.
+bool TForm2::montreMeilleureLigne(int numero, int etape) {
+    const std::optional<revuePartie>& r = meneur_.revue();
+    if (!r || numero < 1 || static_cast<std::size_t>(numero) > r->coups.size()) return false;
+    const revueCoup& c = r->coups[static_cast<std::size_t>(numero - 1)];
+    if (!c.valeur || c.jugement.grade == gradeCoup::meilleur || c.meilleur.nb_cases == 0 || !c.valeurMeilleur)
+        return false;
+    const std::optional<partie::etape> avant = meneur_.jeu().positionApres(static_cast<std::size_t>(numero - 1));
+    if (!avant) return false;
+    if (const std::optional<std::vector<tcoup>> ligne =
+            meneur_.ligneDe(c.coup.camp, c.meilleur, *c.valeurMeilleur, r->profondeur)) {
+        ligneListeVoulue_.reset();
+        const int k = std::clamp(etape, 0, static_cast<int>(ligne->size()));
+        liste_->regleEtape(k);
+        montreLigne(avant->tableau, *ligne, k, c.coup.camp);
+        return true;
+    }
+    ligneListeVoulue_ = numero;
+    scenePlateau s;
+    s.tableau = avant->tableau;
+    s.chemin = c.meilleur;
+    s.anneaux = {c.meilleur.cases[static_cast<std::size_t>(c.meilleur.nb_cases - 1)]};
+    ui_->PaintBox1->montreApercu(s, true);
+    positionVue_ = {avant->tableau, avant->joueur};
+    majChances();
+    return true;
+}
+
+// The position after move `numero` of the list, framed; nothing, or the game's
+// own position: the game's board.
+void TForm2::montrePositionApres(std::optional<int> numero) {
     const std::size_t joues = meneur_.coupsJoues().size();
     const std::optional<partie::etape> e =
         numero ? meneur_.jeu().positionApres(static_cast<std::size_t>(*numero)) : std::nullopt;
@@ -294,6 +386,8 @@ void TForm2::montrePositionListe(std::optional<int> numero) {
 }
 
 void TForm2::revientAuJeu() {
+    ligneVoulue_.reset();
+    ligneListeVoulue_.reset();
     ui_->PaintBox1->montreApercu(std::nullopt);
     positionVue_.reset();
     majChances();
@@ -316,6 +410,7 @@ void TForm2::majCommandes() {
     maintenant->setVisible(meneur_.etat() == etatPartie::ordinateurJoue);
     maintenant->setEnabled(meneur_.peutJouerMaintenant());
     analyse_->permetAnalyse(meneur_.peutAnalyser());
+    liste_->permetRevue(meneur_.peutRevoir(), meneur_.revueEnCours());
 }
 
 // Each time it is shown, the window fits its screen, drawn smaller as a whole if
@@ -528,6 +623,8 @@ bool TForm2::ouvreFichier(const std::string& chemin, boitesFenetre& boites) {
     fichier_ = cheminAbsolu(chemin);
     texteFichier_ = ecrirePartie(o.lue->reglages, o.lue->jeu);
     Form1_.retiensDossier(dossierDe(*fichier_));
+    ui_->PaintBox1->montreCoordonnees(Form1_.coordonnees());
+    liste_->regleProfondeur(o.lue->reglages.profmax);
     // Thinking on the person's time is the player's choice, not the file's.
     partieLue lue = *o.lue;
     lue.reglages.reflechir = Form1_.reglages().reflechir;

@@ -122,6 +122,10 @@ private:
     void revientAuJeu();
     // The move of the "Analyse" row pointed at, on the board; nothing: the game's board.
     void montreCoupAnalyse(const std::optional<tcoup>& coup);
+    void demandeLigne(int indice);
+    void montreLigne(const ttab& avant, const std::vector<tcoup>& ligne, int etape, int camp);
+    bool montreMeilleureLigne(int numero, int etape);
+    void montrePositionApres(std::optional<int> numero);
     void montrePanneau(bool montre);
     void basculeSection(QWidget& section);
     void reflexionCommencee();
@@ -155,6 +159,11 @@ private:
     barreChances* barre_ = nullptr;
     // The position the board shows when it is not the game's: a list's row pointed at.
     std::optional<std::pair<ttab, int>> positionVue_;
+    // The Analyse row whose line is searched: its move's place in the move list, and
+    // the position the list is about.
+    std::optional<std::pair<int, ttab>> ligneVoulue_;
+    // The row of "Coups joués" whose best line is searched.
+    std::optional<int> ligneListeVoulue_;
     // How far left the window moved to make room for the panel.
     int decalagePanneau_ = 0;
     QMenu* menuEnregistrer_ = nullptr;

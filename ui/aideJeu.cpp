@@ -83,12 +83,33 @@ QString texteAide() {
         "<p>Pendant qu'il réfléchit à son tour, « Joue maintenant » (%1) le fait jouer sans attendre : le "
         "coup qu'il choisit à la plus grande profondeur qu'il a finie pour tous ses coups.</p>")
                  .arg(touches(commandeJeu::joueMaintenant));
-    // Step 4. A won game.
+    // Step 4. The panel, its lists and its bar.
+    texte += aideJeu::tr(
+        "<h3>Le panneau</h3>"
+        "<p>« Coups joués » (%1) et « Analyse » (%2) montrent et cachent leur liste dans le panneau, à "
+        "droite des boutons : la fenêtre s'élargit pour le tenir, et le plateau garde sa place et sa "
+        "taille. Avec le panneau, une barre à gauche du plateau montre les chances des bleus (en bas) et "
+        "des rouges (en haut) sur la position montrée, et la première ligne du panneau les dit, avec la "
+        "profondeur d'où elles viennent.</p>"
+        "<ul>"
+        "<li>« Analyse » donne à chaque coup ses chances, en mots et avec sa note contre le meilleur "
+        "coup : « meilleur », « imprécision », « erreur », « gaffe ». « Ligne » (ou %3) "
+        "montre sous le coup la suite que l'ordinateur attend, numérotée sur le plateau ; %3 et %4 "
+        "la parcourent.</li>"
+        "<li>« Revoir la partie » note chaque coup de la partie, des deux camps, à la profondeur choisie : "
+        "chaque ligne dit sa note et le meilleur coup, un graphique montre les chances au fil de la "
+        "partie, et un coup moins bon que le meilleur montre la meilleure suite de sa position.</li>"
+        "</ul>"
+        "<p>« Coordonnées », dans la fenêtre de départ, écrit les numéros des rangées et des colonnes "
+        "le long du bord du plateau : (13,5) est la rangée 13, colonne 5.</p>")
+                 .arg(touches(commandeJeu::coupsJoues), touches(commandeJeu::analyse),
+                      touches(commandeJeu::ligneSuivante), touches(commandeJeu::lignePrecedente));
+    // Step 5. A won game.
     texte += aideJeu::tr(
         "<h3>La fin de la partie</h3>"
         "<p>Quand un camp a gagné, la partie reste sur sa dernière position : on peut l'enregistrer, ou "
         "revenir sur ses coups par « Reprendre » et rejouer à partir de là.</p>");
-    // Step 5. Every key, from the table the game window binds them from.
+    // Step 6. Every key, from the table the game window binds them from.
     texte += aideJeu::tr("<h3>Les commandes</h3>") + QStringLiteral("<table cellspacing='4'>");
     for (const toucheJeu& t : touchesJeu()) {
         QString ce = toucheJeu::tr(t.effet);

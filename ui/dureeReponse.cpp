@@ -20,6 +20,12 @@ constexpr std::array<double, profondeurs> medianeDeuxCoeurs{0.001, 0.001, 0.0034
 constexpr std::array<double, profondeurs> pireDeuxCoeurs{0.0015, 0.0015, 0.006, 0.026, 0.2, 1, 7.4, 31, 163, 0};
 constexpr int coeursMesures = 2;
 
+// The waits with thinking ahead, the person thinking 15 s, measured on two cores
+// at depths 7 and 8 (banc-reflexion): the README's "Thinking ahead" column.
+constexpr std::array<std::optional<attenteMesuree>, profondeurs> attentesReflechies{
+    std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+    attenteMesuree{0, 6.7}, attenteMesuree{0, 0}, std::nullopt, std::nullopt};
+
 std::size_t rang(int profondeur) {
     return static_cast<std::size_t>(std::clamp(profondeur, borneProfondeur.minimum, borneProfondeur.maximum) -
                                     borneProfondeur.minimum);
@@ -38,6 +44,10 @@ std::optional<double> dureeTourLaPlusLongue(int profondeur, int coeurs) {
     const double pire = pireDeuxCoeurs[rang(profondeur)];
     if (pire == 0) return std::nullopt;
     return surCoeurs(pire, coeurs);
+}
+
+std::optional<attenteMesuree> attenteEnReflechissant(int profondeur) {
+    return attentesReflechies[rang(profondeur)];
 }
 
 std::string texteDuree(double secondes) {

@@ -16,6 +16,16 @@ namespace dames {
 // not measured.
 [[nodiscard]] std::optional<double> dureeTourLaPlusLongue(int profondeur, int coeurs);
 
+// How long the reply at depth `profondeur` keeps the person waiting when the
+// computer thinks on their time and they think 15 s before each move: the median
+// and the longest measured on two cores, the "Thinking ahead" column of the
+// README's table; nothing where it was not measured.
+struct attenteMesuree {
+    double mediane = 0;
+    double pire = 0;
+};
+[[nodiscard]] std::optional<attenteMesuree> attenteEnReflechissant(int profondeur);
+
 // A duration as a player reads it, rounded as "about" allows: "moins d'une
 // seconde", "environ 13 s", "environ 1 min 40 s", "environ 13 min".
 [[nodiscard]] std::string texteDuree(double secondes);

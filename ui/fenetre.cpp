@@ -101,6 +101,19 @@ void policesDessinees::metAuFacteur(double facteur) const {
     }
 }
 
+void elargitBoutons(QWidget& zone) {
+    for (QPushButton* bouton : zone.findChildren<QPushButton*>()) {
+        QStyleOptionButton option;
+        option.initFrom(bouton);
+        option.text = bouton->text();
+        option.rect = QRect(QPoint(0, 0), bouton->sizeHint());
+        const QStyle* style = bouton->style();
+        const int bords = option.rect.width() - style->subElementRect(QStyle::SE_PushButtonContents, &option, bouton).width();
+        const int texte = bouton->fontMetrics().horizontalAdvance(bouton->text());
+        bouton->setMinimumWidth(texte + 2 * style->pixelMetric(QStyle::PM_ButtonMargin, &option, bouton) + bords);
+    }
+}
+
 QFont tahoma(int pixels) {
     return police({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Verdana")},
                   QFont::SansSerif, pixels);

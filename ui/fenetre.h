@@ -70,4 +70,8 @@ private:
     std::vector<police> polices_;
 };
 
+// Widens each push button of `zone`, laid out by a layout, to hold its text with
+// the style's margin on either side.
+void elargitBoutons(QWidget& zone);
+
 }  // namespace dames

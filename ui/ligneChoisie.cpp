@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
+#include <QTreeView>
 
 namespace dames {
 
@@ -15,6 +16,16 @@ std::optional<int> ligneChoisie(const QAbstractItemView& liste) {
 
 void oublieLigneChoisie(QAbstractItemView& liste) {
     if (QItemSelectionModel* selection = liste.selectionModel()) selection->clear();
+}
+
+void regleListe(QTreeView& liste) {
+    liste.setRootIsDecorated(false);
+    liste.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    liste.setUniformRowHeights(true);
+    liste.setItemsExpandable(false);
+    liste.setAllColumnsShowFocus(true);
+    liste.setSelectionMode(QAbstractItemView::SingleSelection);
+    liste.setSelectionBehavior(QAbstractItemView::SelectRows);
 }
 
 }  // namespace dames

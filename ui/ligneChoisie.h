@@ -6,6 +6,7 @@
 #include <optional>
 
 class QAbstractItemView;
+class QTreeView;
 
 namespace dames {
 
@@ -14,5 +15,9 @@ namespace dames {
 
 // No row chosen any more, and none current.
 void oublieLigneChoisie(QAbstractItemView& liste);
+
+// A list of the panel: rows chosen one at a time and whole, no tree's marks, its
+// height what the panel shares out whatever its rows would like.
+void regleListe(QTreeView& liste);
 
 }  // namespace dames

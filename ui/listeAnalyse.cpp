@@ -7,10 +7,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 #include "ligneChoisie.h"
+#include "touchesJeu.h"
 
 namespace dames {
 
@@ -64,7 +66,12 @@ listeAnalyse::listeAnalyse(QWidget* parent)
       titre_(new QLabel(this)),
       tirage_(new QLabel(this)),
       vue_(new QTreeView(this)),
-      analyser_(new QPushButton(QStringLiteral("Analyser"), this)) {
+      analyser_(new QPushButton(QStringLiteral("Analyser"), this)),
+      ligne_(new QPushButton(QStringLiteral("Ligne"), this)),
+      etapes_(new QWidget(this)),
+      recule_(new QToolButton(etapes_)),
+      avance_(new QToolButton(etapes_)),
+      texteEtape_(new QLabel(etapes_)) {
     setObjectName(QStringLiteral("Analyse"));
     setWindowTitle(QStringLiteral("Analyse"));
     titre_->setWordWrap(true);
@@ -79,14 +86,8 @@ listeAnalyse::listeAnalyse(QWidget* parent)
         "La ligne choisie montre son coup sur le plateau ; Entrée le met dans le chemin."));
     vue_->setModel(&modele_);
     vue_->setItemDelegate(new delegueAnalyse(vue_));
-    vue_->setRootIsDecorated(false);
-    // Its height is what the panel shares out, whatever its rows would like.
-    vue_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-    vue_->setUniformRowHeights(true);
-    vue_->setItemsExpandable(false);
-    vue_->setAllColumnsShowFocus(true);
-    vue_->setSelectionMode(QAbstractItemView::SingleSelection);
-    vue_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    regleListe(*vue_);
+    vue_->setExpandsOnDoubleClick(false);
     vue_->header()->setStretchLastSection(false);
     vue_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     analyser_->setObjectName(QStringLiteral("Analyser"));
@@ -95,13 +96,38 @@ listeAnalyse::listeAnalyse(QWidget* parent)
     analyser_->setFocusPolicy(Qt::NoFocus);
     connect(analyser_, &QPushButton::clicked, this, &listeAnalyse::analyseDemandee);
     connect(vue_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        const std::optional<int> i = ligneChoisie(*vue_);
-        emit coupMontre(i ? modele_.coup(*i) : std::nullopt);
+        etape_ = 0;
+        recherche_ = false;
+        montreChoix();
     });
     vue_->installEventFilter(this);
+    // A line's row enters its move, as the move's own row does.
     connect(vue_, &QTreeView::activated, this, [this](const QModelIndex& index) {
-        if (const std::optional<tcoup> c = modele_.coup(index.row())) emit coupChoisi(*c);
+        const QModelIndex ligne = index.parent().isValid() ? index.parent() : index;
+        if (const std::optional<tcoup> c = modele_.coup(ligne.row())) emit coupChoisi(*c);
     });
+    ligne_->setObjectName(QStringLiteral("Ligne"));
+    ligne_->setToolTip(QStringLiteral("La ligne que l'ordinateur attend après le coup choisi, à parcourir sur le "
+                                      "plateau (flèches droite et gauche)"));
+    ligne_->setFocusPolicy(Qt::NoFocus);
+    ligne_->setEnabled(false);
+    connect(ligne_, &QPushButton::clicked, this, &listeAnalyse::demandeLigne);
+    recule_->setObjectName(QStringLiteral("LigneRecule"));
+    avance_->setObjectName(QStringLiteral("LigneAvance"));
+    recule_->setArrowType(Qt::LeftArrow);
+    avance_->setArrowType(Qt::RightArrow);
+    recule_->setToolTip(QStringLiteral("Un coup en arrière dans la ligne (flèche gauche)"));
+    avance_->setToolTip(QStringLiteral("Un coup de plus dans la ligne (flèche droite)"));
+    for (QToolButton* b : {recule_, avance_}) b->setFocusPolicy(Qt::NoFocus);
+    connect(recule_, &QToolButton::clicked, this, &listeAnalyse::recule);
+    connect(avance_, &QToolButton::clicked, this, &listeAnalyse::avance);
+    texteEtape_->setObjectName(QStringLiteral("EtapeLigne"));
+    auto* rangee = new QHBoxLayout(etapes_);
+    rangee->setContentsMargins(0, 0, 0, 0);
+    rangee->addWidget(recule_);
+    rangee->addWidget(texteEtape_, 1);
+    rangee->addWidget(avance_);
+    etapes_->hide();
 
     // Its name and its button on one line, what the list is about below, so that
     // rows have the room.
@@ -113,11 +139,13 @@ listeAnalyse::listeAnalyse(QWidget* parent)
     disposition->setContentsMargins(0, 0, 0, 0);
     auto* entete = new QHBoxLayout;
     entete->addWidget(nom, 1);
+    entete->addWidget(ligne_);
     entete->addWidget(analyser_);
     disposition->addLayout(entete);
     disposition->addWidget(titre_);
     disposition->addWidget(tirage_);
     disposition->addWidget(vue_, 1);
+    disposition->addWidget(etapes_);
     montre({});
 }
 
@@ -129,6 +157,92 @@ void listeAnalyse::montre(const etatAnalyse& analyse) {
     modele_.montre(analyse);
     // A row chosen that went with its list shows nothing any more.
     if (avant && !ligneChoisie(*vue_)) emit coupMontre(std::nullopt);
+    majEtape();
+}
+
+const ligneAnalyse* listeAnalyse::choisie() const {
+    const std::optional<int> i = ligneChoisie(*vue_);
+    return i ? modele_.ligneClassee(*i) : nullptr;
+}
+
+const std::vector<tcoup>* listeAnalyse::ligneChoisieMontree() const {
+    const ligneAnalyse* l = choisie();
+    return l ? modele_.ligneDe(l->indice) : nullptr;
+}
+
+void listeAnalyse::montreChoix() {
+    majEtape();
+    if (const std::vector<tcoup>* ligne = ligneChoisieMontree())
+        return emit ligneMontree(modele_.analyse().tableau, *ligne, etape_);
+    const std::optional<int> i = ligneChoisie(*vue_);
+    emit coupMontre(i ? modele_.coup(*i) : std::nullopt);
+}
+
+// The steps under the list while the row chosen has its line shown.
+void listeAnalyse::majEtape() {
+    const ligneAnalyse* l = choisie();
+    ligne_->setEnabled(l && l->notee);
+    const std::vector<tcoup>* ligne = ligneChoisieMontree();
+    if (!ligne) {
+        etapes_->setVisible(recherche_);
+        return;
+    }
+    const int n = static_cast<int>(ligne->size());
+    texteEtape_->setText(etape_ == 0 ? QStringLiteral("Ligne de %1 coups : avant le premier").arg(n)
+                                     : QStringLiteral("Ligne : %1 coup%2 joué%2 sur %3")
+                                           .arg(etape_)
+                                           .arg(etape_ > 1 ? QStringLiteral("s") : QString())
+                                           .arg(n));
+    recule_->setEnabled(etape_ > 0);
+    avance_->setEnabled(etape_ < n);
+    etapes_->show();
+}
+
+void listeAnalyse::demandeLigne() {
+    const ligneAnalyse* l = choisie();
+    if (!l || !l->notee) return;
+    if (ligneChoisieMontree()) return montreChoix();
+    emit ligneDemandee(l->indice);
+}
+
+void listeAnalyse::ligneEnRecherche() {
+    recherche_ = true;
+    texteEtape_->setText(QStringLiteral("Recherche de la ligne…"));
+    recule_->setEnabled(false);
+    avance_->setEnabled(false);
+    etapes_->show();
+}
+
+void listeAnalyse::montreLigne(int indice, std::vector<tcoup> ligne) {
+    recherche_ = false;
+    modele_.montreLigne(indice, std::move(ligne));
+    for (int r = 0; r < modele_.rowCount(); ++r) {
+        const ligneAnalyse* l = modele_.ligneClassee(r);
+        if (!l || l->indice != indice) continue;
+        const QModelIndex parent = modele_.index(r, 0);
+        vue_->setFirstColumnSpanned(0, parent, true);
+        vue_->expand(parent);
+    }
+    const ligneAnalyse* l = choisie();
+    if (l && l->indice == indice) {
+        etape_ = 0;
+        montreChoix();
+    } else {
+        majEtape();
+    }
+}
+
+void listeAnalyse::avance() {
+    const std::vector<tcoup>* ligne = ligneChoisieMontree();
+    if (!ligne || etape_ >= static_cast<int>(ligne->size())) return;
+    ++etape_;
+    montreChoix();
+}
+
+void listeAnalyse::recule() {
+    if (!ligneChoisieMontree() || etape_ == 0) return;
+    --etape_;
+    montreChoix();
 }
 
 void listeAnalyse::permetAnalyse(bool analysable) { analyser_->setEnabled(analysable); }
@@ -148,11 +262,25 @@ void listeAnalyse::hideEvent(QHideEvent* event) {
 }
 
 // Return on a row pointed at enters it, rather than play the game's path; the
-// other keys are the game's.
+// right arrow asks for its line, then steps through it, and the left arrow back;
+// the other keys are the game's.
 bool listeAnalyse::eventFilter(QObject* objet, QEvent* evenement) {
     if (objet == vue_ && evenement->type() == QEvent::ShortcutOverride && ligneChoisie(*vue_)) {
         auto* touche = static_cast<QKeyEvent*>(evenement);
         if (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) evenement->accept();
+    }
+    if (objet == vue_ && evenement->type() == QEvent::KeyPress && choisie()) {
+        const auto* k = static_cast<QKeyEvent*>(evenement);
+        const toucheJeu* t = toucheDans(toucheJeu::ou::liste, k->key(), k->modifiers());
+        if (t && t->commande == commandeJeu::ligneSuivante) {
+            if (ligneChoisieMontree()) avance();
+            else demandeLigne();
+            return true;
+        }
+        if (t && t->commande == commandeJeu::lignePrecedente) {
+            recule();
+            return true;
+        }
     }
     return QWidget::eventFilter(objet, evenement);
 }

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -12,6 +13,8 @@
 #include <QVBoxLayout>
 
 #include "fichierPartie.h"
+#include "grapheChances.h"
+#include "saisieEntier.h"
 #include "ligneChoisie.h"
 #include "touchesJeu.h"
 
@@ -25,37 +28,54 @@ QString texteCoups(const std::vector<coupJoue>& coups) {
 
 void copieCoups(const std::vector<coupJoue>& coups) { QGuiApplication::clipboard()->setText(texteCoups(coups)); }
 
+QString texteComptes(const revuePartie& revue) {
+    const auto compte = [](int n, const char* nom) {
+        return QStringLiteral("%1 %2%3").arg(n).arg(QString::fromUtf8(nom)).arg(n > 1 ? QStringLiteral("s") : QString());
+    };
+    QStringList lignes;
+    for (const int camp : {bleu, rouge}) {
+        const std::array<int, 4> n = comptesGrades(revue, camp);
+        lignes.append(QStringLiteral("%1 : %2, %3, %4, %5")
+                          .arg(camp == bleu ? QStringLiteral("Bleus") : QStringLiteral("Rouges"),
+                               compte(n[0], "meilleur"), compte(n[1], "imprécision"), compte(n[2], "erreur"),
+                               compte(n[3], "gaffe")));
+    }
+    return lignes.join(QLatin1Char('\n'));
+}
+
 listeCoups::listeCoups(QWidget* parent)
-    : QWidget(parent), titre_(new QLabel(QStringLiteral("Coups joués"), this)), vue_(new QTreeView(this)) {
+    : QWidget(parent),
+      vue_(new QTreeView(this)),
+      profondeur_(new saisieEntier(this)),
+      revoir_(new QPushButton(QStringLiteral("Revoir la partie"), this)),
+      graphe_(new grapheChances(this)),
+      comptes_(new QLabel(this)) {
     setObjectName(QStringLiteral("CoupsJoues"));
     setWindowTitle(QStringLiteral("Coups joués"));
-    QFont gras = titre_->font();
-    gras.setBold(true);
-    titre_->setFont(gras);
     vue_->setObjectName(QStringLiteral("Liste"));
     vue_->setAccessibleName(QStringLiteral("Coups joués"));
     vue_->setAccessibleDescription(QStringLiteral(
         "Les coups de la partie, un par ligne : numéro, camp, chemin ; les coups repris sont grisés. "
         "La ligne choisie montre la position après son coup."));
     vue_->setModel(&modele_);
-    vue_->setRootIsDecorated(false);
-    // Its height is what the panel shares out, whatever its rows would like.
-    vue_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-    vue_->setUniformRowHeights(true);
-    vue_->setItemsExpandable(false);
-    vue_->setAllColumnsShowFocus(true);
     // A row chosen shows the position after its move; the whole list is copied.
-    vue_->setSelectionMode(QAbstractItemView::SingleSelection);
-    vue_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    regleListe(*vue_);
     connect(vue_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        etape_ = 0;
         const std::optional<int> i = ligneChoisie(*vue_);
+        graphe_->choisit(i ? std::optional<int>(*i + 1) : std::nullopt);
         emit coupMontre(i ? std::optional<int>(*i + 1) : std::nullopt);
     });
+    vue_->installEventFilter(this);
     QHeaderView* colonnes = vue_->header();
     colonnes->setStretchLastSection(true);
     colonnes->setSectionResizeMode(modeleCoups::colonneNumero, QHeaderView::ResizeToContents);
     colonnes->setSectionResizeMode(modeleCoups::colonneCamp, QHeaderView::ResizeToContents);
     colonnes->setSectionResizeMode(modeleCoups::colonneChemin, QHeaderView::ResizeToContents);
+    colonnes->setSectionResizeMode(modeleCoups::colonneNote, QHeaderView::ResizeToContents);
+    // The review's columns, once there is a review.
+    vue_->setColumnHidden(modeleCoups::colonneNote, true);
+    vue_->setColumnHidden(modeleCoups::colonneMeilleur, true);
     // The position now in sight: the last move played, or the first taken back.
     connect(&modele_, &QAbstractItemModel::rowsInserted, this, [this] {
         const int vu = static_cast<int>(modele_.nbJoues()) - (modele_.nbJoues() == 0 ? 0 : 1);
@@ -74,14 +94,51 @@ listeCoups::listeCoups(QWidget* parent)
     bouton->setFocusPolicy(Qt::NoFocus);
     connect(bouton, &QPushButton::clicked, this, &listeCoups::copie);
 
-    // Its title and its button on one line, so that rows have the room.
+    // The review: its depth, the game's by default, and its button, which stops it
+    // while it runs.
+    profondeur_->setObjectName(QStringLiteral("ProfondeurRevue"));
+    profondeur_->setRange(1, 10);
+    profondeur_->setToolTip(QStringLiteral("La profondeur à laquelle chaque coup de la partie est revu"));
+    revoir_->setObjectName(QStringLiteral("Revoir"));
+    revoir_->setFocusPolicy(Qt::NoFocus);
+    revoir_->setToolTip(QStringLiteral("Donner une note à chaque coup de la partie, des deux camps, contre le "
+                                       "meilleur coup de sa position"));
+    connect(revoir_, &QPushButton::clicked, this, [this] {
+        profondeur_->interpretText();
+        if (revueEnCours_) emit revueArretee();
+        else emit revueDemandee(profondeur_->value());
+    });
+    graphe_->hide();
+    comptes_->setObjectName(QStringLiteral("Comptes"));
+    comptes_->hide();
+    // A point of the graph chooses its row, and asks for the position after its move.
+    connect(graphe_, &grapheChances::coupChoisi, this, [this](int numero) {
+        {
+            const QSignalBlocker silence(this);
+            const QModelIndex ligne = modele_.index(numero - 1, 0);
+            vue_->scrollTo(ligne);
+            vue_->selectionModel()->setCurrentIndex(ligne,
+                                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        }
+        emit positionDemandee(numero);
+    });
+
+    // Its commands on one line above the list, so that rows have the room: the
+    // panel's button, in the column, names it.
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
     auto* entete = new QHBoxLayout;
-    entete->addWidget(titre_, 1);
+    auto* etiquette = new QLabel(QStringLiteral("Profondeur :"), this);
+    etiquette->setBuddy(profondeur_);
+    entete->addWidget(etiquette);
+    entete->addWidget(profondeur_);
+    entete->addWidget(revoir_);
+    entete->addStretch(1);
     entete->addWidget(bouton);
     disposition->addLayout(entete);
     disposition->addWidget(vue_, 1);
+    disposition->addWidget(graphe_);
+    disposition->addWidget(comptes_);
 }
 
 void listeCoups::montre(const std::vector<coupJoue>& joues, const std::vector<coupJoue>& repris) {
@@ -92,6 +149,44 @@ void listeCoups::montre(const std::vector<coupJoue>& joues, const std::vector<co
 }
 
 void listeCoups::copie() { copieCoups(modele_.joues()); }
+
+void listeCoups::montreRevue(const std::optional<revuePartie>& revue) {
+    modele_.montreRevue(revue);
+    vue_->setColumnHidden(modeleCoups::colonneNote, !revue);
+    vue_->setColumnHidden(modeleCoups::colonneMeilleur, !revue);
+    std::vector<grapheChances::point> points;
+    if (revue)
+        for (const revueCoup& c : revue->coups) points.push_back({chancesApres(c, bleu), c.jugement.grade});
+    graphe_->montre(std::move(points));
+    graphe_->setVisible(revue.has_value());
+    comptes_->setText(revue ? texteComptes(*revue) : QString());
+    comptes_->setVisible(revue.has_value());
+}
+
+void listeCoups::permetRevue(bool possible, bool enCours) {
+    revueEnCours_ = enCours;
+    revoir_->setText(enCours ? QStringLiteral("Arrêter") : QStringLiteral("Revoir la partie"));
+    revoir_->setEnabled(possible || enCours);
+    profondeur_->setEnabled(!enCours);
+}
+
+void listeCoups::regleProfondeur(int profondeur) { profondeur_->setValue(profondeur); }
+
+int listeCoups::profondeurRevue() const { return profondeur_->value(); }
+
+// The arrows in the list step through the best line of a row chosen.
+bool listeCoups::eventFilter(QObject* objet, QEvent* evenement) {
+    if (objet == vue_ && evenement->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(evenement);
+        const toucheJeu* t = toucheDans(toucheJeu::ou::liste, k->key(), k->modifiers());
+        const std::optional<int> i = ligneChoisie(*vue_);
+        if (i && t) {
+            emit etapeLigne(*i + 1, std::max(0, etape_ + (t->commande == commandeJeu::ligneSuivante ? 1 : -1)));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objet, evenement);
+}
 
 void listeCoups::oublieSelection() {
     const QSignalBlocker silence(this);

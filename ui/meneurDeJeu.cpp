@@ -25,22 +25,23 @@ bool transitionPermise(etatPartie de, etatPartie vers) {
     case e::quittee: return vers == e::humainJoue || vers == e::gagnee;
     case e::humainJoue:
         return vers == e::humainJoue || vers == e::penseAvance || vers == e::conseil || vers == e::analyse ||
-               vers == e::ordinateurJoue || vers == e::gagnee;
+               vers == e::ordinateurJoue || vers == e::revue || vers == e::gagnee;
     // Thinking ahead ends as the person moves, asks for a search of their own, or
     // once every reply foreseen is scored.
     case e::penseAvance:
         return vers == e::humainJoue || vers == e::conseil || vers == e::analyse || vers == e::ordinateurJoue ||
-               vers == e::gagnee;
+               vers == e::revue || vers == e::gagnee;
     case e::conseil:
     case e::analyse: return vers == e::humainJoue;
     case e::ordinateurJoue: return vers == e::humainJoue || vers == e::gagnee;
-    case e::gagnee: return vers == e::humainJoue;
+    case e::revue: return vers == e::humainJoue || vers == e::gagnee;
+    case e::gagnee: return vers == e::humainJoue || vers == e::revue;
     }
     return false;
 }
 
 meneurDeJeu::meneurDeJeu(tirage& hasard, QObject* parent) : QObject(parent), hasard_(hasard) {
-    for (calculDeFond* c : std::initializer_list<calculDeFond*>{&reflexion_, &conseil_, &analyseur_}) {
+    for (calculDeFond* c : std::initializer_list<calculDeFond*>{&reflexion_, &conseil_, &analyseur_, &revueur_}) {
         connect(c, &calculDeFond::progression, this, &meneurDeJeu::progression);
         connect(c, &calculDeFond::partFaite, this, &meneurDeJeu::partFaite);
     }
@@ -54,6 +55,11 @@ meneurDeJeu::meneurDeJeu(tirage& hasard, QObject* parent) : QObject(parent), has
     connect(&reflexion_, &reflexionOrdinateur::candidatNote, this, &meneurDeJeu::noteCandidat);
     connect(&analyseur_, &calculDeFond::valeurTrouvee, this, &meneurDeJeu::noteCandidat);
     connect(&chances_, &estimateurChances::estimee, this, &meneurDeJeu::chancesConnues);
+    connect(&lignes_, &chercheurLignes::ligneConnue, this, &meneurDeJeu::ligneConnue);
+}
+
+std::optional<std::vector<tcoup>> meneurDeJeu::ligneDe(int camp, const tcoup& coup, double valeur, int profondeur) {
+    return lignes_.ligne(camp, coup, valeur, profondeur);
 }
 
 // The quick search is the game's own, whatever scores the computer's candidates.
@@ -81,16 +87,19 @@ void meneurDeJeu::passeA(etatPartie vers) {
         case etatPartie::penseAvance:
             if (vers != etatPartie::ordinateurJoue) reflexion_.abandonne();
             break;
+        case etatPartie::revue: revueur_.abandonne(); break;
         case etatPartie::quittee:
         case etatPartie::humainJoue:
         case etatPartie::gagnee: break;
         }
     }
-    // Step 2. Leaving the end: the win is no more. A game left announces nothing.
-    if (vers != etatPartie::gagnee) gagnant_ = 0;
+    // Step 2. The win taken back, or the game left: it is no more, and a game left
+    // announces nothing. A review keeps it.
+    if (vers == etatPartie::humainJoue || vers == etatPartie::quittee) gagnant_ = 0;
     if (vers == etatPartie::quittee) {
         aAnnoncer_ = 0;
         chances_.oublie();
+        lignes_.oublie();
     }
     etat_ = vers;
     // Step 3. The windows follow: the computer seen thinking or not, the commands.
@@ -121,6 +130,7 @@ bool meneurDeJeu::personneLibre() const {
 void meneurDeJeu::nouvellePartie(const treglages& reglages) {
     passeA(etatPartie::quittee);
     videAnalyse();
+    oublieRevue();
     reglages_ = reglages;
     partie_.commencePar(reglages_.premierJoueur());
     partie_.nouvellePartie();
@@ -135,6 +145,7 @@ void meneurDeJeu::recommence() { nouvellePartie(reglages_); }
 void meneurDeJeu::chargePartie(const partieLue& lue) {
     passeA(etatPartie::quittee);
     videAnalyse();
+    oublieRevue();
     reglages_ = lue.reglages;
     partie_ = lue.jeu;
     // The file's game was over when it was written: its win is not news.
@@ -151,7 +162,11 @@ void meneurDeJeu::chargePartie(const partieLue& lue) {
 }
 
 scenePlateau meneurDeJeu::sceneJouee() const {
-    return {partie_.tableau(), partie_.dernier_coup(), partie_.coupPrecedent(), {}, {}, 0, {}};
+    scenePlateau s;
+    s.tableau = partie_.tableau();
+    s.dernierCoup = partie_.dernier_coup();
+    s.coupPrecedent = partie_.coupPrecedent();
+    return s;
 }
 
 scenePlateau meneurDeJeu::scene() const {
@@ -193,6 +208,10 @@ bool meneurDeJeu::peutConseiller() const { return personneLibre(); }
 
 bool meneurDeJeu::peutJouerMaintenant() const {
     return etat_ == etatPartie::ordinateurJoue && reflexion_.profondeurComplete() > 0;
+}
+
+bool meneurDeJeu::peutRevoir() const {
+    return (personneLibre() || etat_ == etatPartie::gagnee) && !partie_.coupsJoues().empty();
 }
 
 bool meneurDeJeu::peutAnalyser() const { return peutConseiller(); }
@@ -249,6 +268,7 @@ void meneurDeJeu::billeLachee(tcase depart, std::optional<tcase> arrivee) {
 void meneurDeJeu::annule() {
     if (!peutAnnuler()) return;
     arreteRecherche();
+    arreteRevue();
     partie_.videChemin();
     publie();
 }
@@ -266,6 +286,7 @@ void meneurDeJeu::reprend() {
     // A turn dropped has no reply to play again, and a redo never searches: the
     // person's move taken back with it is not played again either.
     if (tourAbandonne) partie_.oublieCoupsRepris();
+    oublieRevue();
     emit commandesChangees();
     publie();
     penseSiVoulu();
@@ -283,6 +304,7 @@ void meneurDeJeu::retablit() {
         partie_.retablit();
         montreCoup({avant, partie_.dernier_coup()});
     } while (reglages_.mode && partie_.joueur() != reglages_.couleur_humain && partie_.peutRetablir());
+    oublieRevue();
     emit commandesChangees();
     publie();
     if (!finSiGagne()) penseSiVoulu();
@@ -362,6 +384,39 @@ void meneurDeJeu::noteCandidat(int indice, double valeur) {
     emit analyseChangee();
 }
 
+void meneurDeJeu::revoitLaPartie(int profondeur) {
+    if (!peutRevoir()) return;
+    // The thinking on the person's time stops for the review, and starts again after.
+    apresRevue_ = etat_ == etatPartie::penseAvance ? etatPartie::humainJoue : etat_;
+    passeA(etatPartie::revue);
+    revueur_.lance<revuePartie>(
+        [jeu = partie_, profondeur, evaluer = evaluer_](const suiviTour& suivi) {
+            return revoir(jeu, profondeur, evaluer, suivi);
+        },
+        [this](std::optional<revuePartie> r) { recoitRevue(std::move(r)); });
+}
+
+void meneurDeJeu::arreteRevue() {
+    if (etat_ != etatPartie::revue) return;
+    passeA(apresRevue_);
+    penseSiVoulu();
+}
+
+void meneurDeJeu::recoitRevue(std::optional<revuePartie> revue) {
+    if (etat_ != etatPartie::revue) return;
+    revue_ = std::move(revue);
+    if (revue_) chances_.retientRevue(*revue_, partie_);
+    passeA(apresRevue_);
+    emit revueChangee();
+    penseSiVoulu();
+}
+
+void meneurDeJeu::oublieRevue() {
+    if (!revue_) return;
+    revue_.reset();
+    emit revueChangee();
+}
+
 void meneurDeJeu::entreChemin(const tcoup& chemin) {
     if (!analyseDuCoupAJouer()) return;
     partie_.placeChemin(chemin);
@@ -383,6 +438,7 @@ void meneurDeJeu::joueChemin(bool montrer) {
     }
     // The list of the position before the move is left behind.
     if (analyse_.quoi == etatAnalyse::sujet::coupsDuJoueur) videAnalyse();
+    oublieRevue();
     if (montrer) montreCoup({avant, partie_.dernier_coup()});
     publie();
     if (finSiGagne()) return;
@@ -444,6 +500,7 @@ void meneurDeJeu::joueTour(const notesTour& notes, int profondeur) {
     emit legendesOrdinateur(QString::fromStdString(tour.texteCoup), valeur);
     const scenePlateau avant = sceneJouee();
     partie_.appliqueTourCPU(tour, reglages_.couleur_humain);
+    oublieRevue();
     montreCoup({avant, tour.coup});
     if (finSiGagne()) return;
     passeA(etatPartie::humainJoue);

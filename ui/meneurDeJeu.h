@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include "calculDeFond.h"
+#include "chercheurLignes.h"
 #include "choixCPU.h"
 #include "estimateurChances.h"
 #include "etatAnalyse.h"
@@ -21,6 +22,7 @@
 #include "partie.h"
 #include "reflexionOrdinateur.h"
 #include "reglages.h"
+#include "revue.h"
 #include "scenePlateau.h"
 
 namespace dames {
@@ -39,12 +41,14 @@ enum class etatPartie {
     conseil,         // a person is to move; the computer searches a hint for them
     analyse,         // a person is to move; the computer values each of their moves
     ordinateurJoue,  // the computer thinks on its turn
+    revue,           // every move of the game valued, the game held meanwhile
     gagnee,          // won: the game stays on its final position
 };
 
 // Whether the state has the computer searching.
 [[nodiscard]] constexpr bool chercheEn(etatPartie e) {
-    return e == etatPartie::conseil || e == etatPartie::analyse || e == etatPartie::ordinateurJoue;
+    return e == etatPartie::conseil || e == etatPartie::analyse || e == etatPartie::ordinateurJoue ||
+           e == etatPartie::revue;
 }
 
 // Whether the game may go from state `de` to state `vers`.
@@ -70,7 +74,8 @@ public:
     // Threads of computer turns, hints and analyses not yet ended, abandoned ones
     // included.
     [[nodiscard]] int filsVivants() const {
-        return reflexion_.filsVivants() + conseil_.filsVivants() + analyseur_.filsVivants() + chances_.filsVivants();
+        return reflexion_.filsVivants() + conseil_.filsVivants() + analyseur_.filsVivants() + revueur_.filsVivants() +
+               chances_.filsVivants() + lignes_.filsVivants();
     }
     // The settings the game began with.
     [[nodiscard]] const treglages& reglages() const { return reglages_; }
@@ -104,12 +109,15 @@ public:
     // Whether that list is about the position of the game now, its moves those of
     // the side to move.
     [[nodiscard]] bool analyseDuCoupAJouer() const;
+    // The game's moves can be reviewed: a person is to move, or the game is won,
+    // nothing is searched, and moves have been played.
+    [[nodiscard]] bool peutRevoir() const;
+    [[nodiscard]] bool revueEnCours() const { return etat_ == etatPartie::revue; }
+    // The last review of the game's moves, while they are still the game's.
+    [[nodiscard]] const std::optional<revuePartie>& revue() const { return revue_; }
+
     // The side that won the game, once it is won; 0 otherwise.
     [[nodiscard]] int gagnant() const { return gagnant_; }
-    // The chances on a position of the game, `joueur` to move, as far as they are
-    // known; if they are not, a quick search is started, and chancesConnues tells
-    // when it has found them.
-    [[nodiscard]] std::optional<chancesPosition> chancesDe(const ttab& tableau, int joueur);
     // The computer thinks on the person's time.
     [[nodiscard]] bool penseEnCours() const { return etat_ == etatPartie::penseAvance; }
     // Whether the thinking has scored its reply to the move that leads to `apres`.
@@ -117,6 +125,15 @@ public:
     // The computer's turn can be cut short: every candidate is valued at a depth
     // short of the game's.
     [[nodiscard]] bool peutJouerMaintenant() const;
+    // The chances on a position of the game, `joueur` to move, as far as they are
+    // known; if they are not, a quick search is started, and chancesConnues tells
+    // when it has found them.
+    [[nodiscard]] std::optional<chancesPosition> chancesDe(const ttab& tableau, int joueur);
+    // The line the search expects after `coup`, a move of `camp` worth `valeur` at
+    // depth `profondeur` as a list shows it, if known; if not, its search is
+    // started, and ligneConnue tells when it has ended. Like the chances, a look-up
+    // that holds nothing of the game up: it runs whatever the game does.
+    std::optional<std::vector<tcoup>> ligneDe(int camp, const tcoup& coup, double valeur, int profondeur);
 
     // How the computer scores its candidates: the game's search unless a test says
     // otherwise.
@@ -183,6 +200,12 @@ public slots:
     // makes from the deepest depth at which every candidate is valued, as a turn
     // at that depth; the log, the captions and the list say which depth.
     void joueMaintenant();
+    // Values every move of the game so far, both sides, at depth `profondeur`, each
+    // against the best move of its position: "Revoir la partie". The game waits
+    // meanwhile, and is back as it was when it ends. Draws nothing, plays nothing.
+    void revoitLaPartie(int profondeur);
+    // Stops that review: nothing of it is kept.
+    void arreteRevue();
     // The moves the view was shown hop by hop have all landed, or their hops were
     // ended: a win waiting for them is announced.
     void sautsPoses();
@@ -218,6 +241,10 @@ signals:
     void analyseChangee();
     // Chances on positions of the game have become known.
     void chancesConnues();
+    // A line asked for has been found.
+    void ligneConnue();
+    // The review came, or went with the moves it was about.
+    void revueChangee();
 
 private:
     // The one place the state changes: what the state left was searching stops and
@@ -243,6 +270,9 @@ private:
     void lanceAnalyse(calculDeFond& calcul, void (meneurDeJeu::*fin)(std::optional<analyseCoups>));
     void recoitConseil(std::optional<analyseCoups> analyse);
     void recoitAnalyse(std::optional<analyseCoups> classement);
+    void recoitRevue(std::optional<revuePartie> revue);
+    // The moves of the game changed: the review of the old ones goes.
+    void oublieRevue();
     // The list begins afresh with `coups`, moves of `camp` on the position now.
     void commenceAnalyse(etatAnalyse::sujet quoi, int camp, std::vector<tcoup> coups);
     void videAnalyse();
@@ -261,7 +291,12 @@ private:
     calculDeFond conseil_;
     calculDeFond analyseur_;
     etatAnalyse analyse_;
+    calculDeFond revueur_;
+    std::optional<revuePartie> revue_;
+    // Where a review returns: the person's move, or the game won.
+    etatPartie apresRevue_ = etatPartie::humainJoue;
     estimateurChances chances_;
+    chercheurLignes lignes_;
     int gagnant_ = 0;
     // The moves handed to a view that shows them hop by hop, not all landed yet;
     // and the win to announce once they have.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <QStringList>
+
 #include "jugement.h"
 #include "texte.h"
 #include "valeurEnMots.h"
@@ -16,13 +18,65 @@ QString texteNote(const jugementCoup& j) {
     return points == 0 ? grade : QStringLiteral("%1 (−%2)").arg(grade).arg(points);
 }
 
+QString texteLigne(const std::vector<tcoup>& ligne) {
+    QStringList coups;
+    for (const tcoup& c : ligne) coups.append(QString::fromStdString(coup2String(c)));
+    return coups.join(QLatin1Char(' '));
+}
+
 QString texteGroupe(const ligneAnalyse& ligne) {
     QString texte = ligne.meilleur ? QStringLiteral("meilleur") : ligne.second ? QStringLiteral("second") : QString();
     if (ligne.joue) texte += texte.isEmpty() ? QStringLiteral("joué") : QStringLiteral(", joué");
     return texte;
 }
 
-modeleAnalyse::modeleAnalyse(QObject* parent) : QAbstractTableModel(parent) {}
+modeleAnalyse::modeleAnalyse(QObject* parent) : QAbstractItemModel(parent) {}
+
+// A row of the list has no parent and 0 for its id; a line's row, under the row
+// of its move, has that row plus one.
+QModelIndex modeleAnalyse::index(int row, int column, const QModelIndex& parent) const {
+    if (row < 0 || column < 0 || column >= nbColonnes || row >= rowCount(parent)) return {};
+    if (!parent.isValid()) return createIndex(row, column, quintptr{0});
+    return createIndex(row, column, static_cast<quintptr>(parent.row() + 1));
+}
+
+QModelIndex modeleAnalyse::parent(const QModelIndex& index) const {
+    if (!index.isValid() || index.internalId() == 0) return {};
+    return createIndex(static_cast<int>(index.internalId() - 1), 0, quintptr{0});
+}
+
+int modeleAnalyse::ligneDeIndice(int indice) const {
+    if (!a_.classement) return -1;
+    const std::vector<ligneAnalyse>& lignes = a_.classement->lignes;
+    for (std::size_t i = 0; i < lignes.size(); ++i)
+        if (lignes[i].indice == indice) return static_cast<int>(i);
+    return -1;
+}
+
+const ligneAnalyse* modeleAnalyse::ligneClassee(int ligne) const {
+    if (!a_.classement || ligne < 0 || static_cast<std::size_t>(ligne) >= a_.classement->lignes.size()) return nullptr;
+    return &a_.classement->lignes[static_cast<std::size_t>(ligne)];
+}
+
+void modeleAnalyse::montreLigne(int indice, std::vector<tcoup> ligne) {
+    const int r = ligneDeIndice(indice);
+    if (r < 0) return;
+    const auto deja = lignes_.find(indice);
+    if (deja != lignes_.end()) {
+        deja->second = std::move(ligne);
+        const QModelIndex sous = index(0, 0, index(r, 0));
+        emit dataChanged(sous, sous);
+        return;
+    }
+    beginInsertRows(index(r, 0), 0, 0);
+    lignes_[indice] = std::move(ligne);
+    endInsertRows();
+}
+
+const std::vector<tcoup>* modeleAnalyse::ligneDe(int indice) const {
+    const auto l = lignes_.find(indice);
+    return l == lignes_.end() ? nullptr : &l->second;
+}
 
 bool modeleAnalyse::memeListe(const etatAnalyse& b) const {
     if (a_.quoi != b.quoi || a_.camp != b.camp || a_.profondeur != b.profondeur || !(a_.tableau == b.tableau) ||
@@ -37,6 +91,7 @@ void modeleAnalyse::montre(const etatAnalyse& analyse) {
     if (!memeListe(analyse) || (a_.classement && !analyse.classement)) {
         beginResetModel();
         a_ = analyse;
+        lignes_.clear();
         endResetModel();
         return;
     }
@@ -60,6 +115,11 @@ void modeleAnalyse::classe(const etatAnalyse& analyse) {
     a_ = analyse;
     const std::vector<ligneAnalyse>& lignes = a_.classement->lignes;
     for (const QModelIndex& ancien : persistentIndexList()) {
+        // Rows not yet ranked have no line under them.
+        if (ancien.internalId() != 0) {
+            changePersistentIndex(ancien, {});
+            continue;
+        }
         const auto i = static_cast<std::size_t>(ancien.row());
         int nouvelle = -1;
         for (std::size_t j = 0; i < anciens.size() && j < lignes.size() && nouvelle < 0; ++j)
@@ -77,14 +137,25 @@ std::optional<tcoup> modeleAnalyse::coup(int ligne) const {
 }
 
 int modeleAnalyse::rowCount(const QModelIndex& parent) const {
-    if (parent.isValid()) return 0;
-    return static_cast<int>(a_.classement ? a_.classement->lignes.size() : a_.candidats.size());
+    if (!parent.isValid())
+        return static_cast<int>(a_.classement ? a_.classement->lignes.size() : a_.candidats.size());
+    if (parent.internalId() != 0 || parent.column() != 0) return 0;
+    const ligneAnalyse* l = ligneClassee(parent.row());
+    return l && lignes_.count(l->indice) ? 1 : 0;
 }
 
-int modeleAnalyse::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : nbColonnes; }
+int modeleAnalyse::columnCount(const QModelIndex&) const { return nbColonnes; }
 
 QVariant modeleAnalyse::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount()) return {};
+    if (!index.isValid()) return {};
+    if (index.internalId() != 0) {
+        // A line's row: its moves, the move itself first.
+        const ligneAnalyse* l = ligneClassee(static_cast<int>(index.internalId() - 1));
+        const std::vector<tcoup>* ligne = l ? ligneDe(l->indice) : nullptr;
+        if (!ligne || role != Qt::DisplayRole || index.column() != 0) return {};
+        return QStringLiteral("Ligne attendue : %1").arg(texteLigne(*ligne));
+    }
+    if (index.row() >= rowCount()) return {};
     const auto i = static_cast<std::size_t>(index.row());
     const ligneAnalyse* classee = a_.classement ? &a_.classement->lignes[i] : nullptr;
     if (role == roleJoue) return classee && classee->joue;
@@ -137,7 +208,8 @@ QVariant modeleAnalyse::headerData(int section, Qt::Orientation orientation, int
 
 Qt::ItemFlags modeleAnalyse::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    if (index.internalId() != 0) return Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
 }  // namespace dames

@@ -3,12 +3,15 @@
 // as it comes; once all are, best first, with rank, groups and the move played.
 // Told the list again at each change, it changes only what differs: a new list
 // takes the place of the old, a value fills its row, the ranking moves the rows
-// and keeps the one the player chose on its move.
+// and keeps the one the player chose on its move. Under a ranked row, on request,
+// the line the search expects after its move.
 #pragma once
 
+#include <map>
 #include <optional>
+#include <vector>
 
-#include <QAbstractTableModel>
+#include <QAbstractItemModel>
 
 #include "coup.h"
 #include "etatAnalyse.h"
@@ -21,8 +24,10 @@ namespace dames {
 [[nodiscard]] QString texteNote(const jugementCoup& jugement);
 // Chances in whole percent: "62 %".
 [[nodiscard]] QString textePourcent(int chances);
+// A line of moves as the lists write them, separated by spaces.
+[[nodiscard]] QString texteLigne(const std::vector<tcoup>& ligne);
 
-class modeleAnalyse : public QAbstractTableModel {
+class modeleAnalyse : public QAbstractItemModel {
     Q_OBJECT
 
 public:
@@ -46,7 +51,15 @@ public:
     [[nodiscard]] const etatAnalyse& analyse() const { return a_; }
     // The move of row `ligne`, if there is one.
     [[nodiscard]] std::optional<tcoup> coup(int ligne) const;
+    // The ranked row `ligne`, if there is one; a line's row is its move's.
+    [[nodiscard]] const ligneAnalyse* ligneClassee(int ligne) const;
+    // The line after the move of place `indice` in the side's move list, shown
+    // under its row; and that line, if shown.
+    void montreLigne(int indice, std::vector<tcoup> ligne);
+    [[nodiscard]] const std::vector<tcoup>* ligneDe(int indice) const;
 
+    [[nodiscard]] QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    [[nodiscard]] QModelIndex parent(const QModelIndex& index) const override;
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
@@ -57,7 +70,11 @@ private:
     [[nodiscard]] bool memeListe(const etatAnalyse& autre) const;
     void classe(const etatAnalyse& analyse);
 
+    [[nodiscard]] int ligneDeIndice(int indice) const;
+
     etatAnalyse a_;
+    // The lines shown, by their move's place in the move list.
+    std::map<int, std::vector<tcoup>> lignes_;
 };
 
 }  // namespace dames

@@ -6,6 +6,8 @@
 #include <QPixmap>
 
 #include "coup.h"
+#include "grapheChances.h"
+#include "modeleAnalyse.h"
 
 namespace dames {
 
@@ -62,6 +64,18 @@ void modeleCoups::montre(const std::vector<coupJoue>& joues, const std::vector<c
     }
 }
 
+void modeleCoups::montreRevue(const std::optional<revuePartie>& revue) {
+    revue_ = revue;
+    if (rowCount() > 0) emit dataChanged(index(0, colonneNote), index(rowCount() - 1, colonneMeilleur));
+}
+
+const revueCoup* modeleCoups::revueDe(int ligne) const {
+    if (!revue_ || ligne < 0 || static_cast<std::size_t>(ligne) >= revue_->coups.size() ||
+        static_cast<std::size_t>(ligne) >= nbJoues_)
+        return nullptr;
+    return &revue_->coups[static_cast<std::size_t>(ligne)];
+}
+
 int modeleCoups::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(lignes_.size());
 }
@@ -71,14 +85,27 @@ int modeleCoups::columnCount(const QModelIndex& parent) const { return parent.is
 QVariant modeleCoups::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const coupJoue& c = lignes_[static_cast<std::size_t>(index.row())];
+    const revueCoup* r = revueDe(index.row());
     switch (role) {
     case Qt::DisplayRole:
         switch (index.column()) {
         case colonneNumero: return index.row() + 1;
         case colonneCamp: return nomCamp(c.camp);
         case colonneChemin: return QString::fromStdString(coup2String(c.chemin));
+        case colonneNote:
+            if (!r) return {};
+            return r->valeur ? texteNote(r->jugement) : QString::fromUtf8(texteNonEvaluee);
+        case colonneMeilleur:
+            if (!r || r->meilleur.nb_cases == 0) return {};
+            return memeChemin(r->meilleur, c.chemin) ? QStringLiteral("le même")
+                                                     : QString::fromStdString(coup2String(r->meilleur));
         default: return {};
         }
+    case Qt::ForegroundRole:
+        // A move that cost chances, in its grade's colour.
+        if (index.column() == colonneNote && r && r->valeur && r->jugement.grade != gradeCoup::meilleur)
+            return couleurGrade(r->jugement.grade);
+        return {};
     case Qt::DecorationRole:
         if (index.column() == colonneCamp) return pastilles_[c.camp == rouge ? rouge : bleu];
         return {};
@@ -95,6 +122,8 @@ QVariant modeleCoups::headerData(int section, Qt::Orientation orientation, int r
     case colonneNumero: return QStringLiteral("N°");
     case colonneCamp: return QStringLiteral("Camp");
     case colonneChemin: return QStringLiteral("Coup");
+    case colonneNote: return QStringLiteral("Note");
+    case colonneMeilleur: return QStringLiteral("Meilleur coup");
     default: return {};
     }
 }

@@ -1,7 +1,9 @@
 // The moves of the game as "Coups joués" lists them: a row a move, its number,
 // side and path as the game writes it; the moves taken back follow, greyed, until
-// a new move replaces them. Told the moves again at each change, it changes only
-// the rows that differ: rows added or removed at the end, greyed or not.
+// a new move replaces them. Once the game is reviewed, each move's grade and the
+// best move of its position beside it. Told the moves again at each change, it
+// changes only the rows that differ: rows added or removed at the end, greyed or
+// not.
 #pragma once
 
 #include <vector>
@@ -10,6 +12,7 @@
 #include <QIcon>
 
 #include "partie.h"
+#include "revue.h"
 
 namespace dames {
 
@@ -20,7 +23,7 @@ class modeleCoups : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum colonne { colonneNumero, colonneCamp, colonneChemin, nbColonnes };
+    enum colonne { colonneNumero, colonneCamp, colonneChemin, colonneNote, colonneMeilleur, nbColonnes };
 
     explicit modeleCoups(QObject* parent = nullptr);
 
@@ -31,6 +34,11 @@ public:
         return {lignes_.begin(), lignes_.begin() + static_cast<std::ptrdiff_t>(nbJoues_)};
     }
     [[nodiscard]] std::size_t nbJoues() const { return nbJoues_; }
+    // The review of the moves played, or none.
+    void montreRevue(const std::optional<revuePartie>& revue);
+    [[nodiscard]] const std::optional<revuePartie>& revue() const { return revue_; }
+    // Row `ligne`'s review, if it has one.
+    [[nodiscard]] const revueCoup* revueDe(int ligne) const;
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
@@ -42,6 +50,7 @@ private:
     // The moves played then those taken back, a row each; the first nbJoues_ played.
     std::vector<coupJoue> lignes_;
     std::size_t nbJoues_ = 0;
+    std::optional<revuePartie> revue_;
     QIcon pastilles_[3];
 };
 

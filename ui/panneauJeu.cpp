@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QHeaderView>
+#include <QStyle>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -40,7 +42,15 @@ void panneauJeu::montreChances(const std::optional<chancesPosition>& chances) {
 void panneauJeu::regleFacteur(double facteur) {
     const int taille = std::max(1, static_cast<int>(std::lround(dispositionJeu::policePanneau * facteur)));
     setFont(tahoma(taille));
-    for (QTreeView* vue : {&liste_->vue(), &analyse_->vue()}) vue->setIconSize(QSize(taille, taille));
+    // Each list shows its header and two rows at the least, a scroll bar under
+    // them, whatever the panel's height; the rest is shared out between them.
+    for (QTreeView* vue : {&liste_->vue(), &analyse_->vue()}) {
+        vue->setIconSize(QSize(taille, taille));
+        const int ligne = std::max(vue->fontMetrics().height(), taille) + 4;
+        const int barre = vue->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vue);
+        vue->setMinimumHeight(vue->header()->sizeHint().height() + 2 * ligne + barre + 2 * vue->frameWidth());
+    }
+    elargitBoutons(*this);
     // The margins shrink with the text, the rows keep room around it.
     const int marge = std::max(2, taille / 3);
     layout()->setSpacing(marge);

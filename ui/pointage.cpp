@@ -1,6 +1,7 @@
 #include "pointage.h"
 
 #include <cmath>
+#include <string>
 
 namespace dames {
 
@@ -10,6 +11,27 @@ namespace {
 int arrondi(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 }  // namespace
+
+// The edges' lines, in board pixels: rows' numbers this far in from each side,
+// columns' this far in from the top and the bottom.
+constexpr double bordRangees = 16;
+constexpr double bordColonnes = 14;
+
+std::vector<repere> reperesPlateau() {
+    std::vector<repere> r;
+    for (int ligne = 0; ligne <= 16; ++ligne) {
+        const double y = getPosition(ligne, 0).y;
+        r.push_back({std::to_string(ligne), bordRangees, y});
+        r.push_back({std::to_string(ligne), cotePlateau - bordRangees, y});
+    }
+    // A column's line: x grows by large / 2 each row down, haut pixels apart.
+    for (int colonne = 0; colonne <= 16; ++colonne)
+        for (const double y : {bordColonnes, cotePlateau - bordColonnes}) {
+            const double x = getPosition(0, colonne).x + (y - haut) * (large / 2) / haut;
+            if (x >= bordRangees && x <= cotePlateau - bordRangees) r.push_back({std::to_string(colonne), x, y});
+        }
+    return r;
+}
 
 trectangle rectangleDisque(int ligne, int colonne, int rayon) {
     const tposition c = getPosition(ligne, colonne);

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "plateau.h"
 
@@ -37,6 +39,20 @@ struct trectangle {
 // The disc of radius `rayon` about the centre of hole (ligne, colonne): each edge
 // rounded to the nearest pixel, a half going to the even one.
 [[nodiscard]] trectangle rectangleDisque(int ligne, int colonne, int rayon);
+
+// A number written along the board's edge, centred at (x, y) in board pixels.
+struct repere {
+    std::string texte;
+    double x;
+    double y;
+};
+
+// The rows and columns written along the board's edge, as the lists write holes
+// ("(13,5)" is row 13, column 5): each row's number at its two ends, on the left
+// and right edges; each column's where its slanting line of holes meets the top
+// edge and the bottom edge, where that lies on the board. None lies within
+// reach of a hole: the nearest hole is over twice a marble's radius away.
+[[nodiscard]] std::vector<repere> reperesPlateau();
 
 // The hole under the point (x, y) of the board, if a hole's centre lies closer
 // than rayonClic; nothing between holes or on a cell of the grid outside the star.

@@ -1,5 +1,7 @@
 #include "reflexionOrdinateur.h"
 
+#include <utility>
+
 #include "generateur.h"
 
 namespace dames {
@@ -9,10 +11,22 @@ reflexionOrdinateur::reflexionOrdinateur(QObject* parent) : calculDeFond(parent)
     connect(this, &calculDeFond::palierTrouve, this, &reflexionOrdinateur::palierRecu);
 }
 
+namespace {
+
+// Tells the end of a thread, however its work ends.
+struct finSignalee {
+    std::shared_ptr<std::promise<void>> fin;
+    ~finSignalee() { fin->set_value(); }
+};
+
+}  // namespace
+
 void reflexionOrdinateur::lance(const ttab& tableau, int profmax, const evaluateurCandidats& evaluer) {
     auto avancement = std::make_shared<avancementTour>(coupsPossibles(tableau, couleur_cpu).coups.size(), profmax);
     calculDeFond::lance<notesTour>(
-        [tableau, profmax, evaluer, avancement](const suiviTour& suivi) -> std::optional<notesTour> {
+        [tableau, profmax, evaluer, avancement,
+         pensee = std::exchange(finPensee_, {})](const suiviTour& suivi) -> std::optional<notesTour> {
+            if (pensee.valid()) pensee.wait();
             try {
                 return noterCandidats(tableau, profmax, evaluer, avancement->suivi(suivi));
             } catch (...) {
@@ -31,8 +45,14 @@ void reflexionOrdinateur::lance(const ttab& tableau, int profmax, const evaluate
 void reflexionOrdinateur::pense(const ttab& tableau, int camp, int profmax, const evaluateurCandidats& evaluer) {
     if (!prevues_ || prevues_->tableau() != tableau || prevues_->profondeur() != profmax)
         prevues_ = std::make_shared<reponsesPrevues>(tableau, camp, profmax, evaluer);
+    auto fin = std::make_shared<std::promise<void>>();
+    // A thinking stopped a moment ago may still be winding down, on these very
+    // replies: one thinking at a time.
+    std::shared_future<void> precedente = std::exchange(finPensee_, fin->get_future().share());
     calculDeFond::lance<notesTour>(
-        [prevues = prevues_](const suiviTour& suivi) {
+        [prevues = prevues_, fin, precedente](const suiviTour& suivi) {
+            const finSignalee signal{fin};
+            if (precedente.valid()) precedente.wait();
             // Only the reply taken up as the turn is heard, once it is: the others
             // are the thinking's own.
             ecoutePrevision ecoute;

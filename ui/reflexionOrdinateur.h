@@ -6,6 +6,7 @@
 // can be cut short, played from the deepest depth it has completed.
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -84,6 +85,10 @@ private:
     int profondeurDite_ = 0;
     // The replies thought ahead on the position the person has or had to move on.
     std::shared_ptr<reponsesPrevues> prevues_;
+    // The end of the thinking's thread. A turn searched afresh waits for it, soon
+    // after its stop: never the thinking's search and the turn's at once, nor
+    // their two tables.
+    std::shared_future<void> finPensee_;
 };
 
 }  // namespace dames

@@ -21,6 +21,7 @@ constexpr std::string_view cleProfondeur = "profondeur";
 constexpr std::string_view cleDifficulte = "difficulte";
 constexpr std::string_view cleCommencer = "commencer";
 constexpr std::string_view cleReflechir = "reflechir";
+constexpr std::string_view cleCoordonnees = "coordonnees";
 constexpr std::string_view cleDossier = "dossier";
 constexpr std::string_view section = "[General]";
 
@@ -118,6 +119,8 @@ choixRetenus lireChoixRetenus(std::string_view texte) {
             r.commencer = booleen(valeur).value_or(treglages{}.commencer);
         } else if (cle == cleReflechir) {
             r.reflechir = booleen(valeur).value_or(treglages{}.reflechir);
+        } else if (cle == cleCoordonnees) {
+            choix.coordonnees = booleen(valeur).value_or(false);
         } else if (cle == cleDossier) {
             const std::optional<std::string> dossier = desechappe(valeur);
             choix.dossier = dossier && dossier->starts_with('/') ? *dossier : std::string();
@@ -133,6 +136,7 @@ std::string ecrireChoixRetenus(const choixRetenus& choix) {
     texte += std::string(cleDifficulte) + "=" + std::to_string(r.difficulte) + "\n";
     texte += std::string(cleCommencer) + "=" + (r.commencer ? "true" : "false") + "\n";
     texte += std::string(cleReflechir) + "=" + (r.reflechir ? "true" : "false") + "\n";
+    texte += std::string(cleCoordonnees) + "=" + (choix.coordonnees ? "true" : "false") + "\n";
     if (!choix.dossier.empty()) texte += std::string(cleDossier) + "=" + echappe(choix.dossier) + "\n";
     return texte;
 }
@@ -164,9 +168,10 @@ void fichierReglages::retiens(const choixRetenus& choix) {
 
 void retientLesChoix(TForm1& Form1, fichierReglages& fichier) {
     Form1.retiensDossier(fichier.choix().dossier);
-    QObject::connect(&Form1, &TForm1::partieDemandee, &Form1, [&fichier](const treglages& r) {
+    QObject::connect(&Form1, &TForm1::partieDemandee, &Form1, [&fichier, &Form1](const treglages& r) {
         choixRetenus choix = fichier.choix();
         choix.reglages = r;
+        choix.coordonnees = Form1.coordonnees();
         fichier.retiens(choix);
     });
     QObject::connect(&Form1, &TForm1::dossierChange, &Form1, [&fichier](const std::string& dossier) {

@@ -1,7 +1,7 @@
 // The start window's choices kept from one launch to the next, where the desktop
 // keeps a program's settings (the XDG configuration folder): the depth, the
-// difficulty, "Commencer" and "Réfléchir pendant mon tour" of the last game
-// begun, and the folder the file dialogs last used. The file is a short text the
+// difficulty, "Commencer", "Réfléchir pendant mon tour" and "Coordonnées" of the
+// last game begun, and the folder the file dialogs last used. The file is a short text the
 // game reads and writes itself, through the checks every file of the game's goes
 // through:
 //
@@ -10,6 +10,7 @@
 //   difficulte=100
 //   commencer=true
 //   reflechir=true
+//   coordonnees=false
 //   dossier=/home/léa/Parties
 #pragma once
 
@@ -25,6 +26,9 @@ class TForm1;
 
 struct choixRetenus {
     treglages reglages;
+    // "Coordonnées": the board writes its rows and columns along its edge; not
+    // unless it was chosen.
+    bool coordonnees = false;
     // As the system spells it, its bytes written \xNN in the file where they are no
     // UTF-8; empty: none yet, the home folder.
     std::string dossier;

@@ -22,6 +22,9 @@ struct scenePlateau {
     tcoup chemin;
     // A ring around each hole where a move that begins with the path can end.
     std::vector<tcase> anneaux;
+    // Numbered marks, over everything but a marble in hand: the moves of a line
+    // still to come, each numbered at the hole where it ends.
+    std::vector<std::pair<tcase, int>> numeros;
     // Whose marbles a player may pick up and drag: the side a person moves now;
     // 0 while nobody may move.
     int saisissable = 0;

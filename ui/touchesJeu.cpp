@@ -12,19 +12,20 @@ namespace dames {
 namespace {
 
 using c = commandeJeu;
+using ou = toucheJeu::ou;
 
 QKeySequence touche(QKeyCombination k) { return QKeySequence(k); }
 
-const std::array<toucheJeu, 16>& table() {
-    static const std::array<toucheJeu, 16> t{{
+const std::array<toucheJeu, 18>& table() {
+    static const std::array<toucheJeu, 18> t{{
         {c::curseur,
          {touche(Qt::Key_Left), touche(Qt::Key_Right), touche(Qt::Key_Up), touche(Qt::Key_Down)},
          "",
          QT_TRANSLATE_NOOP("dames::toucheJeu", "Déplacer le curseur du plateau de trou en trou"),
          nullptr,
-         true},
+         ou::plateau},
         {c::choisirTrou, {touche(Qt::Key_Space)}, "",
-         QT_TRANSLATE_NOOP("dames::toucheJeu", "Choisir le trou sous le curseur, comme un clic"), nullptr, true},
+         QT_TRANSLATE_NOOP("dames::toucheJeu", "Choisir le trou sous le curseur, comme un clic"), nullptr, ou::plateau},
         {c::coupTermine, {touche(Qt::Key_Return), touche(Qt::Key_Enter)},
          QT_TRANSLATE_NOOP("dames::toucheJeu", "Coup terminé"), QT_TRANSLATE_NOOP("dames::toucheJeu", "Jouer le chemin"),
          "Button2"},
@@ -58,6 +59,14 @@ const std::array<toucheJeu, 16>& table() {
          QT_TRANSLATE_NOOP("dames::toucheJeu", "Copier les coups joués comme texte"), nullptr},
         {c::nouvellePartie, {touche(Qt::CTRL | Qt::Key_N)}, QT_TRANSLATE_NOOP("dames::toucheJeu", "Nouvelle partie"),
          QT_TRANSLATE_NOOP("dames::toucheJeu", "Une nouvelle partie, avec les mêmes réglages"), "Button7"},
+        {c::ligneSuivante, {touche(Qt::Key_Right)}, "",
+         QT_TRANSLATE_NOOP("dames::toucheJeu",
+                           "Dans une liste du panneau, la suite d'un coup, demandée, puis son coup suivant sur le "
+                           "plateau"),
+         nullptr, ou::liste},
+        {c::lignePrecedente, {touche(Qt::Key_Left)}, "",
+         QT_TRANSLATE_NOOP("dames::toucheJeu", "Dans une liste du panneau, le coup d'avant de la suite"), nullptr,
+         ou::liste},
         {c::aide, {touche(Qt::Key_F1)}, QT_TRANSLATE_NOOP("dames::toucheJeu", "Comment jouer"),
          QT_TRANSLATE_NOOP("dames::toucheJeu", "Montrer comment jouer, dans une fenêtre qu'Échap ferme"), nullptr},
     }};
@@ -98,10 +107,10 @@ const toucheJeu& toucheDe(commandeJeu commande) {
     return *std::find_if(table().begin(), table().end(), [commande](const toucheJeu& t) { return t.commande == commande; });
 }
 
-const toucheJeu* toucheDuPlateau(int cle, Qt::KeyboardModifiers modificateurs) {
+const toucheJeu* toucheDans(toucheJeu::ou contexte, int cle, Qt::KeyboardModifiers modificateurs) {
     const QKeySequence pressee(QKeyCombination(modificateurs & ~Qt::KeypadModifier, static_cast<Qt::Key>(cle)));
     for (const toucheJeu& t : table())
-        if (t.duPlateau && t.touches.contains(pressee)) return &t;
+        if (t.contexte == contexte && t.touches.contains(pressee)) return &t;
     return nullptr;
 }
 

@@ -1,7 +1,8 @@
 // Every key of the game window, written once: what each command is called, what it
-// does, its keys and its button. The game window binds its shortcuts from this
-// table, the board its own keys, and the help, the tooltips and the tests read it,
-// so that no key can be missing from what a player reads.
+// does, its keys, its button and where it is heard. The game window binds its
+// shortcuts from this table, the board and the panel's lists their own keys, and
+// the help, the tooltips and the tests read it, so that no key can be missing from
+// what a player reads.
 #pragma once
 
 #include <span>
@@ -15,6 +16,8 @@ namespace dames {
 enum class commandeJeu {
     curseur,          // the board: the arrows move its cursor
     choisirTrou,      // the board: Space clicks the hole under the cursor
+    ligneSuivante,    // a list of the panel: a row's line, then its next move
+    lignePrecedente,  // a list of the panel: the line's move before
     coupTermine,
     annuler,
     reprendre,
@@ -42,8 +45,10 @@ struct toucheJeu {
     // The button of the game window it presses, by its object name; none for a key
     // alone.
     const char* bouton;
-    // Handled by the board view while it has the keyboard, not by the window.
-    bool duPlateau = false;
+    // Where its keys are heard: anywhere in the window, or only by the board or a
+    // list of the panel while it has the keyboard.
+    enum class ou { fenetre, plateau, liste };
+    ou contexte = ou::fenetre;
 
     [[nodiscard]] static QString tr(const char* texte);
 };
@@ -52,9 +57,9 @@ struct toucheJeu {
 [[nodiscard]] std::span<const toucheJeu> touchesJeu();
 [[nodiscard]] const toucheJeu& toucheDe(commandeJeu commande);
 
-// The command that a key pressed with the board's keyboard reaches there, if any:
-// the keypad's arrows are the arrows.
-[[nodiscard]] const toucheJeu* toucheDuPlateau(int cle, Qt::KeyboardModifiers modificateurs);
+// The command that a key pressed where `contexte` has the keyboard reaches there,
+// if any: the keypad's arrows are the arrows.
+[[nodiscard]] const toucheJeu* toucheDans(toucheJeu::ou contexte, int cle, Qt::KeyboardModifiers modificateurs);
 
 // A key as the player reads it, in the game's language: "Ctrl+Maj+Z", "Entrée", "↑".
 [[nodiscard]] QString nomTouche(const QKeySequence& touche);

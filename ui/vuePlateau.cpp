@@ -41,6 +41,16 @@ const QColor couleurCurseurDedans(255, 255, 255);
 constexpr double demiCoteCurseur = 20.5;
 constexpr double epaisseurCurseur = 3;
 constexpr double epaisseurCurseurDedans = 1.5;
+// The rows' and columns' numbers: their height and the square each is centred in,
+// in board pixels.
+const QColor couleurReperes(80, 80, 80);
+constexpr int taillePoliceReperes = 17;
+constexpr double cadreRepere = 15;
+// A line's numbered marks: a dark disc a little smaller than a marble, its number
+// in white.
+const QColor couleurNumero(40, 40, 40, 220);
+constexpr double rayonNumero = 11;
+constexpr int taillePoliceNumero = 14;
 // At the top of a hop a marble is drawn a quarter larger, its shadow three times
 // as far: it is seen passing over the marble it jumps.
 constexpr double grossissementSaut = 0.25;
@@ -119,6 +129,11 @@ void vuePlateau::montreApercu(std::optional<scenePlateau> apercu, bool ailleurs)
     apercu_ = std::move(apercu);
     ailleurs_ = ailleurs;
     if (apercu_) glisse_.reset();
+    update();
+}
+
+void vuePlateau::montreCoordonnees(bool montrees) {
+    coordonnees_ = montrees;
     update();
 }
 
@@ -215,6 +230,17 @@ void vuePlateau::paintEvent(QPaintEvent*) {
                           20, 20);
         p.setPen(Qt::NoPen);
     }
+    // Step 0'. The rows and columns along the edge, where no hole lies.
+    if (coordonnees_) {
+        QFont police = font();
+        police.setPixelSize(taillePoliceReperes);
+        p.setFont(police);
+        p.setPen(couleurReperes);
+        for (const repere& r : reperesPlateau())
+            p.drawText(QRectF(r.x - cadreRepere, r.y - cadreRepere, 2 * cadreRepere, 2 * cadreRepere), Qt::AlignCenter,
+                       QString::fromStdString(r.texte));
+        p.setPen(Qt::NoPen);
+    }
     std::optional<scenePlateau::billeEnMain> enMain = scene.enMain;
     if (!image_ && glisseEnCours())
         enMain = scenePlateau::billeEnMain{glisse_->depart, {glisse_->point->x(), glisse_->point->y()}};
@@ -246,7 +272,20 @@ void vuePlateau::paintEvent(QPaintEvent*) {
         const tposition c = getPosition(trou.ligne, trou.colonne);
         p.drawEllipse(QPointF(c.x, c.y), rayonAnneau, rayonAnneau);
     }
-    // Step 4. The marble in hand, over everything but the cursor; lifted off the
+    // Step 4. The numbered marks, in order, a later one over an earlier.
+    for (const auto& [trou, numero] : scene.numeros) {
+        const tposition c = getPosition(trou.ligne, trou.colonne);
+        p.setPen(QPen(Qt::white, 1.5));
+        p.setBrush(couleurNumero);
+        p.drawEllipse(QPointF(c.x, c.y), rayonNumero, rayonNumero);
+        QFont police = font();
+        police.setPixelSize(taillePoliceNumero);
+        police.setBold(true);
+        p.setFont(police);
+        p.drawText(QRectF(c.x - rayonNumero, c.y - rayonNumero, 2 * rayonNumero, 2 * rayonNumero), Qt::AlignCenter,
+                   QString::number(numero));
+    }
+    // Step 5. The marble in hand, over everything but the cursor; lifted off the
     // board, by its shadow.
     if (enMain) {
         const QPointF point(enMain->point.x, enMain->point.y);
@@ -260,7 +299,7 @@ void vuePlateau::paintEvent(QPaintEvent*) {
         p.setBrush(scene.tableau[enMain->depart] == rouge ? couleurRouge : couleurBleu);
         p.drawEllipse(point, rayon, rayon);
     }
-    // Step 5. The keyboard's cursor, while the board has the keyboard.
+    // Step 6. The keyboard's cursor, while the board has the keyboard.
     if (curseur_ && hasFocus()) {
         const tposition c = getPosition(curseur_->trou.ligne, curseur_->trou.colonne);
         const QRectF cadre(c.x - demiCoteCurseur, c.y - demiCoteCurseur, 2 * demiCoteCurseur, 2 * demiCoteCurseur);
@@ -335,7 +374,7 @@ void vuePlateau::mouseReleaseEvent(QMouseEvent* event) {
 // on to the window: its commands (Return, Escape, the letters, Ctrl+…) are the
 // window's.
 void vuePlateau::keyPressEvent(QKeyEvent* event) {
-    const toucheJeu* t = toucheDuPlateau(event->key(), event->modifiers());
+    const toucheJeu* t = toucheDans(toucheJeu::ou::plateau, event->key(), event->modifiers());
     if (!t) return QWidget::keyPressEvent(event);
     if (t->commande == commandeJeu::choisirTrou) {
         if (curseur_)

@@ -61,6 +61,9 @@ public:
     [[nodiscard]] std::optional<tcase> curseur() const;
     // The cursor with its aim, for tests that work out where the arrows take it.
     [[nodiscard]] const std::optional<curseurPlateau>& etatCurseur() const { return curseur_; }
+    // Whether the rows and columns are written along the board's edge.
+    void montreCoordonnees(bool montrees);
+    [[nodiscard]] bool coordonneesMontrees() const { return coordonnees_; }
 
     // Where a point of the board, in board pixels, lies in the view's pixels as
     // drawn now; and the centre of `trou`.
@@ -117,6 +120,7 @@ private:
     std::optional<scenePlateau> image_;
     std::optional<scenePlateau> apercu_;
     bool ailleurs_ = false;
+    bool coordonnees_ = false;
     // A marble under the left button: where the button went down, in the view's
     // pixels, and once the pointer has gone further than a shaky click would (the
     // desktop's drag distance), where it is now, in board pixels.

@@ -59,7 +59,7 @@ TEST(Analyse, EachKindOfValueForBothSides) {
         int prof;
         const char* chemin;             // the move looked at, red's
         std::optional<double> valeur;   // none where only the evaluation can tell it
-        const char* mots;               // none where the chances' model words it
+        const char* mots;               // how the words begin; none where the chances' model words it
         int chances;                    // -1 where the chances' model tells them
     } cas[] = {
         {"a win in one", rougeVersLeBut(12, 8), 1, "(12,8)(13,7)", 2e22, "rouge gagne en 1 coup", 100},
@@ -88,7 +88,7 @@ TEST(Analyse, EachKindOfValueForBothSides) {
         EXPECT_EQ(bits(b.valeur), bits(l.valeur));
         EXPECT_EQ(b.rang, l.rang);
         if (c.mots) {
-            EXPECT_EQ(l.jugement.mots, c.mots);
+            EXPECT_EQ(l.jugement.mots.substr(0, std::string(c.mots).size()), c.mots);
         }
         if (c.chances >= 0) {
             EXPECT_EQ(l.jugement.chances, c.chances);

@@ -114,11 +114,12 @@ TEST(Cli, ValuesAreThoseOfTheComputersTurn) {
     }
 }
 
-// The fields of a line, " : " between them.
-std::vector<std::string> champs(const std::string& ligne) {
+// The fields of a line, " : " between them; the last of `n` takes the rest of the
+// line, as the words of analyse may hold " : " themselves.
+std::vector<std::string> champs(const std::string& ligne, std::size_t n = 4) {
     std::vector<std::string> c;
     for (std::size_t debut = 0;;) {
-        const std::size_t fin = ligne.find(" : ", debut);
+        const std::size_t fin = c.size() + 1 < n ? ligne.find(" : ", debut) : std::string::npos;
         c.push_back(ligne.substr(debut, fin - debut));
         if (fin == std::string::npos) return c;
         debut = fin + 3;
@@ -136,7 +137,7 @@ TEST(Cli, AnalyseListsBestFirstWithChancesAndWords) {
     EXPECT_EQ(rouges.statut, 0);
     const auto l = rouges.lignes();
     ASSERT_EQ(l.size(), coupsPossibles(t, rouge).coups.size());
-    EXPECT_EQ(l.front(), "(12,8)(13,7) : 3E22 : 100 % : rouge gagne en 1 coup");
+    EXPECT_EQ(l.front().substr(0, 51), "(12,8)(13,7) : 3E22 : 100 % : rouge gagne en 1 coup");
     for (std::size_t i = 1; i < l.size(); ++i) {
         ASSERT_EQ(champs(l[i]).size(), 4u) << l[i];
         EXPECT_GE(std::stod(champs(l[i - 1])[1]), std::stod(champs(l[i])[1])) << l[i];
@@ -147,7 +148,7 @@ TEST(Cli, AnalyseListsBestFirstWithChancesAndWords) {
     const auto bleus = cli({"analyse", ecrirePosition(t), "2", "2"}).lignes();
     ASSERT_EQ(bleus.size(), coupsPossibles(t, bleu).coups.size());
     for (const std::string& ligne : bleus)
-        EXPECT_EQ(ligne.substr(ligne.find(" : ")), " : -2E24 : 0 % : bleu perd en 1 coup") << ligne;
+        EXPECT_EQ(ligne.substr(ligne.find(" : "), 36), " : -2E24 : 0 % : bleu perd en 1 coup") << ligne;
 }
 
 // With --lignes, under each move its line, indented: the move, then the replies
@@ -192,7 +193,7 @@ TEST(Cli, RevueValuesEveryMoveAgainstTheBest) {
     const std::vector<std::string> grades{"meilleur", "imprécision", "erreur", "gaffe"};
     for (std::size_t i = 0; i < coups.size(); ++i) {
         SCOPED_TRACE(l[i]);
-        const std::vector<std::string> c = champs(l[i]);
+        const std::vector<std::string> c = champs(l[i], 6);
         ASSERT_EQ(c.size(), 6u);
         EXPECT_EQ(c[0], ligneCoup(i + 1, coups[i]));
         const auto analyse = cli({"analyse", ecrirePosition(t), "2", std::to_string(coups[i].camp)}).lignes();
@@ -356,6 +357,9 @@ TEST(Cli, BadArgumentsGiveOneLineAndStatusTwo) {
         {"bench", positions, "--depths", "3-2"},
         {"bench", positions, "--runs", "0"},
         {"bench", positions, "--fast"},
+        {"bench", "--review", partie, partie},
+        {"bench", "--review", "/no/such/file"},
+        {"bench", "--review", positions},
         {"partie"},
         {"partie", positions, positions},
         {"partie", "/no/such/file"},

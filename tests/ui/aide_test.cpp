@@ -6,6 +6,7 @@
 #include <QTextBrowser>
 
 #include <fstream>
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
@@ -37,11 +38,19 @@ std::string lu(const char* chemin) {
     return s.str();
 }
 
-TEST(Touches, NoTwoCommandsShareAKeyAndEachHasOne) {
-    std::map<QKeySequence, int> vues;
+// A key of the window's is heard wherever the keyboard is: no other command may
+// have it. The board's and the lists' keys are heard only there, each once.
+TEST(Touches, NoTwoCommandsShareAKeyWhereTheyAreHeardAndEachHasOne) {
+    std::map<QKeySequence, std::vector<toucheJeu::ou>> vues;
     for (const toucheJeu& t : touchesJeu()) {
         EXPECT_FALSE(t.touches.isEmpty()) << t.effet;
-        for (const QKeySequence& k : t.touches) EXPECT_EQ(++vues[k], 1) << k.toString().toStdString();
+        for (const QKeySequence& k : t.touches) vues[k].push_back(t.contexte);
+    }
+    for (const auto& [k, ou] : vues) {
+        SCOPED_TRACE(k.toString().toStdString());
+        if (ou.size() == 1) continue;
+        EXPECT_EQ(std::count(ou.begin(), ou.end(), toucheJeu::ou::fenetre), 0);
+        EXPECT_EQ(std::set<toucheJeu::ou>(ou.begin(), ou.end()).size(), ou.size());
     }
 }
 
@@ -137,10 +146,11 @@ TEST(Touches, TheReadmeListsEveryKey) {
     }
     EXPECT_EQ(rangees.size(), touchesJeu().size()) << "a row for each command, and no other";
     for (const toucheJeu& t : touchesJeu()) {
-        SCOPED_TRACE(nomsAnglais(t));
-        ASSERT_EQ(rangees.count(nomsAnglais(t)), 1u);
+        const std::string cle = nomsAnglais(t) + (t.contexte == toucheJeu::ou::liste ? ", in a list" : "");
+        SCOPED_TRACE(cle);
+        ASSERT_EQ(rangees.count(cle), 1u);
         if (t.nom[0] != '\0') {
-            EXPECT_EQ(rangees[nomsAnglais(t)].rfind("\"" + std::string(t.nom) + "\"", 0), 0u);
+            EXPECT_EQ(rangees[cle].rfind("\"" + std::string(t.nom) + "\"", 0), 0u);
         }
     }
 }

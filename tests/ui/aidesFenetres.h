@@ -72,7 +72,7 @@ struct fenetres {
     // when "Réfléchir pendant mon tour" is unticked: a test of thinking ahead ticks it.
     fenetres() {
         Form2.regleSauts(0);
-        Form1.findChild<QCheckBox*>(QStringLiteral("CheckBox2"))->setChecked(false);
+        Form1.findChild<QCheckBox*>(QStringLiteral("CheckBox3"))->setChecked(false);
         Form1.show();
     }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QToolButton>
 
 #include <semaphore>
 
@@ -11,6 +12,7 @@
 #include "analyse.h"
 #include "conseil.h"
 #include "generateur.h"
+#include "ligneAttendue.h"
 #include "ligneChoisie.h"
 #include "listeAnalyse.h"
 #include "minimax.h"
@@ -187,6 +189,90 @@ TEST(Analyse, TheSideToMovesMovesValuedOnRequestAsTheHintDoes) {
     coupTermine(f);
     ASSERT_TRUE(attendOrdinateur(f));
     EXPECT_EQ(tirages, 2) << "the computer's own turn draws as ever";
+}
+
+// A candidate whose search failed reads "non évaluée", ranked after every move
+// valued, with no value, chances or grade of its own; the turn tells it in a box.
+TEST(Analyse, ACandidateWhoseSearchFailedReadsNonEvaluee) {
+    const evaluateurCandidats premierEchoue = [](const std::vector<ttab>& apres, int prof, const suiviTour& suivi) {
+        std::vector<std::optional<double>> v = valeursDuJeu(apres, prof, suivi);
+        v.front().reset();
+        return v;
+    };
+    fenetres f;
+    boites b(f);
+    f.Form2.meneur().utiliseEvaluateur(premierEchoue);
+    lance(f, "Button2", false, 1);
+    ASSERT_TRUE(attendOrdinateur(f));
+    ouvre(f);
+    const std::vector<ligneVue> v = vues(f);
+    ASSERT_FALSE(v.empty());
+    const QString premier = QString::fromStdString(coup2String(coupsPossibles(tableauDepart(), rouge).coups.front()));
+    EXPECT_EQ(v.back().coup, premier) << "ranked last";
+    EXPECT_EQ(v.back().mots, QStringLiteral("non évaluée"));
+    EXPECT_EQ(v.back().valeur, QStringLiteral("—"));
+    EXPECT_TRUE(v.back().chances.isEmpty());
+    EXPECT_EQ(b.textes.size(), 1u) << "the turn's own box, as ever";
+}
+
+// On request the line the search expects after a row's move comes under the row,
+// and the board steps through it: numbered marks where the moves still to come
+// end, the last played in yellow, the next in lime, on positions not the game's.
+TEST(Analyse, TheBestLineUnderItsRowSteppedThroughOnTheBoard) {
+    fenetres f;
+    lance(f, "Button2", false, 3);
+    ASSERT_TRUE(attendOrdinateur(f));
+    ouvre(f);
+    const ttab jeu = f.Form2.jeu().tableau();
+    QTreeView* l = lignes(f);
+    cliqueLigne(l, 0);
+    const ligneAnalyse premiere = f.Form2.meneur().analyse().classement->lignes.front();
+    const std::vector<tcoup> attendue = *ligneAttendue(rouge, premiere.coup, premiere.valeur, 3);
+    ASSERT_GE(attendue.size(), 2u);
+    auto* bouton = f.Form2.analyse().findChild<QPushButton*>(QStringLiteral("Ligne"));
+    ASSERT_TRUE(bouton->isEnabled());
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return l->model()->rowCount(l->model()->index(0, 0)) == 1; }, 30000));
+    EXPECT_EQ(l->model()->index(0, 0, l->model()->index(0, 0)).data().toString(),
+              QStringLiteral("Ligne attendue : ") + texteLigne(attendue));
+    EXPECT_TRUE(l->isExpanded(l->model()->index(0, 0))) << "shown under its row";
+
+    // The board, step by step, by the arrows in the list and by its buttons.
+    const auto fin = [](const tcoup& c) { return c.cases[static_cast<std::size_t>(c.nb_cases - 1)]; };
+    const auto verifie = [&](std::size_t k) {
+        SCOPED_TRACE(testing::Message() << k << " moves of the line played");
+        ASSERT_TRUE(f.plateau()->apercu());
+        EXPECT_TRUE(f.plateau()->apercuAilleurs());
+        const scenePlateau& s = *f.plateau()->apercu();
+        EXPECT_EQ(s.tableau, k == 0 ? tableauDepart() : attendue[k - 1].tableauApres);
+        EXPECT_EQ(coup2String(s.dernierCoup), k == 0 ? "" : coup2String(attendue[k - 1]));
+        EXPECT_EQ(coup2String(s.chemin), k < attendue.size() ? coup2String(attendue[k]) : "");
+        ASSERT_EQ(s.numeros.size(), attendue.size() - k);
+        for (std::size_t i = k; i < attendue.size(); ++i) {
+            EXPECT_EQ(s.numeros[i - k].first, fin(attendue[i]));
+            EXPECT_EQ(s.numeros[i - k].second, static_cast<int>(i + 1));
+        }
+        EXPECT_EQ(f.Form2.analyse().etapeLigne(), static_cast<int>(k));
+    };
+    verifie(0);
+    l->setFocus(Qt::MouseFocusReason);
+    for (std::size_t k = 1; k <= attendue.size(); ++k) {
+        QTest::keyClick(l, Qt::Key_Right);
+        verifie(k);
+    }
+    QTest::keyClick(l, Qt::Key_Right);
+    verifie(attendue.size());
+    QTest::mouseClick(f.Form2.analyse().findChild<QToolButton*>(QStringLiteral("LigneRecule")), Qt::LeftButton);
+    verifie(attendue.size() - 1);
+    QTest::keyClick(l, Qt::Key_Left);
+    verifie(attendue.size() - 2);
+    EXPECT_EQ(f.Form2.jeu().tableau(), jeu) << "looking changes nothing of the game";
+
+    // Another row: its move again, until its own line is asked for.
+    cliqueLigne(l, 3);
+    ASSERT_TRUE(f.plateau()->apercu());
+    EXPECT_TRUE(f.plateau()->apercu()->numeros.empty());
+    EXPECT_EQ(QString::fromStdString(coup2String(f.plateau()->apercu()->chemin)), vues(f)[3].coup);
 }
 
 // The valuing stops when asked: "Annuler", a click on the board, a take back, or

@@ -68,7 +68,7 @@ TEST(FenetreDepart, OpensWithItsDefaults) {
     EXPECT_EQ(f.de1<QSpinBox>("SpinEdit1")->value(), 2);
     EXPECT_TRUE(f.de1<QCheckBox>("CheckBox1")->isChecked());
     const TForm1 neuve;
-    EXPECT_TRUE(neuve.findChild<QCheckBox*>(QStringLiteral("CheckBox2"))->isChecked());
+    EXPECT_TRUE(neuve.findChild<QCheckBox*>(QStringLiteral("CheckBox3"))->isChecked());
     EXPECT_EQ(neuve.reglages(), treglages{}) << "one set of defaults";
 }
 
@@ -91,14 +91,14 @@ TEST(FenetreDepart, EachChoiceTellsWhatItMeans) {
     EXPECT_TRUE(commencer.contains(QStringLiteral("contre l'ordinateur comme entre deux joueurs")));
     EXPECT_TRUE(commencer.contains(QStringLiteral("cochée, les bleus ; décochée, les rouges")));
     // Thinking on the person's time says what it costs.
-    const QString reflechir = f.de1<QCheckBox>("CheckBox2")->toolTip();
+    const QString reflechir = f.de1<QCheckBox>("CheckBox3")->toolTip();
     EXPECT_TRUE(reflechir.contains(QStringLiteral("pendant que vous réfléchissez"))) << reflechir.toStdString();
     EXPECT_TRUE(reflechir.contains(QStringLiteral("les cœurs de cet ordinateur restent occupés pendant votre tour")))
         << reflechir.toStdString();
 
     QSpinBox* spin = f.de1<QSpinBox>("SpinEdit1");
     const int coeurs = QThread::idealThreadCount();
-    for (const int p : {2, 9, 10, 1}) {
+    for (const int p : {2, 8, 9, 10, 1}) {
         spin->setValue(p);
         const QString bulle = spin->toolTip();
         EXPECT_TRUE(bulle.contains(QStringLiteral("À la profondeur %1, il répond d'ordinaire en ").arg(p)))
@@ -111,6 +111,10 @@ TEST(FenetreDepart, EachChoiceTellsWhatItMeans) {
         if (coeurs > 1) {
             EXPECT_TRUE(bulle.contains(QStringLiteral("les %1 cœurs").arg(coeurs))) << bulle.toStdString();
         }
+        // Where it was measured, the wait when the computer thinks on the person's time.
+        EXPECT_EQ(bulle.contains(QStringLiteral("que vous réfléchissez 15 s, vous attendez d'ordinaire ")),
+                  attenteEnReflechissant(p).has_value())
+            << bulle.toStdString();
     }
 
     // sqrt(60 / 100) x 100 = 77.5: the draws 0 to 77 take the best move.
@@ -164,7 +168,7 @@ TEST(FenetreDepart, GameButtonWritesEverySettingThenShowsTheGame) {
                                         << (c.reflechir ? ", thinking ahead" : ""));
         fenetres f;
         f.de1<QCheckBox>("CheckBox1")->setChecked(c.coche);
-        f.de1<QCheckBox>("CheckBox2")->setChecked(c.reflechir);
+        f.de1<QCheckBox>("CheckBox3")->setChecked(c.reflechir);
         QSignalSpy etats(&f.Form2.meneur(), &meneurDeJeu::etatChange);
         QTest::mouseClick(f.de1<QPushButton>(c.bouton), Qt::LeftButton);
         EXPECT_FALSE(f.Form1.isVisible());

@@ -3,6 +3,7 @@
 
 #include "aides.h"
 #include "aidesFenetres.h"
+#include "pointage.h"
 
 namespace dames::test {
 namespace {
@@ -65,6 +66,37 @@ TEST(Dessin, PathInLimeOverTheLastMoveInYellow) {
     const QImage apres = ecran(f.Form2);
     EXPECT_EQ(couleurAuTrou(f, apres, 8, 8), jaune);
     EXPECT_EQ(couleurAuTrou(f, apres, 9, 8), bleuVif);
+}
+
+// Off by default, the board as it always was; with "Coordonnées" ticked in the
+// start window, the rows and columns along its edge, every hole drawn as before.
+TEST(Dessin, CoordinatesAlongTheEdgeOnlyWhenChosen) {
+    fenetres f;
+    EXPECT_FALSE(f.de1<QCheckBox>("CheckBox2")->isChecked());
+    EXPECT_EQ(f.de1<QCheckBox>("CheckBox2")->text(), QStringLiteral("Coordonnées"));
+    lance(f, "Button1", true);
+    const QImage sans = dessin(f);
+    const QColor fond = f.Form2.palette().color(QPalette::Window);
+    const auto encre = [&](const QImage& image, const repere& r) {
+        int n = 0;
+        for (int dy = -8; dy <= 8; ++dy)
+            for (int dx = -12; dx <= 12; ++dx)
+                n += image.pixelColor(QPoint(static_cast<int>(r.x) + dx, static_cast<int>(r.y) + dy)) != fond ? 1 : 0;
+        return n;
+    };
+    for (const repere& r : reperesPlateau()) EXPECT_EQ(encre(sans, r), 0) << r.texte << " drawn unasked";
+    f.Form2.close();
+    f.de1<QCheckBox>("CheckBox2")->setChecked(true);
+    lance(f, "Button1", true);
+    const QImage avec = dessin(f);
+    for (const repere& r : reperesPlateau()) EXPECT_GT(encre(avec, r), 10) << r.texte;
+    for (int l = 0; l <= 16; ++l)
+        for (int c = 0; c <= 16; ++c) {
+            if (!estTrou(l, c)) continue;
+            for (const QPoint d : {QPoint(0, 0), QPoint(0, 13), QPoint(13, 0), QPoint(-13, 0), QPoint(0, -13)})
+                ASSERT_EQ(avec.pixelColor(centreTrou(l, c) + d), sans.pixelColor(centreTrou(l, c) + d))
+                    << l << "," << c << " and about it";
+        }
 }
 
 }  // namespace

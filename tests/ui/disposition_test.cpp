@@ -12,6 +12,7 @@
 #include "aidesFenetres.h"
 #include "coup.h"
 #include "dispositionJeu.h"
+#include "grapheChances.h"
 #include "fenetre.h"
 #include "ligneAjustee.h"
 #include "listeAnalyse.h"
@@ -334,6 +335,22 @@ TEST(EchelleEcran, TheWindowsFitTheirScreenAndAPathClickedOnTheirHolesIsPlayed) 
     }
     EXPECT_GE(analyse->columnWidth(modeleAnalyse::colonneCoup),
               analyse->fontMetrics().horizontalAdvance(texteLigne(analyse, 0, modeleAnalyse::colonneCoup)));
+
+    // Reviewed, the list keeps rows in sight beside its graph and its counts.
+    QTest::mouseClick(f.Form2.liste().findChild<QPushButton*>(QStringLiteral("Revoir")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.Form2.meneur().revue().has_value(); }, 30000));
+    QTest::qWait(0);
+    for (QWidget* w : {static_cast<QWidget*>(&f.Form2.liste().graphe()),
+                       f.Form2.liste().findChild<QWidget*>(QStringLiteral("Comptes"))}) {
+        ASSERT_TRUE(w->isVisible());
+        EXPECT_TRUE(f.Form2.panneau().rect().contains(QRect(w->mapTo(&f.Form2.panneau(), QPoint(0, 0)), w->size())))
+            << w->objectName().toStdString() << " within the panel";
+    }
+    for (QTreeView* vue : {arbre, analyse}) {
+        SCOPED_TRACE(vue->objectName().toStdString());
+        EXPECT_GE(vue->viewport()->height(), 2 * vue->visualRect(vue->model()->index(0, 0)).height())
+            << "two rows at least";
+    }
 
     // Hidden again, the panel gives its room back; the board is as it was with it.
     const QRect avecPanneau = f.plateau()->geometry();

@@ -55,8 +55,8 @@ std::vector<std::string> cellules(const std::string& ligne) {
     return c;
 }
 
-// The depth box tells the README's measured times, typical and longest: the two
-// must not drift apart.
+// The depth box tells the README's measured times, typical and longest, and the
+// waits when the computer thinks ahead: the two must not drift apart.
 TEST(DureeReponse, TwoCoresGiveTheTimesTheReadmeMeasured) {
     std::ifstream readme(DAMES_README);
     ASSERT_TRUE(readme) << DAMES_README;
@@ -83,6 +83,21 @@ TEST(DureeReponse, TwoCoresGiveTheTimesTheReadmeMeasured) {
             EXPECT_EQ(pire.has_value(), c[3].find("not measured") == std::string::npos);
             if (pire) {
                 EXPECT_DOUBLE_EQ(*pire, secondes(c[3]));
+            }
+            // Thinking ahead: "at once (longest 6.7 s)", "0.8 s (longest 30 s)" or
+            // not measured.
+            ASSERT_GE(c.size(), 5u);
+            const std::optional<attenteMesuree> attente = attenteEnReflechissant(profondeur);
+            EXPECT_EQ(attente.has_value(), c[4].find("not measured") == std::string::npos);
+            if (attente) {
+                const std::size_t parenthese = c[4].find('(');
+                ASSERT_NE(parenthese, std::string::npos);
+                const std::string typique = c[4].substr(0, parenthese);
+                std::string longue = c[4].substr(parenthese + 1);
+                longue.erase(longue.find(')'));
+                EXPECT_DOUBLE_EQ(attente->mediane,
+                                 typique.find("at once") != std::string::npos ? 0.0 : secondes(typique));
+                EXPECT_DOUBLE_EQ(attente->pire, longue.find("at once") != std::string::npos ? 0.0 : secondes(longue));
             }
         }
     }

@@ -2,6 +2,7 @@
 // window opens, the message boxes, the buttons' texts and the game's icon.
 #include <QProxyStyle>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QStyleOptionButton>
 #include <QStyleFactory>
 
@@ -50,7 +51,8 @@ TEST(Fenetres, StartWindowFocusFollowsTheTabOrderAndEnterPresses) {
     QApplication::setActiveWindow(&f.Form1);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Form1));
     EXPECT_TRUE(aLeFocus(f.de1<QWidget>("Button1")));
-    for (const char* suivant : {"track", "Button2", "CheckBox1", "SpinEdit1", "CheckBox2", "Button3", "Button1"}) {
+    for (const char* suivant :
+         {"track", "Button2", "CheckBox1", "CheckBox2", "SpinEdit1", "CheckBox3", "Button3", "Button1"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_TRUE(aLeFocus(f.de1<QWidget>(suivant))) << suivant << " after Tab";
     }
@@ -105,12 +107,18 @@ TEST(Fenetres, MessageBoxIsPlainAndWideEnoughForItsTitle) {
 // of margin inside its button.
 TEST(Fenetres, EachButtonsTextFitsInsideItsButton) {
     fenetres f;
+    // The panel's buttons as it lays them out.
+    lance(f, "Button1", true);
+    touche(f, Qt::Key_L);
+    touche(f, Qt::Key_A);
     std::vector<QAbstractButton*> boutons;
     for (QWidget* fenetre : {static_cast<QWidget*>(&f.Form1), static_cast<QWidget*>(&f.Form2)})
         for (QAbstractButton* b : fenetre->findChildren<QAbstractButton*>()) boutons.push_back(b);
-    ASSERT_EQ(boutons.size(), 18u);
+    ASSERT_EQ(boutons.size(), 23u);
     for (QAbstractButton* b : boutons) {
         SCOPED_TRACE(b->text().toStdString());
+        // The arrows that step through a line have no text, only the style's arrow.
+        if (qobject_cast<QToolButton*>(b) && b->text().isEmpty()) continue;
         const QStyle* style = b->style();
         const int texte = b->fontMetrics().horizontalAdvance(b->text());
         if (auto* bouton = qobject_cast<QPushButton*>(b)) {
@@ -119,8 +127,8 @@ TEST(Fenetres, EachButtonsTextFitsInsideItsButton) {
             const QRect dedans = style->subElementRect(QStyle::SE_PushButtonContents, &option, bouton);
             EXPECT_LE(texte + 2 * style->pixelMetric(QStyle::PM_ButtonMargin, &option, bouton), dedans.width());
         } else {
-            // A box, "Commencer" or "Réfléchir pendant mon tour": its square, the
-            // gap, then the text.
+            // The boxes "Commencer", "Coordonnées" and "Réfléchir pendant mon tour":
+            // the square, the gap, then the text.
             QStyleOptionButton option;
             option.initFrom(b);
             const int carre = style->pixelMetric(QStyle::PM_IndicatorWidth, &option, b) +
@@ -230,7 +238,8 @@ TEST(Fenetres, F1InEitherWindowShowsHowToPlay) {
         EXPECT_TRUE(aide->isVisible());
         EXPECT_EQ(aide->windowTitle(), QStringLiteral("Comment jouer"));
         const QString texte = aide->findChild<QTextBrowser*>()->toPlainText();
-        for (const char* mot : {"Coup terminé", "Annuler", "Reprendre", "Conseil", "anneau", "glisser"})
+        for (const char* mot : {"Coup terminé", "Annuler", "Reprendre", "Conseil", "anneau", "glisser", "panneau",
+                                "Revoir la partie", "Coordonnées", "Ligne"})
             EXPECT_TRUE(texte.contains(QString::fromUtf8(mot))) << mot;
         EXPECT_TRUE(fenetre->isVisible());
         aide->close();

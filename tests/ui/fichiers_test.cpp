@@ -83,20 +83,33 @@ TEST(ReglagesRetenus, TheNextLaunchOpensOnTheLastGamesChoices) {
         f.Form2.close();
         EXPECT_TRUE(retenus.ecrits());
     }
-    EXPECT_EQ(test::contenuDe(conf), "[General]\nprofondeur=1\ndifficulte=100\ncommencer=false\nreflechir=false\n")
-        << "the folder made, the keys as before";
+    EXPECT_EQ(test::contenuDe(conf),
+              "[General]\nprofondeur=1\ndifficulte=100\ncommencer=false\nreflechir=false\ncoordonnees=false\n")
+        << "the folder made, the keys as before; the coordinates not unless chosen";
+    {
+        fichierReglages retenus(conf);
+        fenetres f;
+        retientLesChoix(f.Form1, retenus);
+        f.de1<QCheckBox>("CheckBox2")->setChecked(true);
+        lance(f, "Button2", false, 1);
+        f.Form2.close();
+    }
     fichierReglages retenus(conf);
     tirageEspion hasard{1};
     TForm1 Form1(retenus.choix().reglages);
+    Form1.regleCoordonnees(retenus.choix().coordonnees);
     TForm2 Form2(hasard, Form1);
     Form2.regleSauts(0);
     Form1.show();
     EXPECT_EQ(Form1.reglages().profmax, 1);
     EXPECT_FALSE(Form1.reglages().commencer);
     EXPECT_FALSE(Form1.reglages().reflechir);
+    EXPECT_TRUE(Form1.coordonnees());
     QTest::mouseClick(Form1.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Form2.meneur().etat() != etatPartie::ordinateurJoue; }, 10000));
     EXPECT_EQ(Form2.meneur().coupsJoues().size(), 1u) << "the computer has moved first";
+    EXPECT_TRUE(Form2.plateau().coordonneesMontrees());
+    EXPECT_FALSE(lireChoixRetenus("coordonnees=oui\n").coordonnees) << "unreadable: not shown";
 }
 
 // A settings file that hung the game (a FIFO), that it wrote through (a link to

@@ -24,6 +24,7 @@ inline const char* nom(etatPartie e) {
     case etatPartie::conseil: return "conseil";
     case etatPartie::analyse: return "analyse";
     case etatPartie::ordinateurJoue: return "ordinateurJoue";
+    case etatPartie::revue: return "revue";
     case etatPartie::gagnee: return "gagnee";
     }
     return "?";
@@ -229,6 +230,74 @@ TEST(Meneur, AHintOrAnAnalysisEndsWithItsResultOrStopsWhenThePersonActs) {
         }
 }
 
+// A review holds the game, from the person's move or a game won, and gives it
+// back as it was: with its result, or stopped by the person or the game left; a
+// won game stays won. The next move leaves the review behind.
+TEST(Meneur, AReviewHoldsTheGameAndGivesItBackAsItWas) {
+    struct fin {
+        const char* nom;
+        std::function<void(banc&, evaluateurRetenu&)> action;
+        bool resultat;  // the review is kept
+        bool quittee;
+    };
+    const fin fins[] = {
+        {"its result", [](banc& b, evaluateurRetenu& r) {
+             r.lache();
+             EXPECT_TRUE(QTest::qWaitFor([&] { return b.m.etat() != e::revue; }, 20000));
+         }, true, false},
+        {"stopped", [](banc& b, evaluateurRetenu&) { b.m.arreteRevue(); }, false, false},
+        {"Annuler", [](banc& b, evaluateurRetenu&) { b.m.annule(); }, false, false},
+        {"the game left", [](banc& b, evaluateurRetenu&) { b.m.abandonne(); }, false, true},
+    };
+    for (const bool gagnee : {false, true})
+        for (const fin& f : fins) {
+            SCOPED_TRACE(testing::Message() << (gagnee ? "a game won, " : "the person to move, ") << f.nom);
+            evaluateurRetenu retenu;
+            banc b;
+            QSignalSpy revues(&b.m, &meneurDeJeu::revueChangee);
+            b.commence(false, true);
+            b.joue({{13, 4}, {12, 4}});
+            b.joue({{2, 10}, {4, 10}});
+            if (gagnee) {
+                b.m.jeu().placePosition(presqueFini(), bleu);
+                b.joue({{4, 12}, {3, 12}});
+            }
+            const etatPartie avant = gagnee ? e::gagnee : e::humainJoue;
+            ASSERT_EQ(b.m.etat(), avant);
+            const QString legende = b.legende;
+            b.m.utiliseEvaluateur(retenu.evaluateur());
+            ASSERT_TRUE(b.m.peutRevoir());
+            b.suite();
+            b.m.revoitLaPartie(1);
+            EXPECT_EQ(b.m.etat(), e::revue);
+            EXPECT_FALSE(b.m.peutJouer());
+            EXPECT_FALSE(b.m.peutRevoir());
+            EXPECT_FALSE(b.m.peutConseiller());
+            f.action(b, retenu);
+            const etatPartie apres = f.quittee ? e::quittee : avant;
+            EXPECT_EQ(b.suite(), (std::vector<etatPartie>{avant, e::revue, apres}));
+            EXPECT_EQ(b.commencees.count(), 1);
+            EXPECT_EQ(b.terminees.count(), 1);
+            retenu.lache();
+            ASSERT_TRUE(b.filsFinis());
+            QCoreApplication::processEvents();
+            EXPECT_EQ(b.m.etat(), apres) << "a review stopped is never heard of";
+            ASSERT_EQ(b.m.revue().has_value(), f.resultat);
+            EXPECT_EQ(revues.count(), f.resultat ? 1 : 0);
+            if (!f.quittee) {
+                EXPECT_EQ(b.legende, legende);
+            }
+            EXPECT_EQ(b.m.gagnant(), gagnee && !f.quittee ? bleu : 0);
+            if (!f.resultat) continue;
+            EXPECT_EQ(b.m.revue()->coups.size(), b.m.coupsJoues().size());
+            EXPECT_EQ(b.m.revue()->profondeur, 1);
+            if (gagnee) continue;
+            b.joue({{13, 5}, {12, 5}});
+            EXPECT_FALSE(b.m.revue()) << "the moves changed";
+            EXPECT_EQ(revues.count(), 2);
+        }
+}
+
 // With a view that shows the hops, a win is announced once its move has landed:
 // when the view says so, or when a command lands it, the command then spent.
 TEST(Meneur, AWinIsAnnouncedOnceItsMoveHasLanded) {
@@ -341,6 +410,9 @@ TEST(Meneur, ATurnThoughtAheadIsTheTurnNotThoughtAhead) {
             evaluateurPorte porte;
             banc b;
             QSignalSpy legendes(&b.m, &meneurDeJeu::legendesOrdinateur);
+            // The searches begun by the time each reply is played.
+            std::vector<std::size_t> appelsAuJournal;
+            QObject::connect(&b.m, &meneurDeJeu::journal, [&] { appelsAuJournal.push_back(porte.appels()); });
             if (!reflechir || c.c == chemin::pret) porte.ouvre();
             b.m.utiliseEvaluateur(porte.evaluateur());
             b.commence(true, true, profondeur, reflechir);
@@ -378,7 +450,7 @@ TEST(Meneur, ATurnThoughtAheadIsTheTurnNotThoughtAhead) {
                 }
                 EXPECT_TRUE(QTest::qWaitFor([&] { return b.m.etat() != e::ordinateurJoue; }, 20000));
                 if (reflechir && premier && c.c == chemin::enCours) {
-                    EXPECT_EQ(porte.appels(), 1u) << "searched once";
+                    EXPECT_EQ(appelsAuJournal, std::vector<std::size_t>{1}) << "searched once";
                 }
             }
             deroule d;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+
 #include "aidesFenetres.h"
 #include "saisieEntier.h"
 #include "meneurDeJeu.h"
@@ -53,6 +56,45 @@ TEST(TrouSousPoint, SelectsOnlyStrictlyWithinFifteenPixelsOfAHole) {
     for (const cas& c : table) {
         SCOPED_TRACE(c.nom);
         EXPECT_EQ(trouSousPoint(t, c.x, c.y), c.attendu);
+    }
+}
+
+// Each row's number at both its ends, each column's on the slanting line of its
+// holes, at one end at least; none near a hole, all on the board.
+TEST(ReperesPlateau, EachRowAndColumnAlongTheEdgeOnItsOwnLineAwayFromTheHoles) {
+    const std::vector<repere> reperes = reperesPlateau();
+    std::map<std::string, int> fois;
+    for (const repere& r : reperes) {
+        SCOPED_TRACE(r.texte);
+        ++fois[r.texte];
+        EXPECT_GE(r.x, 0);
+        EXPECT_LE(r.x, cotePlateau);
+        EXPECT_GE(r.y, 0);
+        EXPECT_LE(r.y, cotePlateau);
+        double plusPres = 1e9;
+        for (int l = 0; l <= 16; ++l)
+            for (int c = 0; c <= 16; ++c)
+                if (estTrou(l, c)) {
+                    const tposition p = getPosition(l, c);
+                    plusPres = std::min(plusPres, std::hypot(p.x - r.x, p.y - r.y));
+                }
+        EXPECT_GT(plusPres, 2 * boule2) << "at " << r.x << "," << r.y;
+    }
+    for (int n = 0; n <= 16; ++n) {
+        const std::string texte = std::to_string(n);
+        // Row n's number twice, level with its holes; column n's on the line through
+        // its holes (13 - n rows long at least), each once or twice.
+        int surLaRangee = 0, surLaColonne = 0;
+        for (const repere& r : reperes) {
+            if (r.texte != texte) continue;
+            if (std::abs(r.y - getPosition(n, 0).y) < 1e-9) ++surLaRangee;
+            const tposition a = getPosition(4, n), b = getPosition(12, n);
+            const double croise = (b.x - a.x) * (r.y - a.y) - (b.y - a.y) * (r.x - a.x);
+            if (std::abs(croise) < 1e-6) ++surLaColonne;
+        }
+        EXPECT_EQ(surLaRangee, 2) << "row " << n;
+        EXPECT_GE(surLaColonne, 1) << "column " << n;
+        EXPECT_EQ(fois[texte], surLaRangee + surLaColonne) << n;
     }
 }
 

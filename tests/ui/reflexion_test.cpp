@@ -14,6 +14,7 @@
 #include "generateur.h"
 #include "listeAnalyse.h"
 #include "ligneAjustee.h"
+#include "listeAnalyse.h"
 #include "positionsTest.h"
 #include "reflexionOrdinateur.h"
 
@@ -230,7 +231,7 @@ QPushButton* joueMaintenant(fenetres& f) { return f.de2<QPushButton>("JoueMainte
 // clicked: the click's own handling plays both.
 TEST(Reflexion, AReplyThoughtAheadComesWithTheClick) {
     fenetres f;
-    f.de1<QCheckBox>("CheckBox2")->setChecked(true);
+    f.de1<QCheckBox>("CheckBox3")->setChecked(true);
     lance(f, "Button2", true, 4);
     ttab apres = tableauDepart();
     apres(13, 4) = vide;
