@@ -1,6 +1,7 @@
 #include "estimateurChances.h"
 
 #include "arbitre.h"
+#include "jugement.h"
 
 namespace dames {
 
@@ -43,12 +44,19 @@ void estimateurChances::retientAnalyse(const analyseCoups& a, const ttab& avant)
     emit estimee();
 }
 
+// Each move's position after it, and its position before it by the best move there.
 void estimateurChances::retientRevue(const revuePartie& revue, const partie& jeu) {
     for (std::size_t k = 0; k < revue.coups.size(); ++k) {
         const revueCoup& r = revue.coups[k];
+        const int camp = r.coup.camp;
+        const std::optional<partie::etape> avant = jeu.positionApres(k);
+        if (r.valeurMeilleur && avant) {
+            const int c = enPourcent(chancesDeGain(*r.valeurMeilleur, avant->tableau, camp, revue.profondeur));
+            retient(avant->tableau, avant->joueur, {bleuApres(camp, c), revue.profondeur, false});
+        }
         const std::optional<partie::etape> apres = jeu.positionApres(k + 1);
         if (!r.valeur || !apres) continue;
-        retient(apres->tableau, apres->joueur, {bleuApres(r.coup.camp, r.jugement.chances), revue.profondeur, false});
+        retient(apres->tableau, apres->joueur, {bleuApres(camp, r.jugement.chances), revue.profondeur, false});
     }
     emit estimee();
 }

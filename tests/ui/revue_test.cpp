@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "aidesFenetres.h"
+#include "barreChances.h"
 #include "fichierPartie.h"
 #include "grapheChances.h"
 #include "ligneAttendue.h"
@@ -76,6 +77,10 @@ TEST(Revue, EveryMoveGradedWithTheBestBesideItAGraphAndTheCounts) {
     ASSERT_TRUE(f.plateau()->apercuAilleurs());
     EXPECT_EQ(f.plateau()->apercu()->tableau, f.Form2.jeu().positionApres(2)->tableau);
     EXPECT_EQ(ligneChoisie(*arbre(f)), 1) << "its row chosen";
+    // The bar tells that position from the review, at the review's depth.
+    const std::optional<chancesPosition> barre = f.de2<barreChances>("BarreChances")->chances();
+    ASSERT_TRUE(barre);
+    EXPECT_EQ(*barre, (chancesPosition{*chancesApres(attendue->coups[1], bleu), 2, false}));
 
     // A new move leaves the review behind.
     touche(f, Qt::Key_Escape);
