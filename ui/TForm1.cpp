@@ -54,8 +54,9 @@ QString bulleDifficulte(int difficulte) {
 
 const QString bulleReflechir = QStringLiteral(
     "Contre l'ordinateur, il calcule pendant que vous réfléchissez ses réponses à vos coups\n"
-    "les plus probables : souvent il répond aussitôt, surtout aux grandes profondeurs.\n"
-    "En échange, les cœurs de cet ordinateur restent occupés pendant votre tour.");
+    "les plus probables : souvent sa réponse est prête dès que vous jouez, et c'est toujours\n"
+    "celle qu'il aurait jouée sans cela. En échange, les cœurs de cet ordinateur restent\n"
+    "occupés pendant votre tour.");
 const QString bulleCoordonnees = QStringLiteral(
     "Écrire les numéros des rangées et des colonnes le long du bord du plateau,\n"
     "comme les listes écrivent les trous : (13,5) est la rangée 13, colonne 5.");

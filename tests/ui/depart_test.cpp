@@ -93,7 +93,8 @@ TEST(FenetreDepart, EachChoiceTellsWhatItMeans) {
     // Thinking on the person's time says what it costs.
     const QString reflechir = f.de1<QCheckBox>("CheckBox3")->toolTip();
     EXPECT_TRUE(reflechir.contains(QStringLiteral("pendant que vous réfléchissez"))) << reflechir.toStdString();
-    EXPECT_TRUE(reflechir.contains(QStringLiteral("les cœurs de cet ordinateur restent occupés pendant votre tour")))
+    EXPECT_TRUE(reflechir.contains(QStringLiteral("les cœurs de cet ordinateur")) &&
+                reflechir.contains(QStringLiteral("occupés pendant votre tour")))
         << reflechir.toStdString();
 
     QSpinBox* spin = f.de1<QSpinBox>("SpinEdit1");
