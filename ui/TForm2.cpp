@@ -46,6 +46,21 @@ const QRect placeBarre(4, 8, 24, 850);
 TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
     : QWidget(parent), Form1_(Form1), ui_(std::make_unique<Ui::TForm2>()), meneur_(hasard), boites_(*this) {
     ui_->setupUi(this);
+    prepareTextes();
+    creePanneau();
+    disposeControles();
+    lieFenetreDepart();
+    lieCommandes();
+    liePlateau();
+    lieListeCoups();
+    lieAnalyse();
+    lieMeneur();
+    majCommandes();
+    majTitre();
+}
+
+// The typefaces as drawn; every label of the column in one size.
+void TForm2::prepareTextes() {
     setFont(tahoma(11));
     ui_->Label1->setFont(tahoma(21));
     for (QPushButton* b : boutonsColonne()) b->setFont(tahoma(19));
@@ -54,16 +69,23 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
     // progress's smaller typeface, fits the room it has there.
     ui_->Reflexion->layout()->activate();
     resserreTextesBoutons(std::array{ui_->Reflexion->joueMaintenant()});
+    ui_->Memo1->setMaximumBlockCount(lignesJournal);
+}
+
+// The panel and the bar beside the board, hidden until a list is asked for.
+void TForm2::creePanneau() {
     panneau_ = new panneauJeu(this);
     panneau_->hide();
     liste_ = &panneau_->liste();
     analyse_ = &panneau_->analyse();
     barre_ = new barreChances(this);
     barre_->hide();
-    ui_->Memo1->setMaximumBlockCount(lignesJournal);
+}
 
-    // Each control where the window was drawn; the caption reaches the window's
-    // edge, so that the longer caption in a wider fallback font is never cut.
+// Each control where the window was drawn; the caption reaches the window's edge,
+// so that the longer caption in a wider fallback font is never cut. The typefaces
+// as drawn, which the window draws again at each new factor.
+void TForm2::disposeControles() {
     disposition_ = new dispositionJeu(tailleForm2, debutColonne, this);
     disposition_->ajoutePlateau(ui_->PaintBox1, ui_->PaintBox1->geometry());
     const QRect legende = ui_->Label1->geometry();
@@ -74,25 +96,34 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
     for (QWidget* w : colonne) disposition_->ajoute(w, w->geometry());
     disposition_->ajoutePanneau(panneau_, largeurPanneau, margePanneau);
     disposition_->ajouteBarre(barre_, placeBarre);
-    // The typefaces as drawn, which the window draws again at each new factor.
     polices_.retient(std::array<QWidget*, 3>{ui_->Label1, ui_->Reflexion, ui_->Memo1});
     for (QPushButton* b : boutonsColonne()) polices_.retient(std::array<QWidget*, 1>{b});
     panneau_->regleFacteur(dispositionJeu::facteurTextePanneau(1));
     resize(tailleForm2);
+}
 
-    // A game button of the start window: the game is set up, then the window shown.
-    connect(&Form1, &TForm1::partieDemandee, this, &TForm2::commencePartie);
-    connect(&Form1, &TForm1::partieAOuvrir, this,
-            [this, &Form1](const QString& chemin) { ouvreFichier(nomSysteme(chemin), Form1.boites()); });
-    lieCommandes();
+// A game button of the start window: the game is set up, then the window shown;
+// a file chosen there opens here.
+void TForm2::lieFenetreDepart() {
+    connect(&Form1_, &TForm1::partieDemandee, this, &TForm2::commencePartie);
+    connect(&Form1_, &TForm1::partieAOuvrir, this,
+            [this](const QString& chemin) { ouvreFichier(nomSysteme(chemin), Form1_.boites()); });
+}
+
+// The board's clicks and drops go to the turn flow; the board tells it when the
+// moves it shows have landed, and lands them when it asks.
+void TForm2::liePlateau() {
     connect(ui_->PaintBox1, &vuePlateau::trouClique, &meneur_, &meneurDeJeu::clicTrou);
     connect(ui_->PaintBox1, &vuePlateau::billeLachee, &meneur_, &meneurDeJeu::billeLachee);
-    // The board tells the turn flow when the moves it shows have landed, and lands
-    // them when the turn flow asks.
     meneur_.suitLesSauts(true);
     connect(ui_->PaintBox1, &vuePlateau::sautsFinis, &meneur_, &meneurDeJeu::sautsPoses);
     connect(&meneur_, &meneurDeJeu::sautsAFinir, ui_->PaintBox1, &vuePlateau::finitSauts);
     connect(ui_->PaintBox1, &vuePlateau::apercuQuitte, this, &TForm2::revientAuJeu);
+    connect(&meneur_, &meneurDeJeu::coupAMontrer, ui_->PaintBox1, &vuePlateau::montreSauts);
+}
+
+// "Coups joués": a row pointed at shows its position, the review and its lines.
+void TForm2::lieListeCoups() {
     connect(liste_, &listeCoups::coupMontre, this, &TForm2::montrePositionListe);
     connect(liste_, &listeCoups::positionDemandee, this, &TForm2::montrePositionApres);
     connect(liste_, &listeCoups::etapeLigne, this, [this](int numero, int etape) { montreMeilleureLigne(numero, etape); });
@@ -100,6 +131,11 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
             [this](int profondeur) { commande([this, profondeur] { meneur_.revoitLaPartie(profondeur); }); });
     connect(liste_, &listeCoups::revueArretee, this, [this] { commande([this] { meneur_.arreteRevue(); }); });
     connect(&meneur_, &meneurDeJeu::revueChangee, this, [this] { liste_->montreRevue(meneur_.revue()); });
+}
+
+// "Analyse": the valuing asked for, a row's move and its line shown on the board,
+// a row's move entered as the path.
+void TForm2::lieAnalyse() {
     connect(analyse_, &listeAnalyse::analyseDemandee, this,
             [this] { commande([this] { meneur_.analyseLesCoups(); }); });
     connect(analyse_, &listeAnalyse::coupMontre, this, &TForm2::montreCoupAnalyse);
@@ -122,9 +158,12 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
         ui_->PaintBox1->montreApercu(std::nullopt);
         meneur_.arreteAnalyse();
     });
+}
 
+// What the turn flow tells: the board and its caption, the boxes, the log, the
+// winner, the computer thinking, the commands, the lists.
+void TForm2::lieMeneur() {
     connect(&meneur_, &meneurDeJeu::aChange, this, &TForm2::dessinePlateau);
-    connect(&meneur_, &meneurDeJeu::coupAMontrer, ui_->PaintBox1, &vuePlateau::montreSauts);
     connect(&meneur_, &meneurDeJeu::legende, this, &TForm2::ecritLegende);
     connect(&meneur_, &meneurDeJeu::message, this, [this](const QString& texte) { boites_.message(texte); });
     connect(&meneur_, &meneurDeJeu::journal, this, &TForm2::ecritJournal);
@@ -141,8 +180,6 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
     connect(&meneur_, &meneurDeJeu::commandesChangees, this, &TForm2::majCommandes);
     connect(&meneur_, &meneurDeJeu::analyseChangee, this, &TForm2::majAnalyse);
     connect(&meneur_, &meneurDeJeu::chancesConnues, this, &TForm2::majChances);
-    majCommandes();
-    majTitre();
 }
 
 // The panel's lists tell the window when they are hidden, which tearing the window

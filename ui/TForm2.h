@@ -136,7 +136,16 @@ private:
     void majTitre();
     // Writes the game to `chemin`; it becomes the game's file once written.
     void enregistreDans(const std::string& chemin);
+    // The constructor's steps, in order.
+    void prepareTextes();
+    void creePanneau();
+    void disposeControles();
+    void lieFenetreDepart();
     void lieCommandes();
+    void liePlateau();
+    void lieListeCoups();
+    void lieAnalyse();
+    void lieMeneur();
     // The buttons of the column, whose labels are all of one size.
     [[nodiscard]] std::array<QPushButton*, 10> boutonsColonne() const;
     // A command of the window's, from its keys.
