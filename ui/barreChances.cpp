@@ -1,5 +1,7 @@
 #include "barreChances.h"
 
+#include <QEvent>
+
 #include <algorithm>
 
 #include <QFontMetricsF>
@@ -16,19 +18,24 @@ const QColor couleurInconnue(190, 190, 190);
 }  // namespace
 
 QString texteChances(const std::optional<chancesPosition>& c) {
-    if (!c) return QStringLiteral("Chances : en cours d'estimation…");
+    if (!c) return barreChances::tr("Chances : en cours d'estimation…");
     if (c->profondeur == 0)
-        return c->bleu == 100 ? QStringLiteral("Les bleus ont gagné.") : QStringLiteral("Les rouges ont gagné.");
-    return QStringLiteral("Bleus %1 %, rouges %2 % (profondeur %3%4)")
+        return c->bleu == 100 ? barreChances::tr("Les bleus ont gagné.") : barreChances::tr("Les rouges ont gagné.");
+    return barreChances::tr("Bleus %1 %, rouges %2 % (profondeur %3%4)")
         .arg(c->bleu)
         .arg(100 - c->bleu)
         .arg(c->profondeur)
-        .arg(c->rapide ? QStringLiteral(", estimation rapide") : QString());
+        .arg(c->rapide ? barreChances::tr(", estimation rapide") : QString());
 }
 
 barreChances::barreChances(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("BarreChances"));
     montre(std::nullopt);
+}
+
+void barreChances::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) setToolTip(texteChances(chances_));
+    QWidget::changeEvent(event);
 }
 
 void barreChances::montre(const std::optional<chancesPosition>& chances) {

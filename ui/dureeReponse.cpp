@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include <QCoreApplication>
+
 #include "reglages.h"
 
 namespace dames {
@@ -50,14 +52,14 @@ std::optional<attenteMesuree> attenteEnReflechissant(int profondeur) {
     return attentesReflechies[rang(profondeur)];
 }
 
-std::string texteDuree(double secondes) {
-    if (secondes < 1) return "moins d'une seconde";
-    if (secondes < 59.5) return "environ " + std::to_string(arrondi(secondes)) + " s";
+QString texteDuree(double secondes) {
+    if (secondes < 1) return QCoreApplication::translate("dames::texteDuree", "moins d'une seconde");
+    if (secondes < 59.5) return QCoreApplication::translate("dames::texteDuree", "environ %1 s").arg(arrondi(secondes));
     // Ten seconds are as near as "about" goes past a minute, a minute past ten.
     const long pas = secondes < 595 ? 10 : 60;
     const long total = arrondi(secondes / static_cast<double>(pas)) * pas;
-    const std::string minutes = "environ " + std::to_string(total / 60) + " min";
-    return total % 60 == 0 ? minutes : minutes + " " + std::to_string(total % 60) + " s";
+    if (total % 60 == 0) return QCoreApplication::translate("dames::texteDuree", "environ %1 min").arg(total / 60);
+    return QCoreApplication::translate("dames::texteDuree", "environ %1 min %2 s").arg(total / 60).arg(total % 60);
 }
 
 }  // namespace dames

@@ -47,6 +47,8 @@ public:
 
     explicit modeleAnalyse(QObject* parent = nullptr);
 
+    // Its headers and texts again, in the language of the moment.
+    void retraduit();
     void montre(const etatAnalyse& analyse);
     [[nodiscard]] const etatAnalyse& analyse() const { return a_; }
     // The move of row `ligne`, if there is one.

@@ -22,6 +22,7 @@ constexpr std::string_view cleDifficulte = "difficulte";
 constexpr std::string_view cleCommencer = "commencer";
 constexpr std::string_view cleReflechir = "reflechir";
 constexpr std::string_view cleCoordonnees = "coordonnees";
+constexpr std::string_view cleLangue = "langue";
 constexpr std::string_view cleDossier = "dossier";
 constexpr std::string_view section = "[General]";
 
@@ -119,6 +120,8 @@ choixRetenus lireChoixRetenus(std::string_view texte) {
             r.commencer = booleen(valeur).value_or(treglages{}.commencer);
         } else if (cle == cleReflechir) {
             r.reflechir = booleen(valeur).value_or(treglages{}.reflechir);
+        } else if (cle == cleLangue) {
+            choix.langue = valeur == "en" ? "en" : "fr";
         } else if (cle == cleCoordonnees) {
             choix.coordonnees = booleen(valeur).value_or(false);
         } else if (cle == cleDossier) {
@@ -137,6 +140,7 @@ std::string ecrireChoixRetenus(const choixRetenus& choix) {
     texte += std::string(cleCommencer) + "=" + (r.commencer ? "true" : "false") + "\n";
     texte += std::string(cleReflechir) + "=" + (r.reflechir ? "true" : "false") + "\n";
     texte += std::string(cleCoordonnees) + "=" + (choix.coordonnees ? "true" : "false") + "\n";
+    texte += std::string(cleLangue) + "=" + choix.langue + "\n";
     if (!choix.dossier.empty()) texte += std::string(cleDossier) + "=" + echappe(choix.dossier) + "\n";
     return texte;
 }
@@ -172,6 +176,11 @@ void retientLesChoix(TForm1& Form1, fichierReglages& fichier) {
         choixRetenus choix = fichier.choix();
         choix.reglages = r;
         choix.coordonnees = Form1.coordonnees();
+        fichier.retiens(choix);
+    });
+    QObject::connect(&Form1, &TForm1::langueChoisie, &Form1, [&fichier](const QString& langue) {
+        choixRetenus choix = fichier.choix();
+        choix.langue = langue.toStdString();
         fichier.retiens(choix);
     });
     QObject::connect(&Form1, &TForm1::dossierChange, &Form1, [&fichier](const std::string& dossier) {

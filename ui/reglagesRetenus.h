@@ -11,6 +11,7 @@
 //   commencer=true
 //   reflechir=true
 //   coordonnees=false
+//   langue=fr
 //   dossier=/home/léa/Parties
 #pragma once
 
@@ -29,6 +30,9 @@ struct choixRetenus {
     // "Coordonnées": the board writes its rows and columns along its edge; not
     // unless it was chosen.
     bool coordonnees = false;
+    // The game's language, "fr" or "en": French unless the player chose otherwise,
+    // whatever the desktop's.
+    std::string langue = "fr";
     // As the system spells it, its bytes written \xNN in the file where they are no
     // UTF-8; empty: none yet, the home folder.
     std::string dossier;
@@ -70,7 +74,8 @@ private:
 };
 
 // From now on, the start window `Form1` opens its dialogs in the folder kept in
-// `fichier`, and each game begun and each folder used keeps its choices there.
+// `fichier`, and each game begun, each folder used and each language chosen keeps
+// its choices there.
 void retientLesChoix(TForm1& Form1, fichierReglages& fichier);
 
 }  // namespace dames

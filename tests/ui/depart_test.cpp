@@ -104,7 +104,7 @@ TEST(FenetreDepart, EachChoiceTellsWhatItMeans) {
         const QString bulle = spin->toolTip();
         EXPECT_TRUE(bulle.contains(QStringLiteral("À la profondeur %1, il répond d'ordinaire en ").arg(p)))
             << bulle.toStdString();
-        EXPECT_TRUE(bulle.contains(QString::fromStdString(texteDuree(dureeTour(p, coeurs))))) << bulle.toStdString();
+        EXPECT_TRUE(bulle.contains(texteDuree(dureeTour(p, coeurs)))) << bulle.toStdString();
         const std::optional<double> pire = dureeTourLaPlusLongue(p, coeurs);
         EXPECT_EQ(pire && texteDuree(*pire) != texteDuree(dureeTour(p, coeurs)),
                   bulle.contains(QStringLiteral(" au plus")))

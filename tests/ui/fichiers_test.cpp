@@ -33,6 +33,7 @@ TEST(ReglagesRetenus, EachValueOrItsDefaultAlone) {
         bool commencer;
         std::string dossier;
         bool reflechir = true;
+        std::string langue = "fr";
     };
     const cas table[] = {
         {"nothing kept", "", 2, 100, true, ""},
@@ -50,6 +51,8 @@ TEST(ReglagesRetenus, EachValueOrItsDefaultAlone) {
         {"a folder written with escapes", "dossier=/a\\\\b/\\xff\\x20\n", 2, 100, true, "/a\\b/\xff "},
         {"a relative folder", "dossier=Parties\n", 2, 100, true, ""},
         {"a bad escape", "dossier=/a\\xg\n", 2, 100, true, ""},
+        {"English", "langue=en\n", 2, 100, true, "", true, "en"},
+        {"a language the game has not", "langue=de\n", 2, 100, true, "", true, "fr"},
         {"bytes that are no text", std::string("\0\xff\x01profondeur=3\nprofondeur=4\n", 29), 4, 100, true, ""},
     };
     for (const cas& c : table) {
@@ -60,14 +63,17 @@ TEST(ReglagesRetenus, EachValueOrItsDefaultAlone) {
         EXPECT_EQ(lus.reglages.commencer, c.commencer);
         EXPECT_EQ(lus.dossier, c.dossier);
         EXPECT_EQ(lus.reglages.reflechir, c.reflechir);
+        EXPECT_EQ(lus.langue, c.langue);
     }
     // Any folder's name, whatever its bytes, reads back as it was written.
     choixRetenus choix;
     choix.reglages.profmax = 7;
+    choix.langue = "en";
     choix.dossier = std::string("/ tête\\\x01\xe9\xff\n\u202e ", 17);
     const choixRetenus relus = lireChoixRetenus(ecrireChoixRetenus(choix));
     EXPECT_EQ(relus.dossier, choix.dossier);
     EXPECT_EQ(relus.reglages, choix.reglages);
+    EXPECT_EQ(relus.langue, choix.langue);
 }
 
 // A game begun keeps its choices; the next launch's start window opens on them,
@@ -84,8 +90,9 @@ TEST(ReglagesRetenus, TheNextLaunchOpensOnTheLastGamesChoices) {
         EXPECT_TRUE(retenus.ecrits());
     }
     EXPECT_EQ(test::contenuDe(conf),
-              "[General]\nprofondeur=1\ndifficulte=100\ncommencer=false\nreflechir=false\ncoordonnees=false\n")
-        << "the folder made, the keys as before; the coordinates not unless chosen";
+              "[General]\nprofondeur=1\ndifficulte=100\ncommencer=false\nreflechir=false\ncoordonnees=false\n"
+              "langue=fr\n")
+        << "the folder made, the keys as before; the coordinates not unless chosen, French";
     {
         fichierReglages retenus(conf);
         fenetres f;

@@ -1,0 +1,44 @@
+#include "langueJeu.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTranslator>
+
+#include "traductionQt.h"
+
+namespace dames {
+
+namespace {
+
+const QString francais = QStringLiteral("fr");
+
+}  // namespace
+
+QStringList languesJeu() { return {francais, QStringLiteral("en")}; }
+
+QString nomLangue(const QString& langue) {
+    return langue == francais ? QStringLiteral("Français") : QStringLiteral("English");
+}
+
+QString dossierTraductions() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(DAMES_TRADUCTIONS));
+}
+
+bool regleLangue(QCoreApplication& application, const QString& langue, const QString& dossier) {
+    // One translator of the game's a process: the application owns it, found by its name.
+    const QString nom = QStringLiteral("traductionJeu");
+    auto* traduction = application.findChild<QTranslator*>(nom, Qt::FindDirectChildrenOnly);
+    if (!traduction) {
+        traduction = new QTranslator(&application);
+        traduction->setObjectName(nom);
+    }
+    QCoreApplication::removeTranslator(traduction);
+    chargeTraductionQt(application, langue);
+    // French is the texts' own language.
+    if (langue == francais) return true;
+    const bool trouvee =
+        traduction->load(QStringLiteral("dames-chinoises_") + langue, dossier) && QCoreApplication::installTranslator(traduction);
+    return trouvee;
+}
+
+}  // namespace dames
