@@ -77,8 +77,7 @@ int main(int argc, char* argv[]) {
     dames::regleLangue(application, QString::fromStdString(retenus.choix().langue));
     dames::TForm1 Form1(retenus.choix().reglages);  // the main window: closing it ends the program
     Form1.regleLangueChoisie(QString::fromStdString(retenus.choix().langue));
-    QObject::connect(&Form1, &dames::TForm1::langueChoisie, &application,
-                     [&application](const QString& langue) { dames::regleLangue(application, langue); });
+    dames::suitLangueChoisie(Form1, application);
     Form1.regleCoordonnees(retenus.choix().coordonnees);
     dames::retientLesChoix(Form1, retenus);
     dames::TForm2 Form2(hasard, Form1);  // hidden until a game starts

@@ -38,7 +38,9 @@ std::string_view sansBlancs(std::string_view t) {
 }
 
 // Outside text quoted in a message, between quotation marks.
-messageTraduisible citerTexte(std::string_view t) { return brut("« " + citer(t) + " »"); }
+messageTraduisible citerTexte(std::string_view t) {
+    return traduisible("dames::fichierPartie", DAMES_TRADUISIBLE("dames::fichierPartie", "« %1 »"), {brut(citer(t))});
+}
 
 // A model of the reader's messages, with its values.
 messageTraduisible modele(const char* texte, std::vector<messageTraduisible> valeurs = {}) {

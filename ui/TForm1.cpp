@@ -105,10 +105,18 @@ void TForm1::ecritTextes() {
                                   "comme les listes écrivent les trous : (13,5) est la rangée 13, colonne 5."));
     ui_->ComboBox1->setToolTip(tr("La langue du jeu"));
     ui_->track->setAccessibleName(tr("Difficulté"));
-    if (libelleDifficulte_) trackChange(ui_->track->value());
+    // The text the label opens with, two spaces and all, until the slider moves.
+    if (libelleDifficulte_)
+        trackChange(ui_->track->value());
+    else
+        ui_->Label1->setText(tr("Difficulté :  100 %"));
     // Labels take the size of their text.
     for (QLabel* l : {ui_->Label4, ui_->Label3, ui_->Label2, ui_->Label1, ui_->Label5}) l->adjustSize();
-    resserreTextesBoutons(std::array{ui_->Button1, ui_->Button2, ui_->Button3});
+    // The buttons' labels in one size that lets the longest fit, from the window's
+    // typeface each time, as another language's labels may be shorter.
+    const std::array boutons{ui_->Button1, ui_->Button2, ui_->Button3};
+    for (QPushButton* b : boutons) b->setFont(font());
+    resserreTextesBoutons(boutons);
     ecritBulles();
 }
 

@@ -64,11 +64,6 @@ void TForm2::prepareTextes() {
     setFont(tahoma(11));
     ui_->Label1->setFont(tahoma(21));
     for (QPushButton* b : boutonsColonne()) b->setFont(tahoma(19));
-    resserreTextesBoutons(boutonsColonne());
-    // "Joue maintenant" takes its place beside the progress bar; its text, in the
-    // progress's smaller typeface, fits the room it has there.
-    ui_->Reflexion->layout()->activate();
-    resserreTextesBoutons(std::array{ui_->Reflexion->joueMaintenant()});
     ui_->Memo1->setMaximumBlockCount(lignesJournal);
 }
 
@@ -98,7 +93,7 @@ void TForm2::disposeControles() {
     disposition_->ajouteBarre(barre_, placeBarre);
     polices_.retient(std::array<QWidget*, 3>{ui_->Label1, ui_->Reflexion, ui_->Memo1});
     for (QPushButton* b : boutonsColonne()) polices_.retient(std::array<QWidget*, 1>{b});
-    panneau_->regleFacteur(dispositionJeu::facteurTextePanneau(1));
+    ajustePolices(1);
     resize(tailleForm2);
 }
 
@@ -203,12 +198,33 @@ std::array<QPushButton*, 10> TForm2::boutonsColonne() const {
 void TForm2::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const double f = disposition_->facteurPour(size());
-    if (f == facteurPolices_) return;
+    if (f != facteurPolices_) ajustePolices(f);
+}
+
+// The typefaces at factor `f`; every button's label in one size that lets the
+// longest fit. "Joue maintenant" takes its place beside the progress bar; its
+// text, in the progress's smaller typeface, fits the room it has there.
+void TForm2::ajustePolices(double f) {
     facteurPolices_ = f;
     polices_.metAuFacteur(f);
     resserreTextesBoutons(boutonsColonne());
+    ui_->Reflexion->layout()->activate();
     resserreTextesBoutons(std::array{ui_->Reflexion->joueMaintenant()});
     panneau_->regleFacteur(dispositionJeu::facteurTextePanneau(f));
+}
+
+// Another language: every text of the window in it at once, the labels fitted
+// to their buttons again.
+void TForm2::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    ui_->retranslateUi(this);
+    ecritBulles();
+    ajustePolices(facteurPolices_);
+    ecritLegende(meneur_.legendeDuMoment());
+    majListe();
+    majAnalyse();
+    majChances();
 }
 
 // Each button pressed; each command's keys (touchesJeu.h), which work wherever the
@@ -224,18 +240,27 @@ void TForm2::lieCommandes() {
         connect(bouton, &QPushButton::clicked, this, clic);
     for (const toucheJeu& t : touchesJeu()) {
         if (t.contexte != toucheJeu::ou::fenetre) continue;
-        if (t.bouton)
-            if (auto* bouton = findChild<QPushButton*>(QLatin1String(t.bouton))) bouton->setToolTip(bulleBouton(t.bouton));
         const commandeJeu commande = t.commande;
         for (const QKeySequence& touche : t.touches)
             connect(new QShortcut(touche, this), &QShortcut::activated, this, [this, commande] { execute(commande); });
     }
-    // "Enregistrer…" names its two commands in a menu, with their keys.
+    // "Enregistrer…" names its two commands in a menu.
     menuEnregistrer_ = new QMenu(this);
-    for (const auto& [commande, action] : {std::pair{commandeJeu::enregistrer, &TForm2::enregistre},
-                                           std::pair{commandeJeu::enregistrerSous, &TForm2::enregistreSous}}) {
+    menuEnregistrer_->addAction(QString(), this, &TForm2::enregistre);
+    menuEnregistrer_->addAction(QString(), this, &TForm2::enregistreSous);
+    ecritBulles();
+}
+
+// Each button's tooltip says its command's keys; the menu of "Enregistrer…"
+// names its commands with theirs.
+void TForm2::ecritBulles() {
+    for (const toucheJeu& t : touchesJeu())
+        if (t.contexte == toucheJeu::ou::fenetre && t.bouton)
+            if (auto* bouton = findChild<QPushButton*>(QLatin1String(t.bouton))) bouton->setToolTip(bulleBouton(t.bouton));
+    const QList<QAction*> actions = menuEnregistrer_->actions();
+    for (const auto& [i, commande] : {std::pair{0, commandeJeu::enregistrer}, std::pair{1, commandeJeu::enregistrerSous}}) {
         const toucheJeu& t = toucheDe(commande);
-        menuEnregistrer_->addAction(toucheJeu::tr(t.nom) + QLatin1Char('\t') + nomTouches(t.touches), this, action);
+        actions[i]->setText(toucheJeu::tr(t.nom) + QLatin1Char('\t') + nomTouches(t.touches));
     }
 }
 
@@ -622,6 +647,7 @@ void TForm2::oublieFichier() {
 }
 
 void TForm2::majTitre() {
+    // The game's name, which is no word to translate.
     const QString jeu = QStringLiteral("Dames chinoises");
     if (!fichier_) {
         setWindowTitle(jeu + QStringLiteral("[*]"));
@@ -642,7 +668,7 @@ void TForm2::Button10Click() {
             });
         };
         if (!meneur_.partieEntamee()) return choisit();
-        boites_.question(QStringLiteral("Abandonner la partie en cours ?"), [choisit](bool oui) {
+        boites_.question(tr("Abandonner la partie en cours ?"), [choisit](bool oui) {
             if (oui) choisit();
         });
     });
@@ -681,7 +707,7 @@ void TForm2::Button7Click() {
             placeCurseur();
         };
         if (!meneur_.partieEntamee()) return recommence();
-        boites_.question(QStringLiteral("Abandonner la partie en cours ?"), [recommence](bool oui) {
+        boites_.question(tr("Abandonner la partie en cours ?"), [recommence](bool oui) {
             if (oui) recommence();
         });
     });
@@ -699,7 +725,7 @@ void TForm2::montreCoupOrdinateur(const QString& coup, const QString& valeur) {
 // The winner's message over the final position, which stays: its list, saving,
 // taking back to play on.
 void TForm2::annonceGagnant(int gagnant) {
-    boites_.message(gagnant == bleu ? QStringLiteral("Les bleus ont gagnés !") : QStringLiteral("Les rouges ont gagnés !"));
+    boites_.message(gagnant == bleu ? tr("Les bleus ont gagnés !") : tr("Les rouges ont gagnés !"));
 }
 
 // The busy cursor covers the whole window, its buttons included.

@@ -101,6 +101,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void dessinePlateau();
@@ -146,6 +147,8 @@ private:
     void lieListeCoups();
     void lieAnalyse();
     void lieMeneur();
+    void ecritBulles();
+    void ajustePolices(double facteur);
     // The buttons of the column, whose labels are all of one size.
     [[nodiscard]] std::array<QPushButton*, 10> boutonsColonne() const;
     // A command of the window's, from its keys.

@@ -101,7 +101,8 @@ QString texteAide() {
         "partie, et un coup moins bon que le meilleur montre la meilleure suite de sa position.</li>"
         "</ul>"
         "<p>« Coordonnées », dans la fenêtre de départ, écrit les numéros des rangées et des colonnes "
-        "le long du bord du plateau : (13,5) est la rangée 13, colonne 5.</p>")
+        "le long du bord du plateau : (13,5) est la rangée 13, colonne 5.</p>"
+        "<p>« Langue », dans la fenêtre de départ, met le jeu en français ou en anglais, aussitôt.</p>")
                  .arg(touches(commandeJeu::coupsJoues), touches(commandeJeu::analyse),
                       touches(commandeJeu::ligneSuivante), touches(commandeJeu::lignePrecedente));
     // Step 5. A won game.
@@ -115,7 +116,7 @@ QString texteAide() {
         QString ce = toucheJeu::tr(t.effet);
         if (t.nom[0] != '\0') {
             ce[0] = ce[0].toLower();
-            ce = toucheJeu::tr(t.nom) + QStringLiteral(" : ") + ce;
+            ce = aideJeu::tr("%1 : %2").arg(toucheJeu::tr(t.nom), ce);
         }
         texte += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(nomTouches(t.touches).toHtmlEscaped(),
                                                                      ce.toHtmlEscaped());
@@ -128,17 +129,27 @@ QString texteAide() {
 
 aideJeu::aideJeu(QWidget& proprietaire) : QWidget(&proprietaire, Qt::Window) {
     setObjectName(QStringLiteral("Aide"));
-    setWindowTitle(tr("Comment jouer"));
     setFont(tahoma(13));
-    auto* texte = new QTextBrowser(this);
-    texte->setHtml(texteAide());
-    texte->setAccessibleName(windowTitle());
+    texte_ = new QTextBrowser(this);
     auto* disposition = new QVBoxLayout(this);
-    disposition->addWidget(texte);
+    disposition->addWidget(texte_);
+    ecritTextes();
     resize(520, 560);
     // Escape closes it, and it goes when its window does.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     proprietaire.installEventFilter(this);
+}
+
+void aideJeu::ecritTextes() {
+    setWindowTitle(tr("Comment jouer"));
+    texte_->setHtml(texteAide());
+    texte_->setAccessibleName(windowTitle());
+}
+
+// Another language: the help in it at once.
+void aideJeu::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) ecritTextes();
 }
 
 bool aideJeu::eventFilter(QObject* objet, QEvent* evenement) {

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 
+class QTextBrowser;
+
 namespace dames {
 
 // The text of the help, as rich text.
@@ -24,6 +26,11 @@ public:
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ecritTextes();
+    QTextBrowser* texte_ = nullptr;
 };
 
 // Shows how to play over `fenetre`, opening the window the first time F1 is

@@ -1,11 +1,12 @@
 #include "barreChances.h"
 
-#include <QEvent>
-
 #include <algorithm>
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
+
+#include "motsJeu.h"
 
 namespace dames {
 
@@ -66,8 +67,8 @@ void barreChances::paintEvent(QPaintEvent*) {
     p.rotate(-90);
     // Rotated: x runs up the bar from its bottom, y across it.
     const QRectF etendue(0, 0, r.height(), r.width());
-    const QString bleus = QStringLiteral("%1 %").arg(chances_->bleu);
-    const QString rouges = QStringLiteral("%1 %").arg(100 - chances_->bleu);
+    const QString bleus = textePourcent(chances_->bleu);
+    const QString rouges = textePourcent(100 - chances_->bleu);
     const double marge = r.width() * 0.3;
     if (m.horizontalAdvance(bleus) + 2 * marge < r.height() - partRouge)
         p.drawText(etendue.adjusted(marge, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, bleus);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QTranslator>
 
+#include "TForm1.h"
 #include "traductionQt.h"
 
 namespace dames {
@@ -39,6 +40,11 @@ bool regleLangue(QCoreApplication& application, const QString& langue, const QSt
     const bool trouvee =
         traduction->load(QStringLiteral("dames-chinoises_") + langue, dossier) && QCoreApplication::installTranslator(traduction);
     return trouvee;
+}
+
+void suitLangueChoisie(TForm1& Form1, QCoreApplication& application, const QString& dossier) {
+    QObject::connect(&Form1, &TForm1::langueChoisie, &application,
+                     [&application, dossier](const QString& langue) { regleLangue(application, langue, dossier); });
 }
 
 }  // namespace dames

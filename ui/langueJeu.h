@@ -10,6 +10,8 @@ class QCoreApplication;
 
 namespace dames {
 
+class TForm1;
+
 // The languages a player may choose, as kept with the choices: "fr" first, the
 // game's own; each named in itself.
 [[nodiscard]] QStringList languesJeu();
@@ -24,5 +26,9 @@ namespace dames {
 // writes its texts again at once. Whether the game's translation was found (French
 // needs none).
 bool regleLangue(QCoreApplication& application, const QString& langue, const QString& dossier = dossierTraductions());
+
+// From now on, the language chosen in `Form1`'s "Langue" applies at once, the
+// translations read from `dossier`.
+void suitLangueChoisie(TForm1& Form1, QCoreApplication& application, const QString& dossier = dossierTraductions());
 
 }  // namespace dames

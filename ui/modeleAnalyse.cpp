@@ -12,8 +12,6 @@
 
 namespace dames {
 
-QString textePourcent(int chances) { return QStringLiteral("%1 %").arg(chances); }
-
 QString texteNote(const jugementCoup& j) {
     const QString grade = texteGrade(j.grade);
     const long points = std::lround(j.perte);

@@ -22,8 +22,6 @@ namespace dames {
 [[nodiscard]] QString texteGroupe(const ligneAnalyse& ligne);
 // A move's grade, with what it costs against the best in points of chances.
 [[nodiscard]] QString texteNote(const jugementCoup& jugement);
-// Chances in whole percent: "62 %".
-[[nodiscard]] QString textePourcent(int chances);
 // A line of moves as the lists write them, separated by spaces.
 [[nodiscard]] QString texteLigne(const std::vector<tcoup>& ligne);
 

@@ -6,6 +6,8 @@
 
 namespace dames {
 
+QString textePourcent(int chances) { return QCoreApplication::translate("dames::motsJeu", "%1 %").arg(chances); }
+
 QString nomCampMots(int camp) {
     return camp == rouge ? QCoreApplication::translate("dames::motsJeu", "rouge")
                          : QCoreApplication::translate("dames::motsJeu", "bleu");

@@ -24,6 +24,9 @@ namespace dames {
 // another move has its value.
 [[nodiscard]] QString motsJugement(const jugementCoup& jugement, double valeur, int camp, int profondeur);
 
+// Chances in whole percent: "62 %".
+[[nodiscard]] QString textePourcent(int chances);
+
 // As nomGrade: "meilleur", "imprécision", "erreur", "gaffe".
 [[nodiscard]] QString texteGrade(gradeCoup grade);
 
