@@ -24,6 +24,13 @@
 
 namespace dames {
 
+namespace {
+
+// Between "Langue :" and its choice, as drawn.
+constexpr int ecartLibelle = 5;
+
+}  // namespace
+
 // How long the computer takes at depth `profondeur`, on this machine, as the README
 // measured it; and with thinking ahead where it was measured.
 QString TForm1::bulleProfondeur(int profondeur) const {
@@ -112,6 +119,8 @@ void TForm1::ecritTextes() {
         ui_->Label1->setText(tr("Difficulté :  100 %"));
     // Labels take the size of their text.
     for (QLabel* l : {ui_->Label4, ui_->Label3, ui_->Label2, ui_->Label1, ui_->Label5}) l->adjustSize();
+    // The choice of language follows its label, as long as the label's words are.
+    ui_->ComboBox1->move(ui_->Label5->geometry().right() + 1 + ecartLibelle, ui_->ComboBox1->y());
     // The buttons' labels in one size that lets the longest fit, from the window's
     // typeface each time, as another language's labels may be shorter.
     const std::array boutons{ui_->Button1, ui_->Button2, ui_->Button3};
