@@ -23,10 +23,11 @@ constexpr std::array<double, profondeurs> pireDeuxCoeurs{0.0015, 0.0015, 0.006, 
 constexpr int coeursMesures = 2;
 
 // The waits with thinking ahead, the person thinking 15 s, measured on two cores
-// at depths 7 and 8 (banc-reflexion): the README's "Thinking ahead" column.
+// (banc-reflexion --timeline): the README's "Thinking ahead" column.
 constexpr std::array<std::optional<attenteMesuree>, profondeurs> attentesReflechies{
-    std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-    attenteMesuree{0, 6.7}, attenteMesuree{0, 0}, std::nullopt, std::nullopt};
+    attenteMesuree{0, 0}, attenteMesuree{0, 0}, attenteMesuree{0, 0}, attenteMesuree{0, 0},
+    attenteMesuree{0, 0}, attenteMesuree{0, 0}, attenteMesuree{0, 0}, attenteMesuree{4.6, 43},
+    std::nullopt,         std::nullopt};
 
 std::size_t rang(int profondeur) {
     return static_cast<std::size_t>(std::clamp(profondeur, borneProfondeur.minimum, borneProfondeur.maximum) -

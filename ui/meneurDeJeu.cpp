@@ -300,8 +300,9 @@ void meneurDeJeu::reprend() {
 
 void meneurDeJeu::retablit() {
     if (!peutRetablir()) return;
-    if (etat_ == etatPartie::penseAvance) passeA(etatPartie::humainJoue);
-    arreteRecherche();
+    // Whatever is searched on the position left stops; the thinking goes on the
+    // position the redo reaches.
+    if (etat_ != etatPartie::humainJoue) passeA(etatPartie::humainJoue);
     videAnalyse();
     // Against the computer, until the person is to move again: its reply comes back
     // with the person's move.

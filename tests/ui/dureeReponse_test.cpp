@@ -84,8 +84,8 @@ TEST(DureeReponse, TwoCoresGiveTheTimesTheReadmeMeasured) {
             if (pire) {
                 EXPECT_DOUBLE_EQ(*pire, secondes(c[3]));
             }
-            // Thinking ahead: "at once (longest 6.7 s)", "0.8 s (longest 30 s)" or
-            // not measured.
+            // Thinking ahead: "at once (every time)", "4.6 s (longest 43 s)" or not
+            // measured.
             ASSERT_GE(c.size(), 5u);
             const std::optional<attenteMesuree> attente = attenteEnReflechissant(profondeur);
             EXPECT_EQ(attente.has_value(), c[4].find("not measured") == std::string::npos);
@@ -97,7 +97,7 @@ TEST(DureeReponse, TwoCoresGiveTheTimesTheReadmeMeasured) {
                 longue.erase(longue.find(')'));
                 EXPECT_DOUBLE_EQ(attente->mediane,
                                  typique.find("at once") != std::string::npos ? 0.0 : secondes(typique));
-                EXPECT_DOUBLE_EQ(attente->pire, longue.find("at once") != std::string::npos ? 0.0 : secondes(longue));
+                EXPECT_DOUBLE_EQ(attente->pire, longue.find("every time") != std::string::npos ? 0.0 : secondes(longue));
             }
         }
     }

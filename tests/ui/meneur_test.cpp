@@ -554,6 +554,28 @@ TEST(Meneur, AfterAHintTheThinkingTakesItsMoveFirst) {
     EXPECT_TRUE(b.filsFinis());
 }
 
+// A redo asked for during a hint thinks on the position it reaches, not on the
+// one the hint was for.
+TEST(Meneur, ARedoDuringAHintThinksOnThePositionItReaches) {
+    evaluateurPorte porte;
+    porte.ouvre();
+    banc b;
+    b.m.utiliseEvaluateur(porte.evaluateur());
+    b.commence(true, true, 2, true);
+    b.joue({{13, 4}, {12, 4}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b.m.etat() != e::ordinateurJoue; }, 20000));
+    b.m.reprend();
+    ASSERT_TRUE(b.m.peutRetablir());
+    b.m.conseille();
+    ASSERT_EQ(b.m.etat(), e::conseil);
+    b.m.retablit();
+    EXPECT_EQ(b.m.etat(), e::penseAvance);
+    const tcoup coup = coupDuRang(b.m, 0, 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return b.m.reponsePrete(coup.tableauApres); }, 20000));
+    b.m.abandonne();
+    EXPECT_TRUE(b.filsFinis());
+}
+
 // A thinking that has scored every reply it foresaw ends, and the person's move
 // then has its reply at once.
 TEST(Meneur, AThinkingDoneEndsAndItsRepliesStay) {
