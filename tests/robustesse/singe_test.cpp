@@ -2,7 +2,8 @@
 // can make (clicks anywhere, double clicks, drags that land or not, the keys, the
 // board's cursor moved by the arrows and Space on it, Tab, the buttons, take back
 // and redo, hints, "Joue maintenant", the panel's lists shown and hidden, closing
-// the window and new games from either window), with the computer and the hints
+// the window and new games from either window, some in the other language), with
+// the computer and the hints
 // thinking at depths where they take a while, in some games on the person's time
 // too, and in some games the moves hopping, so that events land while they think
 // and while moves hop. After each event the board
@@ -11,6 +12,7 @@
 // crash or hang. DAMES_SINGE_EVENEMENTS sets how many events (3000 by default).
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QSlider>
 #include <QWindow>
 
@@ -25,6 +27,7 @@
 #include "coup.h"
 #include "curseurPlateau.h"
 #include "generateur.h"
+#include "langueJeu.h"
 #include "listeCoups.h"
 #include "pointage.h"
 #include "saisieChemin.h"
@@ -70,7 +73,8 @@ public:
         pendantConseil += f_.Form2.meneur().conseilEnCours() ? 1 : 0;
         pendantSauts += f_.plateau()->sautsEnCours() ? 1 : 0;
         pendantAvance += f_.Form2.meneur().penseEnCours() ? 1 : 0;
-        boites_.reponse = tirer(2) ? QStringLiteral("Oui") : QStringLiteral("Non");
+        // Yes or no, in the language of the moment.
+        boites_.reponse = boitesFenetre::tr(tirer(2) ? "Oui" : "Non");
         // A turn that can be cut short is, now and then, by its key or its button.
         const bool couper = tirer(4) == 0;
         if (couper && f_.Form2.meneur().peutJouerMaintenant()) return joueMaintenant();
@@ -338,10 +342,18 @@ private:
     // depths that take from a few milliseconds to a second or so, and now and then
     // one where a turn lasts until "Joue maintenant" cuts it short; half the games
     // thinking on the person's time, the first among them for sure, the person to
-    // move; one game in three with its moves hopping.
+    // move; one game in three with its moves hopping; before one in four, the other
+    // language chosen, by the keyboard, the game window hidden with its game as it
+    // was left.
     void nouvellePartie() {
         ++faits["new game"];
         if (f_.Form2.isVisible()) f_.Form2.close();
+        if (tirer(4) == 0) {
+            ++faits["language"];
+            auto* langue = f_.de1<QComboBox>("ComboBox1");
+            langue->setFocus();
+            QTest::keyClick(langue, langue->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
+        }
         const int profondeurs[] = {2, 4, 5, 5, 6, 6, 7};
         f_.Form2.regleSauts(sauts_ ? 150 : tirer(3) == 0 ? 20 + tirer(100) : 0);
         f_.de1<QSlider>("track")->setValue(tirer(101));
@@ -364,6 +376,7 @@ private:
 void dechaine(bool sauts, std::uint64_t graine) {
     fenetres f;
     boites b(f);  // refused moves, wins, a side that cannot move: every box is closed
+    suitLangueChoisie(f.Form1, *QCoreApplication::instance(), QStringLiteral(DAMES_QM));
     singe s(f, b, graine, sauts);
     // A click that lands on "Ouvrir…" opens its dialog: the monkey chooses no file.
     for (boitesFenetre* fenetre : {&f.Form1.boites(), &f.Form2.boites()})
