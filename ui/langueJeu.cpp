@@ -26,20 +26,12 @@ QString dossierTraductions() {
 }
 
 bool regleLangue(QCoreApplication& application, const QString& langue, const QString& dossier) {
-    // One translator of the game's a process: the application owns it, found by its name.
-    const QString nom = QStringLiteral("traductionJeu");
-    auto* traduction = application.findChild<QTranslator*>(nom, Qt::FindDirectChildrenOnly);
-    if (!traduction) {
-        traduction = new QTranslator(&application);
-        traduction->setObjectName(nom);
-    }
-    QCoreApplication::removeTranslator(traduction);
+    QTranslator& traduction = traducteurRetire(application, QStringLiteral("traductionJeu"));
     chargeTraductionQt(application, langue);
     // French is the texts' own language.
     if (langue == francais) return true;
-    const bool trouvee =
-        traduction->load(QStringLiteral("dames-chinoises_") + langue, dossier) && QCoreApplication::installTranslator(traduction);
-    return trouvee;
+    return traduction.load(QStringLiteral("dames-chinoises_") + langue, dossier) &&
+           QCoreApplication::installTranslator(&traduction);
 }
 
 void suitLangueChoisie(TForm1& Form1, QCoreApplication& application, const QString& dossier) {

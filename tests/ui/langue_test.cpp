@@ -292,24 +292,21 @@ TEST(Langue, TheWindowsReadEnglishOnceChosenThenFrenchAgainEveryTextAsItWas) {
     ASSERT_NE(langue, nullptr);
     EXPECT_EQ(f.Form1.langue(), QStringLiteral("fr")) << "French by default";
     f.de1<QSpinBox>("SpinEdit1")->setValue(1);  // as each game below is begun
+    // The other language by the keyboard, in the start window: Qt tells every
+    // window as soon as the events are next seen to.
+    const auto choisit = [&](Qt::Key touche, const char* code, const char* jeuContreOrdinateur) {
+        QApplication::setActiveWindow(&f.Form1);
+        langue->setFocus();
+        QTest::keyClick(langue, touche);
+        EXPECT_EQ(f.Form1.langue(), QLatin1String(code));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return f.de1<QPushButton>("Button2")->text() == QString::fromUtf8(jeuContreOrdinateur); }));
+        EXPECT_EQ(retenus.choix().langue, code) << "kept with the choices";
+    };
     const textesFenetres fr = regarde(f, vide, QStringLiteral("Non"));
-
-    QApplication::setActiveWindow(&f.Form1);
-    langue->setFocus();
-    QTest::keyClick(langue, Qt::Key_Down);
-    ASSERT_EQ(f.Form1.langue(), QStringLiteral("en"));
-    // Qt tells every window as soon as the events are next seen to.
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return f.de1<QPushButton>("Button2")->text() == QLatin1String("Human against computer"); }));
-    EXPECT_EQ(retenus.choix().langue, "en") << "kept with the choices";
+    choisit(Qt::Key_Down, "en", "Human against computer");
     const textesFenetres en = regarde(f, vide, QStringLiteral("No"));
-
-    QApplication::setActiveWindow(&f.Form1);
-    langue->setFocus();
-    QTest::keyClick(langue, Qt::Key_Up);
-    ASSERT_EQ(f.Form1.langue(), QStringLiteral("fr"));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return f.de1<QPushButton>("Button2")->text() == QLatin1String("Jeu humain contre ordinateur"); }));
+    choisit(Qt::Key_Up, "fr", "Jeu humain contre ordinateur");
     const textesFenetres encore = regarde(f, vide, QStringLiteral("Non"));
 
     EXPECT_GT(fr.size(), 300u);
