@@ -13,7 +13,7 @@
 #include "hasard.h"
 #include "icone.h"
 #include "reglagesRetenus.h"
-#include "traductionQt.h"
+#include "langueJeu.h"
 
 namespace {
 
@@ -66,14 +66,18 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Dames chinoises"));
     QApplication::setDesktopFileName(QStringLiteral("dames-chinoises"));
     QApplication::setWindowIcon(dames::iconeJeu());  // title bars and the task switcher
-    dames::chargeTraductionQt(application, QStringLiteral("fr"));
     ligne.process(application);
 
     dames::hasard hasard(dames::hasard::graineHorloge());
     // The start window opens on the choices of the last game begun, and keeps those
     // of each game begun.
     dames::fichierReglages retenus(dames::cheminReglages());
+    // The game's language, and Qt's, as last chosen: French unless the player chose
+    // otherwise. A language chosen applies at once.
+    dames::regleLangue(application, QString::fromStdString(retenus.choix().langue));
     dames::TForm1 Form1(retenus.choix().reglages);  // the main window: closing it ends the program
+    Form1.regleLangueChoisie(QString::fromStdString(retenus.choix().langue));
+    dames::suitLangueChoisie(Form1, application);
     Form1.regleCoordonnees(retenus.choix().coordonnees);
     dames::retientLesChoix(Form1, retenus);
     dames::TForm2 Form2(hasard, Form1);  // hidden until a game starts

@@ -19,10 +19,14 @@
 #include "plateau.h"
 #include "statistiquesRecherche.h"
 #include "suiviTour.h"
+#include "traduisible.h"
 
 namespace dames {
 
-inline constexpr const char* messageAucunCoupCPU = "L'ordinateur ne peut pas jouer ! A vous !";
+// Marked for the windows, which translate it in its context; dames-cli prints it so.
+inline constexpr const char* contexteChoixCPU = "dames::choixCPU";
+inline constexpr const char* messageAucunCoupCPU =
+    DAMES_TRADUISIBLE("dames::choixCPU", "L'ordinateur ne peut pas jouer ! A vous !");
 
 constexpr double departMax = -1e34;
 constexpr double departMax2 = -1e32;  // above departMax; no value of the search comes near either

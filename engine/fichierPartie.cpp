@@ -38,7 +38,14 @@ std::string_view sansBlancs(std::string_view t) {
 }
 
 // Outside text quoted in a message, between quotation marks.
-std::string citerTexte(std::string_view t) { return "« " + citer(t) + " »"; }
+messageTraduisible citerTexte(std::string_view t) {
+    return traduisible("dames::fichierPartie", DAMES_TRADUISIBLE("dames::fichierPartie", "« %1 »"), {brut(citer(t))});
+}
+
+// A model of the reader's messages, with its values.
+messageTraduisible modele(const char* texte, std::vector<messageTraduisible> valeurs = {}) {
+    return traduisible("dames::fichierPartie", texte, std::move(valeurs));
+}
 
 // Where the text stops being text: the first control byte other than a tab or a
 // line end (a carriage return counts only before a line feed), or the first byte
@@ -57,11 +64,15 @@ std::size_t premierOctetFautif(std::string_view t) {
     return t.size();
 }
 
-std::string octetFautif(unsigned char octet) {
+messageTraduisible octetFautif(unsigned char octet) {
     constexpr const char* chiffres = "0123456789abcdef";
     const std::string hexa = {'0', 'x', chiffres[octet >> 4], chiffres[octet & 15]};
-    return (octet < 0x80 ? "caractère de contrôle " + hexa : "octet " + hexa + " hors de l'UTF-8") +
-           " : ce n'est pas un fichier texte";
+    return octet < 0x80 ? modele(DAMES_TRADUISIBLE("dames::fichierPartie",
+                                                   "caractère de contrôle %1 : ce n'est pas un fichier texte"),
+                                 {brut(hexa)})
+                        : modele(DAMES_TRADUISIBLE("dames::fichierPartie",
+                                                   "octet %1 hors de l'UTF-8 : ce n'est pas un fichier texte"),
+                                 {brut(hexa)});
 }
 
 // A whole number in [min, max] written in decimal, nothing else.
@@ -76,9 +87,11 @@ std::optional<int> nombre(std::string_view t, int min, int max) {
 struct lecture {
     std::optional<erreurFichierPartie> faute;
 
-    void signale(std::size_t ligne, std::string message) {
+    void signale(std::size_t ligne, messageTraduisible raison) {
         if (faute) return;
-        faute = erreurFichierPartie{ligne, ligne == 0 ? message : "ligne " + std::to_string(ligne) + " : " + message};
+        const std::string message = raison.enFrancais();
+        faute = erreurFichierPartie{ligne, ligne == 0 ? message : "ligne " + std::to_string(ligne) + " : " + message,
+                                    std::move(raison)};
     }
 };
 
@@ -89,26 +102,32 @@ public:
     bool lit(std::string_view texte, std::size_t numero, lecture& l) {
         const std::size_t deuxPoints = texte.find(':');
         if (deuxPoints == std::string_view::npos) {
-            l.signale(numero, citerTexte(texte) + " n'est ni un réglage « clé : valeur » ni un coup comme " +
-                                  std::string(exempleCoup));
+            l.signale(numero, modele(DAMES_TRADUISIBLE("dames::fichierPartie",
+                                                       "%1 n'est ni un réglage « clé : valeur » ni un coup comme %2"),
+                                     {citerTexte(texte), brut(std::string(exempleCoup))}));
             return false;
         }
         const std::string_view cle = sansBlancs(texte.substr(0, deuxPoints));
         const std::string_view valeur = sansBlancs(texte.substr(deuxPoints + 1));
         const auto quel = rang(cle);
         if (!quel) {
-            l.signale(numero, "réglage " + citerTexte(cle) +
-                                  " inconnu : ceux d'une partie sont joueurs, commence, profondeur et difficulté");
+            l.signale(
+                numero,
+                modele(DAMES_TRADUISIBLE(
+                           "dames::fichierPartie",
+                           "réglage %1 inconnu : ceux d'une partie sont joueurs, commence, profondeur et difficulté"),
+                       {citerTexte(cle)}));
             return false;
         }
         if (vus_[*quel]) {
-            l.signale(numero, "réglage « " + std::string(noms[*quel]) + " » donné deux fois");
+            l.signale(numero, modele(DAMES_TRADUISIBLE("dames::fichierPartie", "réglage « %1 » donné deux fois"),
+                                     {brut(std::string(noms[*quel]))}));
             return false;
         }
         vus_[*quel] = true;
         if (!prend(*quel, valeur)) {
-            l.signale(numero, "réglage « " + std::string(noms[*quel]) + " » : " + citerTexte(valeur) + ", attendu " +
-                                  std::string(attendus[*quel]));
+            l.signale(numero, modele(DAMES_TRADUISIBLE("dames::fichierPartie", "réglage « %1 » : %2, attendu %3"),
+                                     {brut(std::string(noms[*quel])), citerTexte(valeur), attendu(*quel)}));
             return false;
         }
         return true;
@@ -119,7 +138,9 @@ public:
     std::optional<treglages> fin(std::size_t premiereLigne, lecture& l) const {
         for (std::size_t i = 0; i < noms.size(); ++i)
             if (!vus_[i]) {
-                l.signale(premiereLigne, "il manque le réglage « " + std::string(noms[i]) + " »");
+                l.signale(premiereLigne,
+                          modele(DAMES_TRADUISIBLE("dames::fichierPartie", "il manque le réglage « %1 »"),
+                                 {brut(std::string(noms[i]))}));
                 return std::nullopt;
             }
         return reglages_;
@@ -127,9 +148,21 @@ public:
 
 private:
     static constexpr std::array<std::string_view, 4> noms{"joueurs", "commence", "profondeur", "difficulté"};
-    static constexpr std::array<std::string_view, 4> attendus{
-        "« humain contre humain » ou « humain contre ordinateur »", "« Bleu » ou « Rouge »",
-        "un nombre de 1 à 10", "un nombre de 0 à 100"};
+    // What setting `quel` takes, as its message says it.
+    static messageTraduisible attendu(std::size_t quel) {
+        switch (quel) {
+            case 0:
+                return modele(DAMES_TRADUISIBLE("dames::fichierPartie",
+                                                "« humain contre humain » ou « humain contre ordinateur »"));
+            case 1: return modele(DAMES_TRADUISIBLE("dames::fichierPartie", "« Bleu » ou « Rouge »"));
+            case 2: return entre(borneProfondeur);
+            default: return entre(borneDifficulte);
+        }
+    }
+    static messageTraduisible entre(tborne b) {
+        return modele(DAMES_TRADUISIBLE("dames::fichierPartie", "un nombre de %1 à %2"),
+                      {brut(std::to_string(b.minimum)), brut(std::to_string(b.maximum))});
+    }
 
     static std::optional<std::size_t> rang(std::string_view cle) {
         if (cle == "difficulte") return 3;
@@ -150,12 +183,12 @@ private:
                 return camp.has_value();
             }
             case 2: {
-                const std::optional<int> p = nombre(valeur, 1, 10);
+                const std::optional<int> p = nombre(valeur, borneProfondeur.minimum, borneProfondeur.maximum);
                 if (p) reglages_.profmax = *p;
                 return p.has_value();
             }
             default: {
-                const std::optional<int> d = nombre(valeur, 0, 100);
+                const std::optional<int> d = nombre(valeur, borneDifficulte.minimum, borneDifficulte.maximum);
                 if (d) reglages_.difficulte = *d;
                 return d.has_value();
             }
@@ -171,14 +204,16 @@ std::optional<coupJoue> lireCoup(std::string_view texte, std::size_t attendu, st
     std::size_t pos = 0;
     while (pos < texte.size() && estChiffre(texte[pos])) ++pos;
     if (pos == 0 || pos == texte.size() || texte[pos] != '.') {
-        l.signale(numero, citerTexte(texte) + " n'est pas un coup comme " + std::string(exempleCoup));
+        l.signale(numero, modele(DAMES_TRADUISIBLE("dames::fichierPartie", "%1 n'est pas un coup comme %2"),
+                                 {citerTexte(texte), brut(std::string(exempleCoup))}));
         return std::nullopt;
     }
     const std::string_view ecrit = texte.substr(0, pos);
     std::size_t n = 0;
     const auto [fin, ec] = std::from_chars(ecrit.data(), ecrit.data() + ecrit.size(), n);
     if (ec != std::errc{} || n != attendu) {
-        l.signale(numero, "coup numéro " + citerTexte(ecrit) + " au lieu du numéro " + std::to_string(attendu));
+        l.signale(numero, modele(DAMES_TRADUISIBLE("dames::fichierPartie", "coup numéro %1 au lieu du numéro %2"),
+                                 {citerTexte(ecrit), brut(std::to_string(attendu))}));
         return std::nullopt;
     }
     const std::string_view reste = sansBlancs(texte.substr(pos + 1));
@@ -186,43 +221,48 @@ std::optional<coupJoue> lireCoup(std::string_view texte, std::size_t attendu, st
     while (finCamp < reste.size() && !estBlanc(reste[finCamp])) ++finCamp;
     const std::optional<int> camp = campNomme(reste.substr(0, finCamp));
     if (!camp) {
-        l.signale(numero, "camp " + citerTexte(reste.substr(0, finCamp)) + " inconnu : Bleu ou Rouge");
+        l.signale(numero, modele(DAMES_TRADUISIBLE("dames::fichierPartie", "camp %1 inconnu : Bleu ou Rouge"),
+                                 {citerTexte(reste.substr(0, finCamp))}));
         return std::nullopt;
     }
     const std::string_view ecritChemin = sansBlancs(reste.substr(finCamp));
     if (ecritChemin.empty()) {
-        l.signale(numero, "il manque le chemin du coup, comme (13,4)(12,4)");
+        l.signale(numero,
+                  modele(DAMES_TRADUISIBLE("dames::fichierPartie", "il manque le chemin du coup, comme (13,4)(12,4)")));
         return std::nullopt;
     }
     const std::optional<std::vector<trouLu>> chemin = lireChemin(ecritChemin);
     if (!chemin) {
-        l.signale(numero, "chemin " + citerTexte(ecritChemin) +
-                              " illisible : jusqu'à 17 trous (ligne,colonne), comme (13,4)(12,4)");
+        l.signale(numero, modele(DAMES_TRADUISIBLE(
+                                     "dames::fichierPartie",
+                                     "chemin %1 illisible : jusqu'à 17 trous (ligne,colonne), comme (13,4)(12,4)"),
+                                 {citerTexte(ecritChemin)}));
         return std::nullopt;
     }
     // Holes past the grid make no move record: the move is refused as the referee
     // refuses holes off the star.
     const std::optional<tcoup> coup = versCoup(*chemin);
     if (!coup) {
-        l.signale(numero, "coup incorrect, " + std::string(nomCamp(*camp)) + " ne peut pas jouer " +
-                              citerTexte(ecritChemin));
+        l.signale(numero, modele(DAMES_TRADUISIBLE("dames::fichierPartie", "coup incorrect, %1 ne peut pas jouer %2"),
+                                 {brut(std::string(nomCamp(*camp))), citerTexte(ecritChemin)}));
         return std::nullopt;
     }
     return coupJoue{*camp, *coup};
 }
 
-std::string messageRefus(const coupRefuse& refus, const coupJoue& coup) {
+messageTraduisible messageRefus(const coupRefuse& refus, const coupJoue& coup) {
     switch (refus.raison) {
         case raisonRefus::pasSonTour:
-            return "c'est à " + std::string(nomCamp(refus.joueur)) + " de jouer, pas à " +
-                   std::string(nomCamp(coup.camp));
+            return modele(DAMES_TRADUISIBLE("dames::fichierPartie", "c'est à %1 de jouer, pas à %2"),
+                          {brut(std::string(nomCamp(refus.joueur))), brut(std::string(nomCamp(coup.camp)))});
         case raisonRefus::coupIllegal:
-            return "coup incorrect, " + std::string(nomCamp(coup.camp)) + " ne peut pas jouer " +
-                   coup2String(coup.chemin);
+            return modele(DAMES_TRADUISIBLE("dames::fichierPartie", "coup incorrect, %1 ne peut pas jouer %2"),
+                          {brut(std::string(nomCamp(coup.camp))), brut(coup2String(coup.chemin))});
         case raisonRefus::partieGagnee:
             break;
     }
-    return "la partie est déjà finie : " + std::string(nomCamp(refus.gagnant)) + " a gagné au coup d'avant";
+    return modele(DAMES_TRADUISIBLE("dames::fichierPartie", "la partie est déjà finie : %1 a gagné au coup d'avant"),
+                  {brut(std::string(nomCamp(refus.gagnant)))});
 }
 
 std::optional<partieLue> echoue(const lecture& l, erreurFichierPartie* erreur) {
@@ -234,8 +274,9 @@ std::optional<partieLue> echoue(const lecture& l, erreurFichierPartie* erreur) {
 // dropped from `texte`.
 bool octetsLisibles(std::string_view& texte, lecture& l) {
     if (texte.size() > tailleMaxFichierPartie) {
-        l.signale(0, "le fichier fait plus de " + std::to_string(tailleMaxFichierPartie / 1024) +
-                         " Kio : ce n'est pas une partie");
+        l.signale(0, modele(DAMES_TRADUISIBLE("dames::fichierPartie",
+                                              "le fichier fait plus de %1 Kio : ce n'est pas une partie"),
+                            {brut(std::to_string(tailleMaxFichierPartie / 1024))}));
         return false;
     }
     if (texte.starts_with(marqueOrdre)) texte.remove_prefix(marqueOrdre.size());
@@ -279,13 +320,15 @@ std::optional<treglages> lireEntete(const std::vector<ligneEcrite>& lignes, std:
         return lecteur.fin(premiere.numero, l);
     }
     if (premiere.texte.starts_with(prefixeFormat)) {
-        l.signale(premiere.numero, "format " + citerTexte(premiere.texte.substr(prefixeFormat.size())) +
-                                       " inconnu : ce jeu lit le format 1");
+        l.signale(premiere.numero,
+                  modele(DAMES_TRADUISIBLE("dames::fichierPartie", "format %1 inconnu : ce jeu lit le format 1"),
+                         {citerTexte(premiere.texte.substr(prefixeFormat.size()))}));
     } else if (!estChiffre(premiere.texte.front())) {
-        l.signale(premiere.numero, "ce n'est pas une partie de dames chinoises : la première ligne est " +
-                                       citerTexte(premiere.texte) + " au lieu de « " +
-                                       std::string(enteteFichierPartie) + " » ou d'un coup comme " +
-                                       std::string(exempleCoup));
+        l.signale(premiere.numero, modele(DAMES_TRADUISIBLE("dames::fichierPartie",
+                                                            "ce n'est pas une partie de dames chinoises : la première "
+                                                            "ligne est %1 au lieu de « %2 » ou d'un coup comme %3"),
+                                          {citerTexte(premiere.texte), brut(std::string(enteteFichierPartie)),
+                                           brut(std::string(exempleCoup))}));
     }
     return std::nullopt;
 }
@@ -301,7 +344,7 @@ std::optional<partieLue> lirePartie(std::string_view texte, erreurFichierPartie*
     if (!octetsLisibles(texte, l)) return echoue(l, erreur);
     const std::vector<ligneEcrite> lignes = lignesEcrites(texte);
     if (lignes.empty()) {
-        l.signale(0, "le fichier est vide");
+        l.signale(0, modele(DAMES_TRADUISIBLE("dames::fichierPartie", "le fichier est vide")));
         return echoue(l, erreur);
     }
     std::size_t suivante = 0;

@@ -33,6 +33,7 @@
 
 #include "partie.h"
 #include "reglages.h"
+#include "traduisible.h"
 
 namespace dames {
 
@@ -54,6 +55,7 @@ struct partieLue {
 struct erreurFichierPartie {
     std::size_t ligne = 0;  // the line at fault, from 1; 0 for the file as a whole
     std::string message;    // in French, naming the line, e.g. "ligne 7 : coup incorrect, ..."
+    messageTraduisible raison;  // what is wrong, without the line, for the windows to translate
 };
 
 // The game in `texte`, every move replayed through the referee; nothing, and the

@@ -37,13 +37,15 @@ constexpr double chancesExtremes = 0.001;
 std::string nomCamp(int camp) { return camp == rouge ? "rouge" : "bleu"; }
 
 std::string motsDesChances(int pourcent, int camp) {
-    const bool pourCamp = pourcent >= 50;
-    const int favorise = pourCamp ? pourcent : 100 - pourcent;
-    const std::string cote = nomCamp(pourCamp ? camp : autreCote(camp));
-    if (favorise <= limiteEgal) return "égal";
-    if (favorise <= limiteLeger) return "léger avantage " + cote;
-    if (favorise <= limiteAvantage) return "avantage " + cote;
-    return "net avantage " + cote;
+    const penchantChances p = penchantDe(pourcent, camp);
+    const std::string favori = nomCamp(p.favori);
+    switch (p.ecart) {
+        case ecartChances::egal: return "égal";
+        case ecartChances::leger: return "léger avantage " + favori;
+        case ecartChances::avantage: return "avantage " + favori;
+        case ecartChances::net: break;
+    }
+    return "net avantage " + favori;
 }
 
 gradeCoup gradeDe(double perte) {
@@ -54,6 +56,16 @@ gradeCoup gradeDe(double perte) {
 }
 
 }  // namespace
+
+penchantChances penchantDe(int pourcent, int camp) {
+    const bool pourCamp = pourcent >= 50;
+    const int favorise = pourCamp ? pourcent : 100 - pourcent;
+    const int favori = pourCamp ? camp : autreCote(camp);
+    if (favorise <= limiteEgal) return {ecartChances::egal, camp};
+    if (favorise <= limiteLeger) return {ecartChances::leger, favori};
+    if (favorise <= limiteAvantage) return {ecartChances::avantage, favori};
+    return {ecartChances::net, favori};
+}
 
 double chancesDeGain(double valeur, const ttab& avant, int camp, int profondeur) {
     return chancesSelon(coefficientsChances, valeur, avant, camp, profondeur);
@@ -121,6 +133,7 @@ std::vector<jugementCoup> jugerCoups(const ttab& avant, int camp, int profondeur
         const bool exAequo = std::any_of(valeurs.begin(), valeurs.end(), [&](const std::optional<double>& v) {
             return &v != &valeurs[i] && v && *v == *valeurs[i];
         });
+        j[i].exAequo = exAequo;
         if (exAequo) j[i].mots += motsDeLaCourse(j[i].course);
     }
     return j;

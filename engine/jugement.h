@@ -24,6 +24,16 @@ namespace dames {
 [[nodiscard]] double chancesSelon(const traitsChances& coefficients, double valeur, const ttab& avant, int camp,
                                   int profondeur);
 
+// Who chances of `pourcent` for `camp` favour, and how much, as the words say it:
+// even within 60 % either way, then a slight advantage up to 70 %, an advantage up
+// to 85 %, a clear one beyond; `favori` is the side favoured, or `camp` when even.
+enum class ecartChances { egal, leger, avantage, net };
+struct penchantChances {
+    ecartChances ecart = ecartChances::egal;
+    int favori = 0;
+};
+[[nodiscard]] penchantChances penchantDe(int pourcent, int camp);
+
 // What the value says in words to `camp`: a proven result as the search proves it
 // ("rouge gagne en 3 coups", "bleu perd en 2 coups"); otherwise who the chances
 // favour and by how much: "égal" within 60 % either way, then "léger avantage
@@ -45,6 +55,7 @@ struct jugementCoup {
     gradeCoup grade = gradeCoup::meilleur;
     std::string mots;           // who the chances favour, or the proven result
     int course = 0;             // rangsRestants of the mover after the move
+    bool exAequo = false;       // another move has its value: its words tell its race
     bool notee = true;          // false: its scoring failed, and only `course` is told
 };
 

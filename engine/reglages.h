@@ -7,13 +7,26 @@
 
 namespace dames {
 
+// A setting's range, both ends included, and its value when nothing else is said.
+struct tborne {
+    int minimum;
+    int maximum;
+    int defaut;
+    [[nodiscard]] constexpr bool contient(int v) const { return v >= minimum && v <= maximum; }
+};
+
+// The search depth and the difficulty in percent: the start window, the settings
+// kept and the files of games read them here.
+constexpr tborne borneProfondeur{1, 10, 2};
+constexpr tborne borneDifficulte{0, 100, 100};
+
 struct treglages {
-    int difficulte = 100;                        // 0..100: how often the computer takes its best move
+    int difficulte = borneDifficulte.defaut;     // borneDifficulte: how often the computer takes its best move
     bool mode = false;                           // false: two people; true: a person against the computer
     bool commencer = true;                       // "Commencer" ticked: blue moves first
     int couleur_humain = dames::couleur_humain;  // the person's side against the computer: blue
     int couleur_cpu = dames::couleur_cpu;        // the computer's side: red
-    int profmax = 2;                             // the computer's search depth, 1..10
+    int profmax = borneProfondeur.defaut;        // the computer's search depth, borneProfondeur
     bool reflechir = true;                       // against the computer, it thinks on the person's time
 
     // The side that moves first.

@@ -34,6 +34,9 @@ public:
     [[nodiscard]] const std::string& dossierFichiers() const { return dossierFichiers_; }
     // A dialog chose a file in `dossier`: the next opens there.
     void retiensDossier(const std::string& dossier);
+    // "Langue": the language chosen ("fr", "en"), and the choice shown, as kept.
+    [[nodiscard]] QString langue() const;
+    void regleLangueChoisie(const QString& langue);
 
 signals:
     // A game button was pressed: a game with these settings is wanted.
@@ -42,6 +45,8 @@ signals:
     void partieAOuvrir(const QString& chemin);
     // The folder of the file dialogs changed.
     void dossierChange(const std::string& dossier);
+    // "Langue" was set to `langue`.
+    void langueChoisie(const QString& langue);
 
 public slots:
     void Button1Click();
@@ -51,14 +56,22 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate(const treglages& reglages);
+    void ecritTextes();
+    void ecritBulles();
+    [[nodiscard]] QString bulleProfondeur(int profondeur) const;
+    [[nodiscard]] QString bulleDifficulte(int difficulte) const;
     void lancePartie(bool contreOrdinateur);
 
     std::unique_ptr<Ui::TForm1> ui_;
     boitesFenetre boites_;
     std::string dossierFichiers_;
+    // The difficulty's label has been written by the slider, no longer the one it
+    // opens with.
+    bool libelleDifficulte_ = false;
 };
 
 }  // namespace dames

@@ -5,9 +5,9 @@
 #include <QCloseEvent>
 #include <QHideEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QKeySequence>
 #include <QMenu>
-#include <QLayout>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
@@ -15,12 +15,14 @@
 #include "TForm1.h"
 #include "aideJeu.h"
 #include "barreChances.h"
+#include "curseurPlateau.h"
 #include "dispositionJeu.h"
 #include "fichiersPartie.h"
 #include "fenetre.h"
 #include "listeAnalyse.h"
 #include "listeCoups.h"
 #include "panneauJeu.h"
+#include "touchesJeu.h"
 #include "ui_TForm2.h"
 
 namespace dames {
@@ -44,106 +46,79 @@ const QRect placeBarre(4, 8, 24, 850);
 TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
     : QWidget(parent), Form1_(Form1), ui_(std::make_unique<Ui::TForm2>()), meneur_(hasard), boites_(*this) {
     ui_->setupUi(this);
+    prepareTextes();
+    creePanneau();
+    disposeControles();
+    lieFenetreDepart();
+    lieCommandes();
+    liePlateau();
+    lieListeCoups();
+    lieAnalyse();
+    lieMeneur();
+    majCommandes();
+    majTitre();
+}
+
+// The typefaces as drawn; every label of the column in one size.
+void TForm2::prepareTextes() {
     setFont(tahoma(11));
     ui_->Label1->setFont(tahoma(21));
-    for (QPushButton* b : {ui_->Button1, ui_->Button2, ui_->Button3, ui_->Button4, ui_->Button5, ui_->Button6,
-                           ui_->Button7, ui_->Button8, ui_->Button9, ui_->Button10})
-        b->setFont(tahoma(19));
-    // "Joue maintenant" takes its place beside the progress bar before any text is
-    // narrowed to fit its button.
-    ui_->Reflexion->layout()->activate();
-    resserreTextesBoutons(*this);
+    for (QPushButton* b : boutonsColonne()) b->setFont(tahoma(19));
+    ui_->Memo1->setMaximumBlockCount(lignesJournal);
+}
+
+// The panel and the bar beside the board, hidden until a list is asked for.
+void TForm2::creePanneau() {
     panneau_ = new panneauJeu(this);
     panneau_->hide();
     liste_ = &panneau_->liste();
     analyse_ = &panneau_->analyse();
     barre_ = new barreChances(this);
     barre_->hide();
-    ui_->Memo1->setMaximumBlockCount(lignesJournal);
+}
 
-    // Each control where the window was drawn; the caption reaches the window's
-    // edge, so that the longer caption in a wider fallback font is never cut.
+// Each control where the window was drawn; the caption reaches the window's edge,
+// so that the longer caption in a wider fallback font is never cut. The typefaces
+// as drawn, which the window draws again at each new factor.
+void TForm2::disposeControles() {
     disposition_ = new dispositionJeu(tailleForm2, debutColonne, this);
     disposition_->ajoutePlateau(ui_->PaintBox1, ui_->PaintBox1->geometry());
     const QRect legende = ui_->Label1->geometry();
     disposition_->ajoute(ui_->Label1, {legende.topLeft(), QPoint(tailleForm2.width() - 1, legende.bottom())});
-    for (QWidget* w : std::initializer_list<QWidget*>{ui_->Button2, ui_->Button1, ui_->Button3, ui_->Button5,
-                                                      ui_->Button4, ui_->Reflexion, ui_->Button6, ui_->Button8,
-                                                      ui_->Button9, ui_->Button10, ui_->Label2,
-                                                      ui_->Label3, ui_->Memo1})
-        disposition_->ajoute(w, w->geometry());
-    disposition_->ajoute(ui_->Button7, ui_->Button7->geometry(), true);
+    QWidget* const colonne[] = {ui_->Button2, ui_->Button1, ui_->Button3, ui_->Button5, ui_->Button4,
+                                ui_->Reflexion, ui_->Button6, ui_->Button8, ui_->Button9, ui_->Button10,
+                                ui_->Button7, ui_->Label2, ui_->Label3, ui_->Memo1};
+    for (QWidget* w : colonne) disposition_->ajoute(w, w->geometry());
     disposition_->ajoutePanneau(panneau_, largeurPanneau, margePanneau);
     disposition_->ajouteBarre(barre_, placeBarre);
-    connect(disposition_, &dispositionJeu::facteurPanneauChange, panneau_, &panneauJeu::regleFacteur);
-    panneau_->regleFacteur(dispositionJeu::facteurTextePanneau(disposition_->facteur()));
+    polices_.retient(std::array<QWidget*, 3>{ui_->Label1, ui_->Reflexion, ui_->Memo1});
+    for (QPushButton* b : boutonsColonne()) polices_.retient(std::array<QWidget*, 1>{b});
+    ajustePolices(1);
     resize(tailleForm2);
+}
 
-    // A game button of the start window: the game is set up, then the window shown.
-    connect(&Form1, &TForm1::partieDemandee, this, &TForm2::commencePartie);
-    connect(&Form1, &TForm1::partieAOuvrir, this,
-            [this, &Form1](const QString& chemin) { ouvreFichier(nomSysteme(chemin), Form1.boites()); });
-    // Each button, and its key, shown in its tooltip; the keys work wherever the
-    // focus is in the window.
-    const struct {
-        QPushButton* bouton;
-        void (TForm2::*action)();
-        QList<QKeySequence> touches;
-        QString bulle;
-    } raccourcis[] = {
-        {ui_->Button2, &TForm2::Button2Click, {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
-         QStringLiteral("Jouer le chemin (Entrée)")},
-        {ui_->Button1, &TForm2::Button1Click, {QKeySequence(Qt::Key_Escape)},
-         QStringLiteral("Effacer le chemin (Échap)")},
-        {ui_->Button3, &TForm2::Button3Click, {QKeySequence(Qt::CTRL | Qt::Key_Z)},
-         QStringLiteral("Reprendre le dernier coup (Ctrl+Z)")},
-        {ui_->Button5, &TForm2::Button5Click,
-         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
-         QStringLiteral("Rejouer ce qui a été repris (Ctrl+Maj+Z ou Ctrl+Y)")},
-        {ui_->Button4, &TForm2::Button4Click, {QKeySequence(Qt::Key_H)},
-         QStringLiteral("Le coup que l'ordinateur jouerait (H)")},
-        {ui_->Button6, &TForm2::Button6Click, {QKeySequence(Qt::Key_L)},
-         QStringLiteral("Montrer ou cacher la liste des coups de la partie (L)")},
-        {ui_->Button7, &TForm2::Button7Click, {QKeySequence(Qt::CTRL | Qt::Key_N)},
-         QStringLiteral("Une nouvelle partie, avec les mêmes réglages (Ctrl+N)")},
-        {ui_->Button8, &TForm2::Button8Click, {QKeySequence(Qt::Key_A)},
-         QStringLiteral("Montrer ou cacher les coups et leurs valeurs, comme l'ordinateur les voit (A)")},
-        {ui_->Button9, &TForm2::Button9Click, {},
-         QStringLiteral("Enregistrer la partie dans son fichier (Ctrl+S), ou sous un autre nom (Ctrl+Maj+S)")},
-        {ui_->Button10, &TForm2::Button10Click, {QKeySequence(Qt::CTRL | Qt::Key_O)},
-         QStringLiteral("Ouvrir une partie enregistrée (Ctrl+O)")},
-        {ui_->Reflexion->joueMaintenant(), &TForm2::Button11Click, {QKeySequence(Qt::Key_M)},
-         QStringLiteral("Jouer sans attendre : le coup choisi à la plus grande profondeur finie (M)")},
-    };
-    for (const auto& r : raccourcis) {
-        connect(r.bouton, &QPushButton::clicked, this, r.action);
-        r.bouton->setToolTip(r.bulle);
-        for (const QKeySequence& touche : r.touches) {
-            auto* raccourci = new QShortcut(touche, this);
-            connect(raccourci, &QShortcut::activated, this, r.action);
-        }
-    }
-    // "Enregistrer…" names its two commands in a menu, with their keys.
-    menuEnregistrer_ = new QMenu(this);
-    menuEnregistrer_->addAction(QStringLiteral("Enregistrer\tCtrl+S"), this, &TForm2::enregistre);
-    menuEnregistrer_->addAction(QStringLiteral("Enregistrer sous…\tCtrl+Maj+S"), this, &TForm2::enregistreSous);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, this,
-            &TForm2::enregistre);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this), &QShortcut::activated, this,
-            &TForm2::enregistreSous);
-    // The help leaves the board in sight.
-    ajouteAide(*this, [this] { return QRect(ui_->PaintBox1->mapToGlobal(QPoint(0, 0)), ui_->PaintBox1->size()); });
-    // The moves played, as text, from the game window as from its list.
-    auto* copier = new QShortcut(QKeySequence::Copy, this);
-    connect(copier, &QShortcut::activated, this, [this] { copieCoups(meneur_.coupsJoues()); });
+// A game button of the start window: the game is set up, then the window shown;
+// a file chosen there opens here.
+void TForm2::lieFenetreDepart() {
+    connect(&Form1_, &TForm1::partieDemandee, this, &TForm2::commencePartie);
+    connect(&Form1_, &TForm1::partieAOuvrir, this,
+            [this](const QString& chemin) { ouvreFichier(nomSysteme(chemin), Form1_.boites()); });
+}
+
+// The board's clicks and drops go to the turn flow; the board tells it when the
+// moves it shows have landed, and lands them when it asks.
+void TForm2::liePlateau() {
     connect(ui_->PaintBox1, &vuePlateau::trouClique, &meneur_, &meneurDeJeu::clicTrou);
     connect(ui_->PaintBox1, &vuePlateau::billeLachee, &meneur_, &meneurDeJeu::billeLachee);
-    // The board tells the turn flow when the moves it shows have landed, and lands
-    // them when the turn flow asks.
     meneur_.suitLesSauts(true);
     connect(ui_->PaintBox1, &vuePlateau::sautsFinis, &meneur_, &meneurDeJeu::sautsPoses);
     connect(&meneur_, &meneurDeJeu::sautsAFinir, ui_->PaintBox1, &vuePlateau::finitSauts);
     connect(ui_->PaintBox1, &vuePlateau::apercuQuitte, this, &TForm2::revientAuJeu);
+    connect(&meneur_, &meneurDeJeu::coupAMontrer, ui_->PaintBox1, &vuePlateau::montreSauts);
+}
+
+// "Coups joués": a row pointed at shows its position, the review and its lines.
+void TForm2::lieListeCoups() {
     connect(liste_, &listeCoups::coupMontre, this, &TForm2::montrePositionListe);
     connect(liste_, &listeCoups::positionDemandee, this, &TForm2::montrePositionApres);
     connect(liste_, &listeCoups::etapeLigne, this, [this](int numero, int etape) { montreMeilleureLigne(numero, etape); });
@@ -151,6 +126,11 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
             [this](int profondeur) { commande([this, profondeur] { meneur_.revoitLaPartie(profondeur); }); });
     connect(liste_, &listeCoups::revueArretee, this, [this] { commande([this] { meneur_.arreteRevue(); }); });
     connect(&meneur_, &meneurDeJeu::revueChangee, this, [this] { liste_->montreRevue(meneur_.revue()); });
+}
+
+// "Analyse": the valuing asked for, a row's move and its line shown on the board,
+// a row's move entered as the path.
+void TForm2::lieAnalyse() {
     connect(analyse_, &listeAnalyse::analyseDemandee, this,
             [this] { commande([this] { meneur_.analyseLesCoups(); }); });
     connect(analyse_, &listeAnalyse::coupMontre, this, &TForm2::montreCoupAnalyse);
@@ -173,9 +153,12 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
         ui_->PaintBox1->montreApercu(std::nullopt);
         meneur_.arreteAnalyse();
     });
+}
 
+// What the turn flow tells: the board and its caption, the boxes, the log, the
+// winner, the computer thinking, the commands, the lists.
+void TForm2::lieMeneur() {
     connect(&meneur_, &meneurDeJeu::aChange, this, &TForm2::dessinePlateau);
-    connect(&meneur_, &meneurDeJeu::coupAMontrer, ui_->PaintBox1, &vuePlateau::montreSauts);
     connect(&meneur_, &meneurDeJeu::legende, this, &TForm2::ecritLegende);
     connect(&meneur_, &meneurDeJeu::message, this, [this](const QString& texte) { boites_.message(texte); });
     connect(&meneur_, &meneurDeJeu::journal, this, &TForm2::ecritJournal);
@@ -192,8 +175,6 @@ TForm2::TForm2(tirage& hasard, TForm1& Form1, QWidget* parent)
     connect(&meneur_, &meneurDeJeu::commandesChangees, this, &TForm2::majCommandes);
     connect(&meneur_, &meneurDeJeu::analyseChangee, this, &TForm2::majAnalyse);
     connect(&meneur_, &meneurDeJeu::chancesConnues, this, &TForm2::majChances);
-    majCommandes();
-    majTitre();
 }
 
 // The panel's lists tell the window when they are hidden, which tearing the window
@@ -207,13 +188,124 @@ vuePlateau& TForm2::plateau() { return *ui_->PaintBox1; }
 
 double TForm2::facteur() const { return disposition_->facteur(); }
 
+std::array<QPushButton*, 10> TForm2::boutonsColonne() const {
+    return {ui_->Button1, ui_->Button2, ui_->Button3, ui_->Button4, ui_->Button5,
+            ui_->Button6, ui_->Button7, ui_->Button8, ui_->Button9, ui_->Button10};
+}
+
+// The layout has placed the controls at the window's new size; their text follows
+// its factor, every button's label in one size.
+void TForm2::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const double f = disposition_->facteurPour(size());
+    if (f != facteurPolices_) ajustePolices(f);
+}
+
+// The typefaces at factor `f`; every button's label in one size that lets the
+// longest fit. "Joue maintenant" takes its place beside the progress bar; its
+// text, in the progress's smaller typeface, fits the room it has there.
+void TForm2::ajustePolices(double f) {
+    facteurPolices_ = f;
+    polices_.metAuFacteur(f);
+    resserreTextesBoutons(boutonsColonne());
+    ui_->Reflexion->layout()->activate();
+    resserreTextesBoutons(std::array{ui_->Reflexion->joueMaintenant()});
+    panneau_->regleFacteur(dispositionJeu::facteurTextePanneau(f));
+}
+
+// Another language: every text of the window in it at once, the labels fitted
+// to their buttons again.
+void TForm2::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    ui_->retranslateUi(this);
+    ecritBulles();
+    ajustePolices(facteurPolices_);
+    ecritLegende(meneur_.legendeDuMoment());
+    majListe();
+    majAnalyse();
+    majChances();
+}
+
+// Each button pressed; each command's keys (touchesJeu.h), which work wherever the
+// focus is in the window, and its button's tooltip saying them.
+void TForm2::lieCommandes() {
+    for (const auto& [bouton, clic] :
+         {std::pair{ui_->Button1, &TForm2::Button1Click}, std::pair{ui_->Button2, &TForm2::Button2Click},
+          std::pair{ui_->Button3, &TForm2::Button3Click}, std::pair{ui_->Button4, &TForm2::Button4Click},
+          std::pair{ui_->Button5, &TForm2::Button5Click}, std::pair{ui_->Button6, &TForm2::Button6Click},
+          std::pair{ui_->Button7, &TForm2::Button7Click}, std::pair{ui_->Button8, &TForm2::Button8Click},
+          std::pair{ui_->Button9, &TForm2::Button9Click}, std::pair{ui_->Button10, &TForm2::Button10Click},
+          std::pair{ui_->Reflexion->joueMaintenant(), &TForm2::Button11Click}})
+        connect(bouton, &QPushButton::clicked, this, clic);
+    for (const toucheJeu& t : touchesJeu()) {
+        if (t.contexte != toucheJeu::ou::fenetre) continue;
+        const commandeJeu commande = t.commande;
+        for (const QKeySequence& touche : t.touches)
+            connect(new QShortcut(touche, this), &QShortcut::activated, this, [this, commande] { execute(commande); });
+    }
+    // "Enregistrer…" names its two commands in a menu.
+    menuEnregistrer_ = new QMenu(this);
+    menuEnregistrer_->addAction(QString(), this, &TForm2::enregistre);
+    menuEnregistrer_->addAction(QString(), this, &TForm2::enregistreSous);
+    ecritBulles();
+}
+
+// Each button's tooltip says its command's keys; the menu of "Enregistrer…"
+// names its commands with theirs.
+void TForm2::ecritBulles() {
+    for (const toucheJeu& t : touchesJeu())
+        if (t.contexte == toucheJeu::ou::fenetre && t.bouton)
+            if (auto* bouton = findChild<QPushButton*>(QLatin1String(t.bouton))) bouton->setToolTip(bulleBouton(t.bouton));
+    const QList<QAction*> actions = menuEnregistrer_->actions();
+    for (const auto& [i, commande] : {std::pair{0, commandeJeu::enregistrer}, std::pair{1, commandeJeu::enregistrerSous}}) {
+        const toucheJeu& t = toucheDe(commande);
+        actions[i]->setText(toucheJeu::tr(t.nom) + QLatin1Char('\t') + nomTouches(t.touches));
+    }
+}
+
+void TForm2::execute(commandeJeu commande) {
+    switch (commande) {
+    case commandeJeu::coupTermine: return Button2Click();
+    case commandeJeu::annuler: return Button1Click();
+    case commandeJeu::reprendre: return Button3Click();
+    case commandeJeu::retablir: return Button5Click();
+    case commandeJeu::conseil: return Button4Click();
+    case commandeJeu::joueMaintenant: return Button11Click();
+    case commandeJeu::coupsJoues: return Button6Click();
+    case commandeJeu::analyse: return Button8Click();
+    case commandeJeu::enregistrer: return enregistre();
+    case commandeJeu::enregistrerSous: return enregistreSous();
+    case commandeJeu::ouvrir: return Button10Click();
+    // The moves played, as text, from the game window as from its list.
+    case commandeJeu::copier: return copieCoups(meneur_.coupsJoues());
+    case commandeJeu::nouvellePartie: return Button7Click();
+    // The help leaves the board in sight.
+    case commandeJeu::aide:
+        return montreAide(*this, QRect(ui_->PaintBox1->mapToGlobal(QPoint(0, 0)), ui_->PaintBox1->size()));
+    case commandeJeu::curseur:
+    case commandeJeu::choisirTrou:
+    case commandeJeu::ligneSuivante:
+    case commandeJeu::lignePrecedente: return;  // the board's and the lists' own
+    }
+}
+
 void TForm2::commencePartie(const treglages& reglages) {
     revientAuJeu();
     oublieFichier();
     ui_->PaintBox1->montreCoordonnees(Form1_.coordonnees());
     liste_->regleProfondeur(reglages.profmax);
     meneur_.nouvellePartie(reglages);
+    placeCurseur();
     show();
+}
+
+// On a marble of the side to move, the person's against the computer.
+void TForm2::placeCurseur() {
+    const treglages& r = meneur_.reglages();
+    const int camp = r.mode ? r.couleur_humain : meneur_.jeu().joueur();
+    if (const std::optional<tcase> bille = billeDeDepart(meneur_.jeu().tableau(), camp))
+        ui_->PaintBox1->placeCurseur(*bille);
 }
 
 void TForm2::redessine() { meneur_.publie(); }
@@ -365,6 +457,7 @@ void TForm2::revientAuJeu() {
     analyse_->oublieSelection();
 }
 
+// The label tells a screen reader of each new caption itself.
 void TForm2::ecritLegende(const QString& texte) { ui_->Label1->setText(texte); }
 
 // A button that would do nothing is greyed out.
@@ -392,6 +485,8 @@ void TForm2::showEvent(QShowEvent* event) {
         if (width() > disponible.width() || height() > disponible.height())
             resize((QSizeF(tailleForm2) * f).toSize().boundedTo(disponible.size()));
         centrer(*this);
+        // The board has the keyboard as the window opens.
+        ui_->PaintBox1->setFocus();
     }
     QWidget::showEvent(event);
 }
@@ -552,6 +647,7 @@ void TForm2::oublieFichier() {
 }
 
 void TForm2::majTitre() {
+    // The game's name, which is no word to translate.
     const QString jeu = QStringLiteral("Dames chinoises");
     if (!fichier_) {
         setWindowTitle(jeu + QStringLiteral("[*]"));
@@ -572,7 +668,7 @@ void TForm2::Button10Click() {
             });
         };
         if (!meneur_.partieEntamee()) return choisit();
-        boites_.question(QStringLiteral("Abandonner la partie en cours ?"), [choisit](bool oui) {
+        boites_.question(tr("Abandonner la partie en cours ?"), [choisit](bool oui) {
             if (oui) choisit();
         });
     });
@@ -596,6 +692,7 @@ bool TForm2::ouvreFichier(const std::string& chemin, boitesFenetre& boites) {
     partieLue lue = *o.lue;
     lue.reglages.reflechir = Form1_.reglages().reflechir;
     meneur_.chargePartie(lue);
+    placeCurseur();
     Form1_.hide();
     show();
     return true;
@@ -607,9 +704,10 @@ void TForm2::Button7Click() {
         const auto recommence = [this] {
             oublieFichier();
             meneur_.recommence();
+            placeCurseur();
         };
         if (!meneur_.partieEntamee()) return recommence();
-        boites_.question(QStringLiteral("Abandonner la partie en cours ?"), [recommence](bool oui) {
+        boites_.question(tr("Abandonner la partie en cours ?"), [recommence](bool oui) {
             if (oui) recommence();
         });
     });
@@ -627,7 +725,7 @@ void TForm2::montreCoupOrdinateur(const QString& coup, const QString& valeur) {
 // The winner's message over the final position, which stays: its list, saving,
 // taking back to play on.
 void TForm2::annonceGagnant(int gagnant) {
-    boites_.message(gagnant == bleu ? QStringLiteral("Les bleus ont gagnés !") : QStringLiteral("Les rouges ont gagnés !"));
+    boites_.message(gagnant == bleu ? tr("Les bleus ont gagnés !") : tr("Les rouges ont gagnés !"));
 }
 
 // The busy cursor covers the whole window, its buttons included.

@@ -1,10 +1,11 @@
 // The game window: the board, the turn caption, "Coup terminé", "Annuler",
 // "Reprendre", "Rétablir", "Conseil", "Joue maintenant", "Coups joués" and
-// "Nouvelle partie", each with its key. It shows the game that its turn flow (meneurDeJeu) runs, the moves
-// hop by hop, and passes the clicks and keys on; its message boxes never hold the
-// game up.
+// "Nouvelle partie", each with its key. It shows the game that its turn flow
+// (meneurDeJeu) runs, the moves hop by hop, and passes the clicks and keys on; its
+// message boxes never hold the game up.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,10 +14,12 @@
 #include <QWidget>
 
 #include "boites.h"
+#include "fenetre.h"
 #include "hasard.h"
 #include "meneurDeJeu.h"
 #include "partie.h"
 #include "reglages.h"
+#include "touchesJeu.h"
 
 class QMenu;
 
@@ -97,6 +100,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void dessinePlateau();
@@ -132,12 +137,32 @@ private:
     void majTitre();
     // Writes the game to `chemin`; it becomes the game's file once written.
     void enregistreDans(const std::string& chemin);
+    // The constructor's steps, in order.
+    void prepareTextes();
+    void creePanneau();
+    void disposeControles();
+    void lieFenetreDepart();
+    void lieCommandes();
+    void liePlateau();
+    void lieListeCoups();
+    void lieAnalyse();
+    void lieMeneur();
+    void ecritBulles();
+    void ajustePolices(double facteur);
+    // The buttons of the column, whose labels are all of one size.
+    [[nodiscard]] std::array<QPushButton*, 10> boutonsColonne() const;
+    // A command of the window's, from its keys.
+    void execute(commandeJeu commande);
+    // The keyboard's cursor where a game begins.
+    void placeCurseur();
     // A game begun in the windows: it has no file yet.
     void oublieFichier();
 
     TForm1& Form1_;
     std::unique_ptr<Ui::TForm2> ui_;
     dispositionJeu* disposition_ = nullptr;
+    policesDessinees polices_;
+    double facteurPolices_ = 1;
     meneurDeJeu meneur_;
     boitesFenetre boites_;
     panneauJeu* panneau_ = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -24,7 +25,7 @@ affichageReflexion::affichageReflexion(QWidget* parent) : QWidget(parent) {
     barre_->setFont(tahoma(13));
     barre_->setAlignment(Qt::AlignCenter);
     barre_->setRange(0, 0);
-    joueMaintenant_ = new QPushButton(QStringLiteral("Joue maintenant"), this);
+    joueMaintenant_ = new QPushButton(tr("Joue maintenant"), this);
     joueMaintenant_->setObjectName(QStringLiteral("JoueMaintenant"));
     joueMaintenant_->setFont(tahoma(13));
     auto* ligne = new QHBoxLayout;
@@ -67,9 +68,15 @@ void affichageReflexion::majBarre() {
     const double part = std::max(part_, total_ > 0 ? static_cast<double>(faits_) / total_ : 0.0);
     barre_->setRange(0, pas);
     barre_->setValue(static_cast<int>(std::lround(std::min(part, 1.0) * pas)));
-    barre_->setFormat((faits_ <= 1 ? QStringLiteral("%1 coup sur %2") : QStringLiteral("%1 coups sur %2"))
-                          .arg(faits_)
-                          .arg(total_));
+    barre_->setFormat((faits_ <= 1 ? tr("%1 coup sur %2") : tr("%1 coups sur %2")).arg(faits_).arg(total_));
+}
+
+void affichageReflexion::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        joueMaintenant_->setText(tr("Joue maintenant"));
+        if (total_ > 0) majBarre();
+    }
+    QWidget::changeEvent(event);
 }
 
 void affichageReflexion::termine() {
@@ -86,8 +93,8 @@ void affichageReflexion::metAJour() {
 
 QString texteReflexion(qint64 ms) {
     const qint64 secondes = (ms + 500) / 1000;
-    if (secondes < 60) return QStringLiteral("L'ordinateur réfléchit depuis %1 s").arg(secondes);
-    return QStringLiteral("L'ordinateur réfléchit depuis %1 min %2 s").arg(secondes / 60).arg(secondes % 60);
+    if (secondes < 60) return affichageReflexion::tr("L'ordinateur réfléchit depuis %1 s").arg(secondes);
+    return affichageReflexion::tr("L'ordinateur réfléchit depuis %1 min %2 s").arg(secondes / 60).arg(secondes % 60);
 }
 
 }  // namespace dames

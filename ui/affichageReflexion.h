@@ -40,6 +40,9 @@ public slots:
     void avanceTravail(double part);
     void termine();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void metAJour();
     void majBarre();

@@ -1,5 +1,7 @@
 // "Comment jouer": how to play, in a window of its own that F1 opens from either of
-// the game's windows, without taking the game's place.
+// the game's windows, without taking the game's place: the rules, entering a move
+// by the pointer and by keys, the marks, the computer, the end of a game, and every
+// key of the game window, read from the table it binds them from.
 #pragma once
 
 #include <functional>
@@ -7,6 +9,8 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+
+class QTextBrowser;
 
 namespace dames {
 
@@ -17,8 +21,16 @@ class aideJeu : public QWidget {
     Q_OBJECT
 
 public:
-    // A window of `proprietaire`'s: it closes with it.
+    // A window of `proprietaire`'s: it closes with it, and on Escape.
     explicit aideJeu(QWidget& proprietaire);
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ecritTextes();
+    QTextBrowser* texte_ = nullptr;
 };
 
 // Shows how to play over `fenetre`, opening the window the first time F1 is

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
+
+#include "motsJeu.h"
 
 namespace dames {
 
@@ -16,19 +19,24 @@ const QColor couleurInconnue(190, 190, 190);
 }  // namespace
 
 QString texteChances(const std::optional<chancesPosition>& c) {
-    if (!c) return QStringLiteral("Chances : en cours d'estimation…");
+    if (!c) return barreChances::tr("Chances : en cours d'estimation…");
     if (c->profondeur == 0)
-        return c->bleu == 100 ? QStringLiteral("Les bleus ont gagné.") : QStringLiteral("Les rouges ont gagné.");
-    return QStringLiteral("Bleus %1 %, rouges %2 % (profondeur %3%4)")
+        return c->bleu == 100 ? barreChances::tr("Les bleus ont gagné.") : barreChances::tr("Les rouges ont gagné.");
+    return barreChances::tr("Bleus %1 %, rouges %2 % (profondeur %3%4)")
         .arg(c->bleu)
         .arg(100 - c->bleu)
         .arg(c->profondeur)
-        .arg(c->rapide ? QStringLiteral(", estimation rapide") : QString());
+        .arg(c->rapide ? barreChances::tr(", estimation rapide") : QString());
 }
 
 barreChances::barreChances(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("BarreChances"));
     montre(std::nullopt);
+}
+
+void barreChances::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) setToolTip(texteChances(chances_));
+    QWidget::changeEvent(event);
 }
 
 void barreChances::montre(const std::optional<chancesPosition>& chances) {
@@ -59,8 +67,8 @@ void barreChances::paintEvent(QPaintEvent*) {
     p.rotate(-90);
     // Rotated: x runs up the bar from its bottom, y across it.
     const QRectF etendue(0, 0, r.height(), r.width());
-    const QString bleus = QStringLiteral("%1 %").arg(chances_->bleu);
-    const QString rouges = QStringLiteral("%1 %").arg(100 - chances_->bleu);
+    const QString bleus = textePourcent(chances_->bleu);
+    const QString rouges = textePourcent(100 - chances_->bleu);
     const double marge = r.width() * 0.3;
     if (m.horizontalAdvance(bleus) + 2 * marge < r.height() - partRouge)
         p.drawText(etendue.adjusted(marge, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, bleus);

@@ -12,6 +12,7 @@ namespace dames {
 
 namespace {
 
+// The game's name, which is no word to translate.
 const QString titreBoites = QStringLiteral("Dames chinoises");
 
 // Window managers draw the title in a font of about 15 pixels, often centred between
@@ -50,15 +51,15 @@ bool estSaisie(QEvent::Type type) {
     }
 }
 
-// A box of the game's: no picture, its buttons named in French, each plain,
+// A box of the game's: no picture, its buttons named in the game's language, each plain,
 // whatever picture the style would put on it.
 QMessageBox* boiteDuJeu(QWidget& fenetre, const QString& texte, bool question) {
     auto* boite = new QMessageBox(QMessageBox::NoIcon, titreBoites, texte, QMessageBox::NoButton, &fenetre, cadreBoite);
     // A file's name or a line of a file is shown as written, never taken for markup.
     boite->setTextFormat(Qt::PlainText);
     if (question) {
-        boite->addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
-        QPushButton* non = boite->addButton(QStringLiteral("Non"), QMessageBox::NoRole);
+        boite->addButton(boitesFenetre::tr("Oui"), QMessageBox::YesRole);
+        QPushButton* non = boite->addButton(boitesFenetre::tr("Non"), QMessageBox::NoRole);
         boite->setDefaultButton(non);
         boite->setEscapeButton(non);
     } else {

@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QPushButton>
 #include <QWidget>
 #include <QWidgetItem>
-
-#include "fenetre.h"
 
 namespace dames {
 
@@ -32,9 +29,7 @@ dispositionJeu::dispositionJeu(QSize dessin, int colonne, QWidget* fenetre)
 }
 
 dispositionJeu::~dispositionJeu() {
-    delete itemPlateau_;
-    delete itemPanneau_;
-    delete itemBarre_;
+    for (QLayoutItem* item : fixes()) delete item;
     for (const element& e : elements_) delete e.item;
 }
 
@@ -46,10 +41,9 @@ void dispositionJeu::ajoutePlateau(QWidget* plateau, QRect place) {
     invalidate();
 }
 
-void dispositionJeu::ajoute(QWidget* controle, QRect place, bool enBas) {
+void dispositionJeu::ajoute(QWidget* controle, QRect place) {
     addChildWidget(controle);
-    elements_.push_back({new QWidgetItem(controle), place, enBas});
-    retientPolices(controle);
+    elements_.push_back({new QWidgetItem(controle), place});
     invalidate();
 }
 
@@ -70,37 +64,38 @@ void dispositionJeu::ajouteBarre(QWidget* barre, QRect place) {
     invalidate();
 }
 
-void dispositionJeu::retientPolices(QWidget* controle) {
-    std::vector<QWidget*> tous{controle};
-    for (QWidget* w : controle->findChildren<QWidget*>()) tous.push_back(w);
-    for (QWidget* w : tous)
-        if (w->testAttribute(Qt::WA_SetFont)) polices_.push_back({w, w->font()});
+// Only controls with a place go into the layout.
+void dispositionJeu::addItem(QLayoutItem* item) { elements_.push_back({item, item->geometry()}); }
+
+std::vector<QLayoutItem*> dispositionJeu::fixes() const {
+    std::vector<QLayoutItem*> f;
+    for (QLayoutItem* item : {itemPlateau_, itemPanneau_, itemBarre_})
+        if (item) f.push_back(item);
+    return f;
 }
 
-// Only controls with a place go into the layout.
-void dispositionJeu::addItem(QLayoutItem* item) { elements_.push_back({item, item->geometry(), false}); }
-
-// The items in a fixed order: the board, the panel, the bar, then the column.
+// Every index below count() has its item, as QLayout asks.
 QLayoutItem* dispositionJeu::itemAt(int index) const {
-    if (index == 0) return itemPlateau_;
-    if (index == 1) return itemPanneau_;
-    if (index == 2) return itemBarre_;
-    return index > 2 && index <= static_cast<int>(elements_.size()) + 2
-               ? elements_[static_cast<std::size_t>(index - 3)].item
-               : nullptr;
+    const std::vector<QLayoutItem*> f = fixes();
+    if (index < 0) return nullptr;
+    if (static_cast<std::size_t>(index) < f.size()) return f[static_cast<std::size_t>(index)];
+    const std::size_t i = static_cast<std::size_t>(index) - f.size();
+    return i < elements_.size() ? elements_[i].item : nullptr;
 }
 
 QLayoutItem* dispositionJeu::takeAt(int index) {
-    if (index == 0) return std::exchange(itemPlateau_, nullptr);
-    if (index == 1) return std::exchange(itemPanneau_, nullptr);
-    if (index == 2) return std::exchange(itemBarre_, nullptr);
-    if (index < 3 || index > static_cast<int>(elements_.size()) + 2) return nullptr;
-    QLayoutItem* item = elements_[static_cast<std::size_t>(index - 3)].item;
-    elements_.erase(elements_.begin() + index - 3);
+    QLayoutItem* item = itemAt(index);
+    if (!item) return nullptr;
+    for (QLayoutItem** fixe : {&itemPlateau_, &itemPanneau_, &itemBarre_})
+        if (*fixe == item) {
+            *fixe = nullptr;
+            return item;
+        }
+    elements_.erase(std::find_if(elements_.begin(), elements_.end(), [item](const element& e) { return e.item == item; }));
     return item;
 }
 
-int dispositionJeu::count() const { return 3 + static_cast<int>(elements_.size()); }
+int dispositionJeu::count() const { return static_cast<int>(fixes().size() + elements_.size()); }
 
 bool dispositionJeu::panneauMontre() const {
     return itemPanneau_ && itemPanneau_->widget() && !itemPanneau_->widget()->isHidden();
@@ -142,57 +137,40 @@ double dispositionJeu::facteurPour(QSize taille) const {
 void dispositionJeu::setGeometry(const QRect& rect) {
     QLayout::setGeometry(rect);
     const double f = facteurPour(rect.size());
-    if (f != facteur_) metAuFacteur(f);
-    // The panel against the right edge, the column against it; the board from its
-    // corner to the column and to the bottom margin.
+    facteur_ = f;
+    // Step 1. The board's square: as tall as the window less its margins above and
+    // below as drawn, unless the column and the panel leave less room across.
     const int panneau = panneauMontre() ? largeurPanneau(f) : 0;
-    const int bord = rect.right() + 1 - panneau;
+    const int gaucheDessin = mesure(plateau_.left(), f);
+    const int dessusDessin = mesure(plateau_.top(), f);
+    const int dessousDessin = mesure(dessin_.height() - plateau_.bottom() - 1, f);
+    const int colonne = mesure(dessin_.width() - colonne_, f);
+    const int hauteurPlateau = rect.height() - dessusDessin - dessousDessin;
+    const int carre = std::max(0, std::min(hauteurPlateau, rect.width() - gaucheDessin - colonne - panneau));
+    // Step 2. The whole, board, column and panel, centred across; the board and the
+    // column each centred down.
+    const int gauche = rect.left() + std::max(0, rect.width() - (gaucheDessin + carre + colonne + panneau)) / 2;
+    const int debutColonne = gauche + gaucheDessin + carre;
+    const int dessusColonne = rect.top() + std::max(0, rect.height() - mesure(dessin_.height(), f)) / 2;
+    const QRect plateau(gauche + gaucheDessin, rect.top() + dessusDessin + (hauteurPlateau - carre) / 2, carre, carre);
+    // Step 3. Each control at its place as drawn, from the column's corner.
+    const auto x = [&](int xDessin) { return debutColonne + mesure(xDessin - colonne_, f); };
+    const auto y = [&](int yDessin) { return dessusColonne + mesure(yDessin, f); };
+    for (const element& e : elements_) {
+        const QRect p = e.place;
+        place(e.item, QRect(QPoint(x(p.left()), y(p.top())), QPoint(x(p.right() + 1) - 1, y(p.bottom() + 1) - 1)));
+    }
     if (itemPanneau_) {
         const int marge = mesure(margePanneau_, f);
-        place(itemPanneau_, QRect(bord, rect.top() + marge, std::max(panneau - marge, 0), rect.height() - 2 * marge));
+        place(itemPanneau_, QRect(debutColonne + colonne, rect.top() + marge, std::max(panneau - marge, 0),
+                                  rect.height() - 2 * marge));
     }
-    const auto x = [&](int xDessin) { return bord - mesure(dessin_.width() - xDessin, f); };
-    for (const element& e : elements_) {
-        const int haut = e.enBas ? rect.bottom() + 1 - mesure(dessin_.height() - e.place.top(), f)
-                                 : rect.top() + mesure(e.place.top(), f);
-        const int gauche = x(e.place.left());
-        place(e.item, QRect(gauche, haut, x(e.place.left() + e.place.width()) - gauche,
-                            mesure(e.place.top() + e.place.height(), f) - mesure(e.place.top(), f)));
+    if (itemPlateau_) place(itemPlateau_, plateau);
+    if (itemBarre_) {
+        const int ecart = mesure(plateau_.left() - barre_.left() - barre_.width(), f);
+        const int largeur = mesure(barre_.width(), f);
+        place(itemBarre_, QRect(plateau.left() - ecart - largeur, plateau.top(), largeur, carre));
     }
-    if (!itemPlateau_) return;
-    // Wider than tall, the board is as wide as its square, centred, so that the bar
-    // stands beside the square.
-    int gauche = rect.left() + mesure(plateau_.left(), f);
-    const int haut = rect.top() + mesure(plateau_.top(), f);
-    int droite = x(colonne_);
-    const int bas = rect.bottom() + 1 - mesure(dessin_.height() - plateau_.bottom() - 1, f);
-    if (droite - gauche > bas - haut) {
-        gauche += (droite - gauche - (bas - haut)) / 2;
-        droite = gauche + (bas - haut);
-    }
-    const int carre = std::min(droite - gauche, bas - haut);
-    place(itemPlateau_, QRect(gauche, haut, droite - gauche, bas - haut));
-    if (!itemBarre_) return;
-    const int ecart = mesure(plateau_.left() - barre_.left() - barre_.width(), f);
-    const int largeur = mesure(barre_.width(), f);
-    place(itemBarre_, QRect(gauche - ecart - largeur, haut + (bas - haut - carre) / 2, largeur, carre));
-}
-
-void dispositionJeu::metAuFacteur(double facteur) {
-    facteur_ = facteur;
-    for (const police& p : polices_) {
-        if (!p.controle) continue;
-        QFont f = p.dessinee;
-        if (f.pixelSize() > 0)
-            f.setPixelSize(std::max(1, mesure(f.pixelSize(), facteur)));
-        else
-            f.setPointSizeF(f.pointSizeF() * facteur);
-        p.controle->setFont(f);
-    }
-    // The style's margins inside a button do not shrink with its text.
-    if (QWidget* fenetre = parentWidget()) resserreTextesBoutons(*fenetre);
-    emit facteurChange(facteur);
-    emit facteurPanneauChange(facteurTextePanneau(facteur));
 }
 
 }  // namespace dames

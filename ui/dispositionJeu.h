@@ -1,17 +1,17 @@
 // How the game window lays out its board, its column of commands and the panel
 // beside them. At the size it was drawn for (96 pixels per inch), each control has
-// its place as drawn. Larger, the board grows into the room, its square centred
-// there, and the column stays as drawn against the right edge (or against the
-// panel, when it is shown), its last control against the bottom. Narrower, the
-// board gives up room first, down to half its width as drawn; then everything is
-// drawn smaller together, text included, never below a third of its size: the
-// window fits any screen. The panel's text is never drawn smaller than the
-// smallest text the game draws as drawn (11 pixels): the board makes room for it.
+// its place as drawn. Larger, the board's square grows with the room, and the
+// board, the column beside it and the panel beside that stay one whole, centred in
+// the window: the room left over goes to either side of it, and above and below
+// the column, never between them. Narrower, the board gives up room first, down to
+// half its width as drawn; then everything is drawn smaller together, never below a
+// third of its size: the window fits any screen. The panel's text is never drawn
+// smaller than the smallest text the game draws as drawn (11 pixels): the board
+// makes room for it. The layout only places: the window draws its text at the
+// factor the layout gives.
 #pragma once
 
-#include <QFont>
 #include <QLayout>
-#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <vector>
@@ -34,11 +34,10 @@ public:
     dispositionJeu(QSize dessin, int colonne, QWidget* fenetre);
     ~dispositionJeu() override;
 
-    // The board, drawn at `place`: it takes whatever the column leaves.
+    // The board, drawn at `place`: a square as large as the column leaves room for.
     void ajoutePlateau(QWidget* plateau, QRect place);
-    // A control of the column, drawn at `place`; `enBas` keeps it at its distance
-    // from the bottom edge.
-    void ajoute(QWidget* controle, QRect place, bool enBas = false);
+    // A control of the column, drawn at `place`.
+    void ajoute(QWidget* controle, QRect place);
     // The panel, `largeur` wide as drawn, to the right of the column while it is
     // not hidden; the window's height, less `marge` above and below.
     void ajoutePanneau(QWidget* panneau, int largeur, int marge);
@@ -46,7 +45,7 @@ public:
     // and width): as tall as the board's square and level with it.
     void ajouteBarre(QWidget* barre, QRect place);
 
-    // The factor the controls are drawn at now: 1 at the size drawn and larger.
+    // The factor the controls are placed at now: 1 at the size drawn and larger.
     [[nodiscard]] double facteur() const { return facteur_; }
     // The factor for a window of `taille`, with the panel shown or not as it is.
     [[nodiscard]] double facteurPour(QSize taille) const;
@@ -64,24 +63,14 @@ public:
     [[nodiscard]] QSize minimumSize() const override;
     void setGeometry(const QRect& rect) override;
 
-signals:
-    // The controls are drawn at a new factor; the panel's text at its own.
-    void facteurChange(double facteur);
-    void facteurPanneauChange(double facteur);
-
 private:
     struct element {
         QLayoutItem* item;
         QRect place;
-        bool enBas;
     };
-    // A control, or a control inside one, with a typeface of its own, as drawn.
-    struct police {
-        QPointer<QWidget> controle;
-        QFont dessinee;
-    };
-    void retientPolices(QWidget* controle);
-    void metAuFacteur(double facteur);
+    // The board, the panel and the bar, in that order, those that have been given:
+    // the items before the column's.
+    [[nodiscard]] std::vector<QLayoutItem*> fixes() const;
 
     QSize dessin_;
     int colonne_;
@@ -93,7 +82,6 @@ private:
     QLayoutItem* itemBarre_ = nullptr;
     QRect barre_;
     std::vector<element> elements_;
-    std::vector<police> polices_;
     double facteur_ = 1;
 };
 

@@ -2,6 +2,8 @@
 // box tells it: plain arithmetic on the times measured in the README's table.
 #pragma once
 
+#include <QString>
+
 #include <optional>
 #include <string>
 
@@ -28,6 +30,7 @@ struct attenteMesuree {
 
 // A duration as a player reads it, rounded as "about" allows: "moins d'une
 // seconde", "environ 13 s", "environ 1 min 40 s", "environ 13 min".
-[[nodiscard]] std::string texteDuree(double secondes);
+// In the game's language.
+[[nodiscard]] QString texteDuree(double secondes);
 
 }  // namespace dames

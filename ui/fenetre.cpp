@@ -1,6 +1,7 @@
 #include "fenetre.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QFontMetrics>
 #include <QPushButton>
@@ -60,16 +61,43 @@ constexpr int pasEtirement = 5;
 
 }  // namespace
 
-void resserreTextesBoutons(QWidget& fenetre) {
-    for (QPushButton* bouton : fenetre.findChildren<QPushButton*>()) {
-        const int place = placePourTexte(*bouton);
-        QFont f = bouton->font();
-        int etirement = 100;
-        while (QFontMetrics(f).horizontalAdvance(bouton->text()) > place && etirement > etirementMinimal) {
-            etirement -= pasEtirement;
-            f.setStretch(etirement);
-        }
-        if (etirement != 100) bouton->setFont(f);
+void resserreTextesBoutons(std::span<QPushButton* const> boutons) {
+    if (boutons.empty()) return;
+    QFont f = boutons.front()->font();
+    f.setStretch(100);
+    const auto tiennent = [&] {
+        return std::all_of(boutons.begin(), boutons.end(), [&](const QPushButton* b) {
+            return QFontMetrics(f).horizontalAdvance(b->text()) <= placePourTexte(*b);
+        });
+    };
+    for (int etirement = 100; !tiennent() && etirement > etirementMinimal;) {
+        etirement -= pasEtirement;
+        f.setStretch(etirement);
+    }
+    // Drawn very small, the style's margins do not shrink with the text: smaller
+    // still, all alike.
+    while (!tiennent() && f.pixelSize() > 1) f.setPixelSize(f.pixelSize() - 1);
+    for (QPushButton* b : boutons) b->setFont(f);
+}
+
+void policesDessinees::retient(std::span<QWidget* const> controles) {
+    for (QWidget* controle : controles) {
+        std::vector<QWidget*> tous{controle};
+        for (QWidget* w : controle->findChildren<QWidget*>()) tous.push_back(w);
+        for (QWidget* w : tous)
+            if (w->testAttribute(Qt::WA_SetFont)) polices_.push_back({w, w->font()});
+    }
+}
+
+void policesDessinees::metAuFacteur(double facteur) const {
+    for (const police& p : polices_) {
+        if (!p.controle) continue;
+        QFont f = p.dessinee;
+        if (f.pixelSize() > 0)
+            f.setPixelSize(std::max(1, static_cast<int>(std::lround(f.pixelSize() * facteur))));
+        else
+            f.setPointSizeF(f.pointSizeF() * facteur);
+        p.controle->setFont(f);
     }
 }
 

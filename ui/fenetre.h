@@ -2,13 +2,18 @@
 // the typefaces.
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include <QFont>
 #include <QMargins>
+#include <QPointer>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <Qt>
 
+class QPushButton;
 class QWidget;
 
 namespace dames {
@@ -42,10 +47,28 @@ void centrer(QWidget& fenetre);
 [[nodiscard]] QFont tahoma(int pixels);
 [[nodiscard]] QFont comicSans(int pixels);
 
-// Narrows the font of each push button of `fenetre` whose text, with the style's
-// margin on either side, is wider than the button: a look-alike typeface can be
-// wider than the one the fixed sizes were drawn for.
-void resserreTextesBoutons(QWidget& fenetre);
+// Gives `boutons` one font, narrowed as far as the widest text among them needs to
+// fit its button with the style's margin on either side, down to three quarters of
+// its width, then made smaller if it must: a look-alike typeface, or another
+// language, can be wider than the one the fixed sizes were drawn for, and the
+// labels stay all of one size.
+void resserreTextesBoutons(std::span<QPushButton* const> boutons);
+
+// The typefaces of the controls of `controles` and of the controls inside them set
+// as drawn, to be drawn again at another factor.
+class policesDessinees {
+public:
+    void retient(std::span<QWidget* const> controles);
+    // Each typeface at `facteur` times its size as drawn.
+    void metAuFacteur(double facteur) const;
+
+private:
+    struct police {
+        QPointer<QWidget> controle;
+        QFont dessinee;
+    };
+    std::vector<police> polices_;
+};
 
 // Widens each push button of `zone`, laid out by a layout, to hold its text with
 // the style's margin on either side.

@@ -1,5 +1,7 @@
 #include "fichiersPartie.h"
 
+#include <QCoreApplication>
+
 #include <filesystem>
 #include <system_error>
 
@@ -8,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "messageTraduit.h"
 #include "partieSurDisque.h"
 #include "texte.h"
 
@@ -29,7 +32,8 @@ QString dossierMontrable(std::string dossier) {
 QFileDialog* dialogue(QWidget& fenetre, const QString& titre, const std::string& dossier,
                       QFileDialog::AcceptMode mode) {
     auto* d = new QFileDialog(&fenetre, titre, dossierMontrable(dossier),
-                              QStringLiteral("Parties de dames chinoises (*.%1);;Tous les fichiers (*)")
+                              QCoreApplication::translate("dames::fichiersPartie",
+                                                          "Parties de dames chinoises (*.%1);;Tous les fichiers (*)")
                                   .arg(QString::fromLatin1(extensionPartie)));
     d->setAcceptMode(mode);
     d->setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -37,7 +41,9 @@ QFileDialog* dialogue(QWidget& fenetre, const QString& titre, const std::string&
     return d;
 }
 
-QString nomCite(const std::string& chemin) { return QStringLiteral("« %1 »").arg(nomLisible(chemin)); }
+QString nomCite(const std::string& chemin) {
+    return QCoreApplication::translate("dames::fichiersPartie", "« %1 »").arg(nomLisible(chemin));
+}
 
 }  // namespace
 
@@ -58,13 +64,15 @@ std::string dossierDe(const std::string& chemin) {
 }
 
 QFileDialog* dialogueEnregistrer(QWidget& fenetre, const std::string& dossier, const std::string& propose) {
-    QFileDialog* d = dialogue(fenetre, QStringLiteral("Enregistrer la partie"), dossier, QFileDialog::AcceptSave);
+    QFileDialog* d = dialogue(fenetre, QCoreApplication::translate("dames::fichiersPartie", "Enregistrer la partie"),
+                              dossier, QFileDialog::AcceptSave);
     d->selectFile(QFile::decodeName(QByteArray::fromStdString(propose)));
     return d;
 }
 
 QFileDialog* dialogueOuvrir(QWidget& fenetre, const std::string& dossier) {
-    return dialogue(fenetre, QStringLiteral("Ouvrir une partie"), dossier, QFileDialog::AcceptOpen);
+    return dialogue(fenetre, QCoreApplication::translate("dames::fichiersPartie", "Ouvrir une partie"), dossier,
+                    QFileDialog::AcceptOpen);
 }
 
 std::string fichierChoisi(const QString& chemin, const std::optional<std::string>& proposee) {
@@ -77,14 +85,20 @@ ouverture ouvrePartie(const std::string& chemin) {
     erreurFichierPartie erreur;
     std::optional<partieLue> lue = lireFichierPartie(chemin, &erreur);
     if (lue) return {std::move(lue), {}};
+    // The line at fault, when the reader names one.
+    const QString raison =
+        erreur.ligne == 0
+            ? traduit(erreur.raison)
+            : QCoreApplication::translate("dames::fichiersPartie", "ligne %1 : %2").arg(erreur.ligne).arg(traduit(erreur.raison));
     return {std::nullopt,
-            QStringLiteral("Impossible d'ouvrir %1 :\n%2").arg(nomCite(chemin), QString::fromStdString(erreur.message))};
+            QCoreApplication::translate("dames::fichiersPartie", "Impossible d'ouvrir %1 :\n%2").arg(nomCite(chemin), raison)};
 }
 
 std::optional<QString> enregistrePartie(const std::string& chemin, const treglages& reglages, const partie& jeu) {
-    const std::optional<std::string> erreur = enregistrerFichierPartie(chemin, reglages, jeu);
+    const std::optional<messageTraduisible> erreur = enregistrerFichierPartie(chemin, reglages, jeu);
     if (!erreur) return std::nullopt;
-    return QStringLiteral("Impossible d'enregistrer %1 :\n%2").arg(nomCite(chemin), QString::fromStdString(*erreur));
+    return QCoreApplication::translate("dames::fichiersPartie", "Impossible d'enregistrer %1 :\n%2")
+        .arg(nomCite(chemin), traduit(*erreur));
 }
 
 }  // namespace dames

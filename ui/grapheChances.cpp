@@ -33,7 +33,7 @@ QColor couleurGrade(gradeCoup grade) {
 grapheChances::grapheChances(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Graphe"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
-    setToolTip(QStringLiteral("Les chances des bleus après chaque coup ; un clic montre la position après ce coup"));
+    setToolTip(tr("Les chances des bleus après chaque coup ; un clic montre la position après ce coup"));
 }
 
 QSize grapheChances::sizeHint() const { return {200, 4 * fontMetrics().height()}; }
@@ -125,11 +125,13 @@ void grapheChances::mousePressEvent(QMouseEvent* event) {
 
 // Pointed at, a point tells its move and blue's chances after it.
 bool grapheChances::event(QEvent* evenement) {
+    if (evenement->type() == QEvent::LanguageChange)
+        setToolTip(tr("Les chances des bleus après chaque coup ; un clic montre la position après ce coup"));
     if (evenement->type() == QEvent::ToolTip) {
         auto* aide = static_cast<QHelpEvent*>(evenement);
         if (const std::optional<int> n = coupSous(aide->pos())) {
             const int bleus = *points_[static_cast<std::size_t>(*n - 1)].bleu;
-            QToolTip::showText(aide->globalPos(), QStringLiteral("Après le coup %1 : bleus %2 %, rouges %3 %")
+            QToolTip::showText(aide->globalPos(), tr("Après le coup %1 : bleus %2 %, rouges %3 %")
                                                       .arg(*n)
                                                       .arg(bleus)
                                                       .arg(100 - bleus),

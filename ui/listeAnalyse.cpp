@@ -1,5 +1,7 @@
 #include "listeAnalyse.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QHideEvent>
 #include <QHBoxLayout>
@@ -12,12 +14,16 @@
 #include <QVBoxLayout>
 
 #include "ligneChoisie.h"
+#include "touchesJeu.h"
 
 namespace dames {
 
 namespace {
 
-QString nomCampPluriel(int camp) { return camp == rouge ? QStringLiteral("rouges") : QStringLiteral("bleus"); }
+QString nomCampPluriel(int camp) {
+    return camp == rouge ? QCoreApplication::translate("dames::listeAnalyse", "rouges")
+                         : QCoreApplication::translate("dames::listeAnalyse", "bleus");
+}
 
 // The move the computer played, in bold, in the list's own typeface.
 class delegueAnalyse : public QStyledItemDelegate {
@@ -36,27 +42,35 @@ protected:
 QString titreAnalyse(const etatAnalyse& a) {
     switch (a.quoi) {
     case etatAnalyse::sujet::tourOrdinateur:
-        return QStringLiteral("Les coups de l'ordinateur (les rouges), à la profondeur %1%2")
+        return QCoreApplication::translate("dames::listeAnalyse",
+                                           "Les coups de l'ordinateur (les rouges), à la profondeur %1%2")
             .arg(a.profondeur)
-            .arg(a.enCours                  ? QStringLiteral(" : il les pèse…")
-                 : a.profondeurArretee != 0 ? QStringLiteral(" : « Joue maintenant » a arrêté la profondeur %1")
-                                                  .arg(a.profondeurArretee)
-                                            : QString());
+            .arg(a.enCours ? QCoreApplication::translate("dames::listeAnalyse", " : il les pèse…")
+                 : a.profondeurArretee != 0
+                     ? QCoreApplication::translate("dames::listeAnalyse",
+                                                   " : « Joue maintenant » a arrêté la profondeur %1")
+                           .arg(a.profondeurArretee)
+                     : QString());
     case etatAnalyse::sujet::coupsDuJoueur:
-        return QStringLiteral("Les coups des %1, à la profondeur %2%3")
+        return QCoreApplication::translate("dames::listeAnalyse", "Les coups des %1, à la profondeur %2%3")
             .arg(nomCampPluriel(a.camp))
             .arg(a.profondeur)
-            .arg(a.enCours ? QStringLiteral(" : analyse en cours…") : QString());
+            .arg(a.enCours ? QCoreApplication::translate("dames::listeAnalyse", " : analyse en cours…") : QString());
     case etatAnalyse::sujet::aucun: break;
     }
-    return QStringLiteral("Rien d'analysé : « Analyser » donne une valeur à chaque coup du camp qui joue.");
+    return QCoreApplication::translate("dames::listeAnalyse",
+                                       "Rien d'analysé : « Analyser » donne une valeur à chaque coup du camp qui joue.");
 }
 
 QString texteTirage(const etatAnalyse& a) {
     if (!a.meilleurChoisi) return {};
     if (*a.meilleurChoisi)
-        return QStringLiteral("Tirage : meilleur coup (%1 chances sur 100 à cette difficulté).").arg(a.chances);
-    return QStringLiteral("Tirage : second choix (le meilleur coup avait %1 chances sur 100 à cette difficulté).")
+        return QCoreApplication::translate("dames::listeAnalyse",
+                                           "Tirage : meilleur coup (%1 chances sur 100 à cette difficulté).")
+            .arg(a.chances);
+    return QCoreApplication::translate(
+               "dames::listeAnalyse",
+               "Tirage : second choix (le meilleur coup avait %1 chances sur 100 à cette difficulté).")
         .arg(a.chances);
 }
 
@@ -65,14 +79,13 @@ listeAnalyse::listeAnalyse(QWidget* parent)
       titre_(new QLabel(this)),
       tirage_(new QLabel(this)),
       vue_(new QTreeView(this)),
-      analyser_(new QPushButton(QStringLiteral("Analyser"), this)),
-      ligne_(new QPushButton(QStringLiteral("Ligne"), this)),
+      analyser_(new QPushButton(this)),
+      ligne_(new QPushButton(this)),
       etapes_(new QWidget(this)),
       recule_(new QToolButton(etapes_)),
       avance_(new QToolButton(etapes_)),
       texteEtape_(new QLabel(etapes_)) {
     setObjectName(QStringLiteral("Analyse"));
-    setWindowTitle(QStringLiteral("Analyse"));
     titre_->setWordWrap(true);
     titre_->setObjectName(QStringLiteral("TitreAnalyse"));
     tirage_->setWordWrap(true);
@@ -86,8 +99,6 @@ listeAnalyse::listeAnalyse(QWidget* parent)
     vue_->header()->setStretchLastSection(false);
     vue_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     analyser_->setObjectName(QStringLiteral("Analyser"));
-    analyser_->setToolTip(QStringLiteral("Donner à chaque coup du camp qui joue la valeur que l'ordinateur lui "
-                                         "donnerait ; « Annuler » ou un clic sur le plateau l'arrête"));
     analyser_->setFocusPolicy(Qt::NoFocus);
     connect(analyser_, &QPushButton::clicked, this, &listeAnalyse::analyseDemandee);
     connect(vue_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
@@ -102,8 +113,6 @@ listeAnalyse::listeAnalyse(QWidget* parent)
         if (const std::optional<tcoup> c = modele_.coup(ligne.row())) emit coupChoisi(*c);
     });
     ligne_->setObjectName(QStringLiteral("Ligne"));
-    ligne_->setToolTip(QStringLiteral("La ligne que l'ordinateur attend après le coup choisi, à parcourir sur le "
-                                      "plateau (flèches droite et gauche)"));
     ligne_->setFocusPolicy(Qt::NoFocus);
     ligne_->setEnabled(false);
     connect(ligne_, &QPushButton::clicked, this, &listeAnalyse::demandeLigne);
@@ -111,8 +120,6 @@ listeAnalyse::listeAnalyse(QWidget* parent)
     avance_->setObjectName(QStringLiteral("LigneAvance"));
     recule_->setArrowType(Qt::LeftArrow);
     avance_->setArrowType(Qt::RightArrow);
-    recule_->setToolTip(QStringLiteral("Un coup en arrière dans la ligne (flèche gauche)"));
-    avance_->setToolTip(QStringLiteral("Un coup de plus dans la ligne (flèche droite)"));
     for (QToolButton* b : {recule_, avance_}) b->setFocusPolicy(Qt::NoFocus);
     connect(recule_, &QToolButton::clicked, this, &listeAnalyse::recule);
     connect(avance_, &QToolButton::clicked, this, &listeAnalyse::avance);
@@ -126,14 +133,14 @@ listeAnalyse::listeAnalyse(QWidget* parent)
 
     // Its name and its button on one line, what the list is about below, so that
     // rows have the room.
-    auto* nom = new QLabel(QStringLiteral("Analyse"), this);
-    QFont gras = nom->font();
+    nom_ = new QLabel(this);
+    QFont gras = nom_->font();
     gras.setBold(true);
-    nom->setFont(gras);
+    nom_->setFont(gras);
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
     auto* entete = new QHBoxLayout;
-    entete->addWidget(nom, 1);
+    entete->addWidget(nom_, 1);
     entete->addWidget(ligne_);
     entete->addWidget(analyser_);
     disposition->addLayout(entete);
@@ -141,7 +148,37 @@ listeAnalyse::listeAnalyse(QWidget* parent)
     disposition->addWidget(tirage_);
     disposition->addWidget(vue_, 1);
     disposition->addWidget(etapes_);
+    ecritTextes();
     montre({});
+}
+
+// Its names and tooltips, in the language of the moment.
+void listeAnalyse::ecritTextes() {
+    setWindowTitle(tr("Analyse"));
+    nom_->setText(tr("Analyse"));
+    analyser_->setText(tr("Analyser"));
+    ligne_->setText(tr("Ligne"));
+    vue_->setAccessibleName(tr("Coups et valeurs"));
+    vue_->setAccessibleDescription(tr("Les coups d'un camp avec la valeur que l'ordinateur leur donne, en chiffres "
+                                      "et en mots. La ligne choisie montre son coup sur le plateau ; Entrée le met "
+                                      "dans le chemin."));
+    analyser_->setToolTip(tr("Donner à chaque coup du camp qui joue la valeur que l'ordinateur lui donnerait ; "
+                             "« Annuler » ou un clic sur le plateau l'arrête"));
+    ligne_->setToolTip(tr("La ligne que l'ordinateur attend après le coup choisi, à parcourir sur le plateau "
+                          "(flèches droite et gauche)"));
+    recule_->setToolTip(tr("Un coup en arrière dans la ligne (flèche gauche)"));
+    avance_->setToolTip(tr("Un coup de plus dans la ligne (flèche droite)"));
+}
+
+void listeAnalyse::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ecritTextes();
+        titre_->setText(titreAnalyse(modele_.analyse()));
+        tirage_->setText(texteTirage(modele_.analyse()));
+        modele_.retraduit();
+        majEtape();
+    }
+    QWidget::changeEvent(event);
 }
 
 void listeAnalyse::montre(const etatAnalyse& analyse) {
@@ -183,11 +220,9 @@ void listeAnalyse::majEtape() {
         return;
     }
     const int n = static_cast<int>(ligne->size());
-    texteEtape_->setText(etape_ == 0 ? QStringLiteral("Ligne de %1 coups : avant le premier").arg(n)
-                                     : QStringLiteral("Ligne : %1 coup%2 joué%2 sur %3")
-                                           .arg(etape_)
-                                           .arg(etape_ > 1 ? QStringLiteral("s") : QString())
-                                           .arg(n));
+    texteEtape_->setText(etape_ == 0  ? tr("Ligne de %1 coups : avant le premier").arg(n)
+                         : etape_ == 1 ? tr("Ligne : %1 coup joué sur %2").arg(etape_).arg(n)
+                                       : tr("Ligne : %1 coups joués sur %2").arg(etape_).arg(n));
     recule_->setEnabled(etape_ > 0);
     avance_->setEnabled(etape_ < n);
     etapes_->show();
@@ -202,7 +237,7 @@ void listeAnalyse::demandeLigne() {
 
 void listeAnalyse::ligneEnRecherche() {
     recherche_ = true;
-    texteEtape_->setText(QStringLiteral("Recherche de la ligne…"));
+    texteEtape_->setText(tr("Recherche de la ligne…"));
     recule_->setEnabled(false);
     avance_->setEnabled(false);
     etapes_->show();
@@ -265,13 +300,14 @@ bool listeAnalyse::eventFilter(QObject* objet, QEvent* evenement) {
         if (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) evenement->accept();
     }
     if (objet == vue_ && evenement->type() == QEvent::KeyPress && choisie()) {
-        const int touche = static_cast<QKeyEvent*>(evenement)->key();
-        if (touche == Qt::Key_Right) {
+        const auto* k = static_cast<QKeyEvent*>(evenement);
+        const toucheJeu* t = toucheDans(toucheJeu::ou::liste, k->key(), k->modifiers());
+        if (t && t->commande == commandeJeu::ligneSuivante) {
             if (ligneChoisieMontree()) avance();
             else demandeLigne();
             return true;
         }
-        if (touche == Qt::Key_Left) {
+        if (t && t->commande == commandeJeu::lignePrecedente) {
             recule();
             return true;
         }

@@ -80,6 +80,7 @@ signals:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
@@ -91,6 +92,9 @@ private:
     void majEtape();
 
     modeleAnalyse modele_;
+    void ecritTextes();
+
+    QLabel* nom_ = nullptr;
     QLabel* titre_;
     QLabel* tirage_;
     QTreeView* vue_;

@@ -7,6 +7,8 @@
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QHBoxLayout>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeView>
@@ -16,6 +18,7 @@
 #include "grapheChances.h"
 #include "saisieEntier.h"
 #include "ligneChoisie.h"
+#include "touchesJeu.h"
 
 namespace dames {
 
@@ -28,16 +31,25 @@ QString texteCoups(const std::vector<coupJoue>& coups) {
 void copieCoups(const std::vector<coupJoue>& coups) { QGuiApplication::clipboard()->setText(texteCoups(coups)); }
 
 QString texteComptes(const revuePartie& revue) {
-    const auto compte = [](int n, const char* nom) {
-        return QStringLiteral("%1 %2%3").arg(n).arg(QString::fromUtf8(nom)).arg(n > 1 ? QStringLiteral("s") : QString());
+    // Each grade's count, its word in the singular or the plural.
+    const auto compte = [](int n, const char* un, const char* plusieurs) {
+        return QCoreApplication::translate("dames::listeCoups", n > 1 ? plusieurs : un).arg(n);
     };
     QStringList lignes;
     for (const int camp : {bleu, rouge}) {
         const std::array<int, 4> n = comptesGrades(revue, camp);
-        lignes.append(QStringLiteral("%1 : %2, %3, %4, %5")
-                          .arg(camp == bleu ? QStringLiteral("Bleus") : QStringLiteral("Rouges"),
-                               compte(n[0], "meilleur"), compte(n[1], "imprécision"), compte(n[2], "erreur"),
-                               compte(n[3], "gaffe")));
+        lignes.append(
+            QCoreApplication::translate("dames::listeCoups", "%1 : %2, %3, %4, %5")
+                .arg(camp == bleu ? QCoreApplication::translate("dames::listeCoups", "Bleus")
+                                  : QCoreApplication::translate("dames::listeCoups", "Rouges"),
+                     compte(n[0], QT_TRANSLATE_NOOP("dames::listeCoups", "%1 meilleur"),
+                            QT_TRANSLATE_NOOP("dames::listeCoups", "%1 meilleurs")),
+                     compte(n[1], QT_TRANSLATE_NOOP("dames::listeCoups", "%1 imprécision"),
+                            QT_TRANSLATE_NOOP("dames::listeCoups", "%1 imprécisions")),
+                     compte(n[2], QT_TRANSLATE_NOOP("dames::listeCoups", "%1 erreur"),
+                            QT_TRANSLATE_NOOP("dames::listeCoups", "%1 erreurs")),
+                     compte(n[3], QT_TRANSLATE_NOOP("dames::listeCoups", "%1 gaffe"),
+                            QT_TRANSLATE_NOOP("dames::listeCoups", "%1 gaffes"))));
     }
     return lignes.join(QLatin1Char('\n'));
 }
@@ -46,11 +58,10 @@ listeCoups::listeCoups(QWidget* parent)
     : QWidget(parent),
       vue_(new QTreeView(this)),
       profondeur_(new saisieEntier(this)),
-      revoir_(new QPushButton(QStringLiteral("Revoir la partie"), this)),
+      revoir_(new QPushButton(this)),
       graphe_(new grapheChances(this)),
       comptes_(new QLabel(this)) {
     setObjectName(QStringLiteral("CoupsJoues"));
-    setWindowTitle(QStringLiteral("Coups joués"));
     vue_->setObjectName(QStringLiteral("Liste"));
     vue_->setModel(&modele_);
     // A row chosen shows the position after its move; the whole list is copied.
@@ -78,25 +89,21 @@ listeCoups::listeCoups(QWidget* parent)
     });
 
     // The list's context menu and a button copy, and Ctrl+C, the game window's.
-    auto* copier = new QAction(QStringLiteral("Copier (Ctrl+C)"), this);
-    connect(copier, &QAction::triggered, this, &listeCoups::copie);
-    vue_->addAction(copier);
+    copier_ = new QAction(this);
+    connect(copier_, &QAction::triggered, this, &listeCoups::copie);
+    vue_->addAction(copier_);
     vue_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* bouton = new QPushButton(QStringLiteral("Copier"), this);
-    bouton->setObjectName(QStringLiteral("Copier"));
-    bouton->setToolTip(QStringLiteral("Copier les coups joués comme texte (Ctrl+C)"));
-    bouton->setFocusPolicy(Qt::NoFocus);
-    connect(bouton, &QPushButton::clicked, this, &listeCoups::copie);
+    bouton_ = new QPushButton(this);
+    bouton_->setObjectName(QStringLiteral("Copier"));
+    bouton_->setFocusPolicy(Qt::NoFocus);
+    connect(bouton_, &QPushButton::clicked, this, &listeCoups::copie);
 
     // The review: its depth, the game's by default, and its button, which stops it
     // while it runs.
     profondeur_->setObjectName(QStringLiteral("ProfondeurRevue"));
-    profondeur_->setRange(1, 10);
-    profondeur_->setToolTip(QStringLiteral("La profondeur à laquelle chaque coup de la partie est revu"));
+    profondeur_->setRange(borneProfondeur.minimum, borneProfondeur.maximum);
     revoir_->setObjectName(QStringLiteral("Revoir"));
     revoir_->setFocusPolicy(Qt::NoFocus);
-    revoir_->setToolTip(QStringLiteral("Donner une note à chaque coup de la partie, des deux camps, contre le "
-                                       "meilleur coup de sa position"));
     connect(revoir_, &QPushButton::clicked, this, [this] {
         profondeur_->interpretText();
         if (revueEnCours_) emit revueArretee();
@@ -122,17 +129,44 @@ listeCoups::listeCoups(QWidget* parent)
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
     auto* entete = new QHBoxLayout;
-    auto* etiquette = new QLabel(QStringLiteral("Profondeur :"), this);
-    etiquette->setBuddy(profondeur_);
-    entete->addWidget(etiquette);
+    etiquette_ = new QLabel(this);
+    etiquette_->setBuddy(profondeur_);
+    entete->addWidget(etiquette_);
     entete->addWidget(profondeur_);
     entete->addWidget(revoir_);
     entete->addStretch(1);
-    entete->addWidget(bouton);
+    entete->addWidget(bouton_);
     disposition->addLayout(entete);
     disposition->addWidget(vue_, 1);
     disposition->addWidget(graphe_);
     disposition->addWidget(comptes_);
+    ecritTextes();
+}
+
+// Its names and tooltips, in the language of the moment.
+void listeCoups::ecritTextes() {
+    setWindowTitle(tr("Coups joués"));
+    vue_->setAccessibleName(tr("Coups joués"));
+    vue_->setAccessibleDescription(tr("Les coups de la partie, un par ligne : numéro, camp, chemin ; les coups "
+                                      "repris sont grisés. La ligne choisie montre la position après son coup."));
+    const toucheJeu& copie = toucheDe(commandeJeu::copier);
+    copier_->setText(QStringLiteral("%1 (%2)").arg(toucheJeu::tr(copie.nom), nomTouches(copie.touches)));
+    bouton_->setText(toucheJeu::tr(copie.nom));
+    bouton_->setToolTip(bulleCommande(commandeJeu::copier));
+    etiquette_->setText(tr("Profondeur :"));
+    profondeur_->setToolTip(tr("La profondeur à laquelle chaque coup de la partie est revu"));
+    revoir_->setText(revueEnCours_ ? tr("Arrêter") : tr("Revoir la partie"));
+    revoir_->setToolTip(
+        tr("Donner une note à chaque coup de la partie, des deux camps, contre le meilleur coup de sa position"));
+}
+
+void listeCoups::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ecritTextes();
+        modele_.retraduit();
+        if (revue_) comptes_->setText(texteComptes(*revue_));
+    }
+    QWidget::changeEvent(event);
 }
 
 void listeCoups::montre(const std::vector<coupJoue>& joues, const std::vector<coupJoue>& repris) {
@@ -153,13 +187,14 @@ void listeCoups::montreRevue(const std::optional<revuePartie>& revue) {
         for (const revueCoup& c : revue->coups) points.push_back({chancesApres(c, bleu), c.jugement.grade});
     graphe_->montre(std::move(points));
     graphe_->setVisible(revue.has_value());
+    revue_ = revue;
     comptes_->setText(revue ? texteComptes(*revue) : QString());
     comptes_->setVisible(revue.has_value());
 }
 
 void listeCoups::permetRevue(bool possible, bool enCours) {
     revueEnCours_ = enCours;
-    revoir_->setText(enCours ? QStringLiteral("Arrêter") : QStringLiteral("Revoir la partie"));
+    revoir_->setText(enCours ? tr("Arrêter") : tr("Revoir la partie"));
     revoir_->setEnabled(possible || enCours);
     profondeur_->setEnabled(!enCours);
 }
@@ -171,10 +206,11 @@ int listeCoups::profondeurRevue() const { return profondeur_->value(); }
 // The arrows in the list step through the best line of a row chosen.
 bool listeCoups::eventFilter(QObject* objet, QEvent* evenement) {
     if (objet == vue_ && evenement->type() == QEvent::KeyPress) {
-        const int touche = static_cast<QKeyEvent*>(evenement)->key();
+        const auto* k = static_cast<QKeyEvent*>(evenement);
+        const toucheJeu* t = toucheDans(toucheJeu::ou::liste, k->key(), k->modifiers());
         const std::optional<int> i = ligneChoisie(*vue_);
-        if (i && (touche == Qt::Key_Right || touche == Qt::Key_Left)) {
-            emit etapeLigne(*i + 1, std::max(0, etape_ + (touche == Qt::Key_Right ? 1 : -1)));
+        if (i && t) {
+            emit etapeLigne(*i + 1, std::max(0, etape_ + (t->commande == commandeJeu::ligneSuivante ? 1 : -1)));
             return true;
         }
     }

@@ -16,6 +16,7 @@
 #include "modeleCoups.h"
 #include "partie.h"
 
+class QAction;
 class QLabel;
 class QPushButton;
 class QTreeView;
@@ -79,14 +80,21 @@ signals:
 protected:
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void ecritTextes();
+
     modeleCoups modele_;
     QTreeView* vue_;
     saisieEntier* profondeur_;
     QPushButton* revoir_;
     grapheChances* graphe_;
     QLabel* comptes_;
+    QLabel* etiquette_ = nullptr;
+    QPushButton* bouton_ = nullptr;
+    QAction* copier_ = nullptr;
+    std::optional<revuePartie> revue_;
     bool revueEnCours_ = false;
     int etape_ = 0;
 };

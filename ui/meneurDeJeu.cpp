@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <QCoreApplication>
+
 #include "analyse.h"
 #include "conseil.h"
 #include "generateur.h"
@@ -11,11 +13,11 @@
 namespace dames {
 
 QString legendeTour(int joueur) {
-    return joueur == rouge ? QStringLiteral("C'est à rouge  de jouer !") : QStringLiteral("C'est à bleu de jouer !");
+    return joueur == rouge ? meneurDeJeu::tr("C'est à rouge  de jouer !") : meneurDeJeu::tr("C'est à bleu de jouer !");
 }
 
 QString legendeVictoire(int gagnant) {
-    return gagnant == rouge ? QStringLiteral("Victoire des rouges !") : QStringLiteral("Victoire des bleus !");
+    return gagnant == rouge ? meneurDeJeu::tr("Victoire des rouges !") : meneurDeJeu::tr("Victoire des bleus !");
 }
 
 bool transitionPermise(etatPartie de, etatPartie vers) {
@@ -178,8 +180,12 @@ scenePlateau meneurDeJeu::scene() const {
 }
 
 void meneurDeJeu::publie() {
-    emit legende(gagnant_ != 0 ? legendeVictoire(gagnant_) : legendeTour(partie_.joueur()));
+    emit legende(legendeDuMoment());
     emit aChange();
+}
+
+QString meneurDeJeu::legendeDuMoment() const {
+    return gagnant_ != 0 ? legendeVictoire(gagnant_) : legendeTour(partie_.joueur());
 }
 
 void meneurDeJeu::abandonne() { passeA(etatPartie::quittee); }
@@ -333,7 +339,7 @@ void meneurDeJeu::recoitConseil(std::optional<analyseCoups> analyse) {
     const std::optional<tcoup> coup = analyse ? coupConseille(*analyse) : std::nullopt;
     if (coup) partie_.placeChemin(*coup);
     publie();
-    if (!coup) emit message(QStringLiteral("Aucun coup possible !"));
+    if (!coup) emit message(tr("Aucun coup possible !"));
     // The move shown is the likeliest of all now: its reply is thought of first.
     if (coup) reflexion_.prefere(coup->tableauApres);
     penseSiVoulu();
@@ -434,7 +440,7 @@ void meneurDeJeu::joueChemin(bool montrer) {
     if (!partie_.joueChemin()) {
         partie_.videChemin();
         publie();
-        emit message(QStringLiteral("Coup incorrect !"));
+        emit message(tr("Coup incorrect !"));
         return;
     }
     // The list of the position before the move is left behind.
@@ -487,7 +493,7 @@ void meneurDeJeu::joueTour(const notesTour& notes, int profondeur) {
         partie_.appliqueTourCPU(tour, reglages_.couleur_humain);
         passeA(etatPartie::humainJoue);
         publie();
-        emit message(QString::fromUtf8(messageAucunCoupCPU));
+        emit message(QCoreApplication::translate(contexteChoixCPU, messageAucunCoupCPU));
         return penseSiVoulu();
     }
     QStringList lignes;
@@ -497,7 +503,7 @@ void meneurDeJeu::joueTour(const notesTour& notes, int profondeur) {
     for (const std::string& alerte : tour.alertes) emit message(QString::fromStdString(alerte));
     // A turn cut short says from which depth it was played.
     QString valeur = QString::fromStdString(tour.texteValeur);
-    if (profondeur != reglages_.profmax) valeur += QStringLiteral(" (profondeur %1)").arg(profondeur);
+    if (profondeur != reglages_.profmax) valeur += tr(" (profondeur %1)").arg(profondeur);
     emit legendesOrdinateur(QString::fromStdString(tour.texteCoup), valeur);
     const scenePlateau avant = sceneJouee();
     partie_.appliqueTourCPU(tour, reglages_.couleur_humain);

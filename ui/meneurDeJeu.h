@@ -161,6 +161,8 @@ public slots:
     void chargePartie(const dames::partieLue& lue);
     // Tells the windows all they show of the game: the caption, then the board.
     void publie();
+    // The caption for the game as it is, in the player's language.
+    [[nodiscard]] QString legendeDuMoment() const;
     // The game is left where it is: whatever is searched is stopped and its result
     // never played; a win not yet announced never is.
     void abandonne();

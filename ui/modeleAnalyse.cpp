@@ -2,18 +2,18 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "jugement.h"
 #include "texte.h"
+#include "motsJeu.h"
 #include "valeurEnMots.h"
 
 namespace dames {
 
-QString textePourcent(int chances) { return QStringLiteral("%1 %").arg(chances); }
-
 QString texteNote(const jugementCoup& j) {
-    const QString grade = QString::fromStdString(nomGrade(j.grade));
+    const QString grade = texteGrade(j.grade);
     const long points = std::lround(j.perte);
     return points == 0 ? grade : QStringLiteral("%1 (−%2)").arg(grade).arg(points);
 }
@@ -25,8 +25,12 @@ QString texteLigne(const std::vector<tcoup>& ligne) {
 }
 
 QString texteGroupe(const ligneAnalyse& ligne) {
-    QString texte = ligne.meilleur ? QStringLiteral("meilleur") : ligne.second ? QStringLiteral("second") : QString();
-    if (ligne.joue) texte += texte.isEmpty() ? QStringLiteral("joué") : QStringLiteral(", joué");
+    QString texte = ligne.meilleur ? QCoreApplication::translate("dames::modeleAnalyse", "meilleur")
+                    : ligne.second ? QCoreApplication::translate("dames::modeleAnalyse", "second")
+                                   : QString();
+    if (ligne.joue)
+        texte += texte.isEmpty() ? QCoreApplication::translate("dames::modeleAnalyse", "joué")
+                                 : QCoreApplication::translate("dames::modeleAnalyse", ", joué");
     return texte;
 }
 
@@ -153,7 +157,7 @@ QVariant modeleAnalyse::data(const QModelIndex& index, int role) const {
         const ligneAnalyse* l = ligneClassee(static_cast<int>(index.internalId() - 1));
         const std::vector<tcoup>* ligne = l ? ligneDe(l->indice) : nullptr;
         if (!ligne || role != Qt::DisplayRole || index.column() != 0) return {};
-        return QStringLiteral("Ligne attendue : %1").arg(texteLigne(*ligne));
+        return tr("Ligne attendue : %1").arg(texteLigne(*ligne));
     }
     if (index.row() >= rowCount()) return {};
     const auto i = static_cast<std::size_t>(index.row());
@@ -172,7 +176,7 @@ QVariant modeleAnalyse::data(const QModelIndex& index, int role) const {
         case colonneRang: return l.rang;
         case colonneCoup: return QString::fromStdString(coup2String(l.coup));
         case colonneChances: return l.notee ? textePourcent(l.jugement.chances) : QString();
-        case colonneMots: return QString::fromStdString(l.jugement.mots);
+        case colonneMots: return motsJugement(l.jugement, l.valeur, a_.camp, a_.profondeur);
         case colonneNote: return l.notee ? texteNote(l.jugement) : QString();
         case colonneGroupe: return texteGroupe(l);
         case colonneValeur: return l.notee ? QString::fromStdString(FloatToStr(l.valeur)) : QStringLiteral("—");
@@ -186,7 +190,7 @@ QVariant modeleAnalyse::data(const QModelIndex& index, int role) const {
     case colonneCoup: return QString::fromStdString(coup2String(a_.candidats[i]));
     case colonneChances:
         return v ? textePourcent(enPourcent(chancesDeGain(*v, a_.tableau, a_.camp, a_.profondeur))) : QString();
-    case colonneMots: return v ? QString::fromStdString(valeurEnMots(*v, a_.camp, a_.profondeur)) : QString();
+    case colonneMots: return v ? motsValeur(*v, a_.camp, a_.profondeur) : QString();
     case colonneValeur: return v ? QString::fromStdString(FloatToStr(*v)) : QString();
     default: return QString();
     }
@@ -195,13 +199,13 @@ QVariant modeleAnalyse::data(const QModelIndex& index, int role) const {
 QVariant modeleAnalyse::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     switch (section) {
-    case colonneRang: return QStringLiteral("Rang");
-    case colonneCoup: return QStringLiteral("Coup");
-    case colonneChances: return QStringLiteral("Chances");
-    case colonneMots: return QStringLiteral("En mots");
-    case colonneNote: return QStringLiteral("Note");
-    case colonneGroupe: return QStringLiteral("Groupe");
-    case colonneValeur: return QStringLiteral("Valeur");
+    case colonneRang: return tr("Rang");
+    case colonneCoup: return tr("Coup");
+    case colonneChances: return tr("Chances");
+    case colonneMots: return tr("En mots");
+    case colonneNote: return tr("Note");
+    case colonneGroupe: return tr("Groupe");
+    case colonneValeur: return tr("Valeur");
     default: return QString();
     }
 }
@@ -210,6 +214,11 @@ Qt::ItemFlags modeleAnalyse::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
     if (index.internalId() != 0) return Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+void modeleAnalyse::retraduit() {
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 }  // namespace dames

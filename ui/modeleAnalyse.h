@@ -22,8 +22,6 @@ namespace dames {
 [[nodiscard]] QString texteGroupe(const ligneAnalyse& ligne);
 // A move's grade, with what it costs against the best in points of chances.
 [[nodiscard]] QString texteNote(const jugementCoup& jugement);
-// Chances in whole percent: "62 %".
-[[nodiscard]] QString textePourcent(int chances);
 // A line of moves as the lists write them, separated by spaces.
 [[nodiscard]] QString texteLigne(const std::vector<tcoup>& ligne);
 
@@ -47,6 +45,8 @@ public:
 
     explicit modeleAnalyse(QObject* parent = nullptr);
 
+    // Its headers and texts again, in the language of the moment.
+    void retraduit();
     void montre(const etatAnalyse& analyse);
     [[nodiscard]] const etatAnalyse& analyse() const { return a_; }
     // The move of row `ligne`, if there is one.

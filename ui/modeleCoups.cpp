@@ -1,5 +1,7 @@
 #include "modeleCoups.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include <QPainter>
@@ -31,7 +33,10 @@ bool memeCoup(const coupJoue& x, const coupJoue& y) {
 
 }  // namespace
 
-QString nomCamp(int camp) { return camp == rouge ? QStringLiteral("Rouge") : QStringLiteral("Bleu"); }
+QString nomCamp(int camp) {
+    return camp == rouge ? QCoreApplication::translate("dames::modeleCoups", "Rouge")
+                         : QCoreApplication::translate("dames::modeleCoups", "Bleu");
+}
 
 modeleCoups::modeleCoups(QObject* parent) : QAbstractTableModel(parent) {
     pastilles_[rouge] = pastille(rouge);
@@ -94,10 +99,10 @@ QVariant modeleCoups::data(const QModelIndex& index, int role) const {
         case colonneChemin: return QString::fromStdString(coup2String(c.chemin));
         case colonneNote:
             if (!r) return {};
-            return r->valeur ? texteNote(r->jugement) : QString::fromUtf8(texteNonEvaluee);
+            return r->valeur ? texteNote(r->jugement) : tr("non évaluée");
         case colonneMeilleur:
             if (!r || r->meilleur.nb_cases == 0) return {};
-            return memeChemin(r->meilleur, c.chemin) ? QStringLiteral("le même")
+            return memeChemin(r->meilleur, c.chemin) ? tr("le même")
                                                      : QString::fromStdString(coup2String(r->meilleur));
         default: return {};
         }
@@ -119,11 +124,11 @@ QVariant modeleCoups::data(const QModelIndex& index, int role) const {
 QVariant modeleCoups::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     switch (section) {
-    case colonneNumero: return QStringLiteral("N°");
-    case colonneCamp: return QStringLiteral("Camp");
-    case colonneChemin: return QStringLiteral("Coup");
-    case colonneNote: return QStringLiteral("Note");
-    case colonneMeilleur: return QStringLiteral("Meilleur coup");
+    case colonneNumero: return tr("N°");
+    case colonneCamp: return tr("Camp");
+    case colonneChemin: return tr("Coup");
+    case colonneNote: return tr("Note");
+    case colonneMeilleur: return tr("Meilleur coup");
     default: return {};
     }
 }
@@ -133,6 +138,11 @@ Qt::ItemFlags modeleCoups::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
     if (static_cast<std::size_t>(index.row()) >= nbJoues_) return Qt::ItemNeverHasChildren;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}
+
+void modeleCoups::retraduit() {
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 }  // namespace dames

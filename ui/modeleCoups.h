@@ -28,6 +28,8 @@ public:
     explicit modeleCoups(QObject* parent = nullptr);
 
     // The moves played, then those taken back.
+    // Its headers and texts again, in the language of the moment.
+    void retraduit();
     void montre(const std::vector<coupJoue>& joues, const std::vector<coupJoue>& repris);
     // The moves played, as shown.
     [[nodiscard]] std::vector<coupJoue> joues() const {

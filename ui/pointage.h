@@ -17,6 +17,9 @@ constexpr int cotePlateau = 850;
 constexpr int boule2 = 15;
 constexpr int boule3 = 10;
 constexpr int sel = 10;
+// The dot that marks the move before the last, small enough that the marble under
+// it is still seen whole as a marble of its colour.
+constexpr int rayonCoupPrecedent = 5;
 // The ring around a hole where the path being entered could end: its radius to the
 // middle of its line, and the line's width. It lies between a mark and a marble's edge.
 constexpr double rayonAnneau = 12.5;

@@ -22,6 +22,7 @@ constexpr std::string_view cleDifficulte = "difficulte";
 constexpr std::string_view cleCommencer = "commencer";
 constexpr std::string_view cleReflechir = "reflechir";
 constexpr std::string_view cleCoordonnees = "coordonnees";
+constexpr std::string_view cleLangue = "langue";
 constexpr std::string_view cleDossier = "dossier";
 constexpr std::string_view section = "[General]";
 
@@ -31,12 +32,11 @@ std::string_view sansBlancs(std::string_view t) {
     return t;
 }
 
-// A whole number in [minimum, maximum] written as such, or nothing.
-std::optional<int> entier(std::string_view t, int minimum, int maximum) {
+// A whole number within `borne` written as such, or nothing.
+std::optional<int> entier(std::string_view t, tborne borne) {
     int n = 0;
     const auto [fin, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
-    if (t.empty() || ec != std::errc{} || fin != t.data() + t.size() || n < minimum || n > maximum)
-        return std::nullopt;
+    if (t.empty() || ec != std::errc{} || fin != t.data() + t.size() || !borne.contient(n)) return std::nullopt;
     return n;
 }
 
@@ -113,13 +113,15 @@ choixRetenus lireChoixRetenus(std::string_view texte) {
         const std::string_view cle = sansBlancs(ligne.substr(0, egal));
         const std::string_view valeur = sansBlancs(ligne.substr(egal + 1));
         if (cle == cleProfondeur) {
-            r.profmax = entier(valeur, 1, 10).value_or(treglages{}.profmax);
+            r.profmax = entier(valeur, borneProfondeur).value_or(borneProfondeur.defaut);
         } else if (cle == cleDifficulte) {
-            r.difficulte = entier(valeur, 0, 100).value_or(treglages{}.difficulte);
+            r.difficulte = entier(valeur, borneDifficulte).value_or(borneDifficulte.defaut);
         } else if (cle == cleCommencer) {
             r.commencer = booleen(valeur).value_or(treglages{}.commencer);
         } else if (cle == cleReflechir) {
             r.reflechir = booleen(valeur).value_or(treglages{}.reflechir);
+        } else if (cle == cleLangue) {
+            choix.langue = valeur == "en" ? "en" : "fr";
         } else if (cle == cleCoordonnees) {
             choix.coordonnees = booleen(valeur).value_or(false);
         } else if (cle == cleDossier) {
@@ -138,6 +140,7 @@ std::string ecrireChoixRetenus(const choixRetenus& choix) {
     texte += std::string(cleCommencer) + "=" + (r.commencer ? "true" : "false") + "\n";
     texte += std::string(cleReflechir) + "=" + (r.reflechir ? "true" : "false") + "\n";
     texte += std::string(cleCoordonnees) + "=" + (choix.coordonnees ? "true" : "false") + "\n";
+    texte += std::string(cleLangue) + "=" + choix.langue + "\n";
     if (!choix.dossier.empty()) texte += std::string(cleDossier) + "=" + echappe(choix.dossier) + "\n";
     return texte;
 }
@@ -173,6 +176,11 @@ void retientLesChoix(TForm1& Form1, fichierReglages& fichier) {
         choixRetenus choix = fichier.choix();
         choix.reglages = r;
         choix.coordonnees = Form1.coordonnees();
+        fichier.retiens(choix);
+    });
+    QObject::connect(&Form1, &TForm1::langueChoisie, &Form1, [&fichier](const QString& langue) {
+        choixRetenus choix = fichier.choix();
+        choix.langue = langue.toStdString();
         fichier.retiens(choix);
     });
     QObject::connect(&Form1, &TForm1::dossierChange, &Form1, [&fichier](const std::string& dossier) {

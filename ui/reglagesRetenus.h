@@ -1,8 +1,9 @@
 // The start window's choices kept from one launch to the next, where the desktop
 // keeps a program's settings (the XDG configuration folder): the depth, the
 // difficulty, "Commencer", "Réfléchir pendant mon tour" and "Coordonnées" of the
-// last game begun, and the folder the file dialogs last used. The file is a short text the game reads and writes itself,
-// through the checks every file of the game's goes through:
+// last game begun, and the folder the file dialogs last used. The file is a short text the
+// game reads and writes itself, through the checks every file of the game's goes
+// through:
 //
 //   [General]
 //   profondeur=2
@@ -10,6 +11,7 @@
 //   commencer=true
 //   reflechir=true
 //   coordonnees=false
+//   langue=fr
 //   dossier=/home/léa/Parties
 #pragma once
 
@@ -25,11 +27,15 @@ class TForm1;
 
 struct choixRetenus {
     treglages reglages;
+    // "Coordonnées": the board writes its rows and columns along its edge; not
+    // unless it was chosen.
+    bool coordonnees = false;
+    // The game's language, "fr" or "en": French unless the player chose otherwise,
+    // whatever the desktop's.
+    std::string langue = "fr";
     // As the system spells it, its bytes written \xNN in the file where they are no
     // UTF-8; empty: none yet, the home folder.
     std::string dossier;
-    // The board writes its rows and columns along its edge: not unless chosen.
-    bool coordonnees = false;
 };
 
 // Past this many bytes a settings file is none of the game's: it is ignored, and
@@ -68,7 +74,8 @@ private:
 };
 
 // From now on, the start window `Form1` opens its dialogs in the folder kept in
-// `fichier`, and each game begun and each folder used keeps its choices there.
+// `fichier`, and each game begun, each folder used and each language chosen keeps
+// its choices there.
 void retientLesChoix(TForm1& Form1, fichierReglages& fichier);
 
 }  // namespace dames

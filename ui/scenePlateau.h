@@ -15,8 +15,8 @@ struct scenePlateau {
     ttab tableau;
     // Marked in yellow: the last move played.
     tcoup dernierCoup;
-    // Marked more faintly, under the yellow: the move before it, the person's
-    // before the computer's reply.
+    // Marked by a small yellow dot, under the yellow: the move before it, the
+    // person's before the computer's reply.
     tcoup coupPrecedent;
     // Marked in lime, over the yellow: the path being entered.
     tcoup chemin;

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QCoreApplication;
+class QTranslator;
 
 namespace dames {
 
@@ -12,5 +13,9 @@ namespace dames {
 // translations, for the whole of `application`, in place of one loaded before.
 // Whether it was found.
 bool chargeTraductionQt(QCoreApplication& application, const QString& langue);
+
+// The translator of `application` named `nom`, made the first time and owned by
+// it, taken out of the translations in use: one translator of each kind a process.
+[[nodiscard]] QTranslator& traducteurRetire(QCoreApplication& application, const QString& nom);
 
 }  // namespace dames

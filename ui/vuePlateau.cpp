@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <utility>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QColor>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
 
+#include "accessibilitePlateau.h"
 #include "pointage.h"
 #include "sauts.h"
+#include "touchesJeu.h"
 
 namespace dames {
 
@@ -20,7 +24,7 @@ const QColor couleurRouge(255, 0, 0);
 const QColor couleurBleu(0, 0, 255);
 const QColor couleurTrou(128, 128, 128);
 const QColor couleurDernierCoup(255, 255, 0);
-const QColor couleurCoupPrecedent(255, 255, 0, 160);
+const QColor couleurCoupPrecedent(255, 255, 0);
 const QColor couleurChemin(0, 255, 0);
 const QColor couleurAnneau(40, 40, 40);
 const QColor couleurOmbre(0, 0, 0, 70);
@@ -29,6 +33,14 @@ const QColor couleurCadreApercu(70, 110, 170);
 const QColor couleurFondApercu(210, 220, 235);
 constexpr double epaisseurCadreApercu = 6;
 constexpr double decalageOmbre = 4;
+// The keyboard's cursor: a square frame around the hole, dark outside and light
+// inside so that it shows on any ground, clear of the marble and of its marks and
+// short of the holes around.
+const QColor couleurCurseur(20, 20, 20);
+const QColor couleurCurseurDedans(255, 255, 255);
+constexpr double demiCoteCurseur = 20.5;
+constexpr double epaisseurCurseur = 3;
+constexpr double epaisseurCurseurDedans = 1.5;
 // The rows' and columns' numbers: their height and the square each is centred in,
 // in board pixels.
 const QColor couleurReperes(80, 80, 80);
@@ -51,13 +63,16 @@ void disque(QPainter& p, tcase trou, int rayon, const QColor& couleur) {
     p.drawEllipse(QRectF(r.gauche, r.dessus, r.droite - r.gauche, r.dessous - r.dessus));
 }
 
-void marques(QPainter& p, const tcoup& chemin, const QColor& couleur) {
-    for (int i = 0; i < chemin.nb_cases; ++i) disque(p, chemin.cases[static_cast<std::size_t>(i)], sel, couleur);
+void marques(QPainter& p, const tcoup& chemin, const QColor& couleur, int rayon = sel) {
+    for (int i = 0; i < chemin.nb_cases; ++i) disque(p, chemin.cases[static_cast<std::size_t>(i)], rayon, couleur);
 }
 
 }  // namespace
 
 vuePlateau::vuePlateau(QWidget* parent) : QWidget(parent) {
+    installeAccessibilitePlateau();
+    // Tab reaches the board, and a click on it gives it the keyboard.
+    setFocusPolicy(Qt::StrongFocus);
     connect(&animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { avance(v.toDouble()); });
     connect(&animation_, &QVariantAnimation::finished, this, [this] {
         sauts_.pop_front();
@@ -68,10 +83,46 @@ vuePlateau::vuePlateau(QWidget* parent) : QWidget(parent) {
 QSize vuePlateau::sizeHint() const { return {cotePlateau, cotePlateau}; }
 
 void vuePlateau::montre(scenePlateau scene) {
+    const bool trou = curseur_ && texteTrou(scene_, curseur_->trou) != texteTrou(scene, curseur_->trou);
+    const bool chemin = texteChemin(scene_.chemin) != texteChemin(scene.chemin);
     scene_ = std::move(scene);
     // A marble that can no longer move is not held any more.
     if (glisse_ && scene_.tableau[glisse_->depart] != scene_.saisissable) glisse_.reset();
     update();
+    annonce(trou, chemin);
+}
+
+void vuePlateau::placeCurseur(tcase trou) {
+    if (curseur_ && curseur_->trou == trou) return;
+    curseur_ = curseurSur(trou);
+    update();
+    annonce(true, false);
+}
+
+std::optional<tcase> vuePlateau::curseur() const {
+    if (!curseur_) return std::nullopt;
+    return curseur_->trou;
+}
+
+void vuePlateau::deplaceCurseur(sensCurseur sens) {
+    // Never placed yet: an arrow puts it in the middle of the star.
+    if (!curseur_) return placeCurseur(buildCase(8, 8));
+    const curseurPlateau avant = *curseur_;
+    curseur_ = dames::deplaceCurseur(*curseur_, sens);
+    if (curseur_->trou == avant.trou) return;
+    update();
+    annonce(true, false);
+}
+
+void vuePlateau::annonce(bool trou, bool chemin) {
+    if (trou) {
+        QAccessibleEvent e(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&e);
+    }
+    if (chemin) {
+        QAccessibleEvent e(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&e);
+    }
 }
 
 void vuePlateau::montreApercu(std::optional<scenePlateau> apercu, bool ailleurs) {
@@ -207,9 +258,10 @@ void vuePlateau::paintEvent(QPaintEvent*) {
             default: break;
             }
         }
-    // Step 2. The move before the last faintly, the last move in yellow, then the
-    // path being entered in lime, over them.
-    marques(p, scene.coupPrecedent, couleurCoupPrecedent);
+    // Step 2. The move before the last by a small yellow dot, so that its marble
+    // stays plainly a marble of its colour; the last move in yellow; then the path
+    // being entered in lime, over them.
+    marques(p, scene.coupPrecedent, couleurCoupPrecedent, rayonCoupPrecedent);
     marques(p, scene.dernierCoup, couleurDernierCoup);
     marques(p, scene.chemin, couleurChemin);
     // Step 3. A ring where the path being entered could end, around the hole and
@@ -233,7 +285,8 @@ void vuePlateau::paintEvent(QPaintEvent*) {
         p.drawText(QRectF(c.x - rayonNumero, c.y - rayonNumero, 2 * rayonNumero, 2 * rayonNumero), Qt::AlignCenter,
                    QString::number(numero));
     }
-    // Step 5. The marble in hand, over everything; lifted off the board, by its shadow.
+    // Step 5. The marble in hand, over everything but the cursor; lifted off the
+    // board, by its shadow.
     if (enMain) {
         const QPointF point(enMain->point.x, enMain->point.y);
         const double rayon = boule2 * (1 + grossissementSaut * enMain->hauteur);
@@ -246,29 +299,54 @@ void vuePlateau::paintEvent(QPaintEvent*) {
         p.setBrush(scene.tableau[enMain->depart] == rouge ? couleurRouge : couleurBleu);
         p.drawEllipse(point, rayon, rayon);
     }
+    // Step 6. The keyboard's cursor, while the board has the keyboard.
+    if (curseur_ && hasFocus()) {
+        const tposition c = getPosition(curseur_->trou.ligne, curseur_->trou.colonne);
+        const QRectF cadre(c.x - demiCoteCurseur, c.y - demiCoteCurseur, 2 * demiCoteCurseur, 2 * demiCoteCurseur);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(couleurCurseur, epaisseurCurseur));
+        p.drawRoundedRect(cadre, 4, 4);
+        const double dedans = (epaisseurCurseur + epaisseurCurseurDedans) / 2;
+        p.setPen(QPen(couleurCurseurDedans, epaisseurCurseurDedans));
+        p.drawRoundedRect(cadre.adjusted(dedans, dedans, -dedans, -dedans), 3, 3);
+    }
 }
 
-// A press of the left button: on a board that had not yet settled, it only ends
-// the hops; on a board looked at, it brings the game's back; on a hole, it is
-// passed on, and on a marble that may move it may become a drag. The other
-// buttons enter nothing.
-void vuePlateau::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
+// A click, by the pointer or by Space, on a board that had not yet settled only
+// ends the hops; on a board looked at, it only brings the game's back.
+bool vuePlateau::poseLePlateau() {
     if (sautsEnCours()) {
         finitSauts();
-        return;
+        return true;
     }
     if (apercu_) {
         montreApercu(std::nullopt);
         emit apercuQuitte();
-        return;
+        return true;
     }
+    return false;
+}
+
+bool vuePlateau::appuie(tcase trou) {
+    if (poseLePlateau()) return false;
+    placeCurseur(trou);
+    emit trouClique(trou);
+    return true;
+}
+
+// A press of the left button: a click (see appuie), on a hole it is passed on, and
+// the cursor goes there; on a marble that may move it may become a drag. The
+// other buttons enter nothing.
+void vuePlateau::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
     glisse_.reset();
     const std::optional<tcase> trou = trouSous(event->position());
-    if (!trou) return;
-    if (scene_.saisissable != 0 && scene_.tableau[*trou] == scene_.saisissable)
-        glisse_ = glisse{*trou, event->position(), std::nullopt};
-    emit trouClique(*trou);
+    if (!trou) {
+        (void)poseLePlateau();
+        return;
+    }
+    const bool saisissable = scene_.saisissable != 0 && scene_.tableau[*trou] == scene_.saisissable;
+    if (appuie(*trou) && saisissable) glisse_ = glisse{*trou, event->position(), std::nullopt};
 }
 
 void vuePlateau::mouseMoveEvent(QMouseEvent* event) {
@@ -286,7 +364,43 @@ void vuePlateau::mouseReleaseEvent(QMouseEvent* event) {
     // Never dragged: the press was a click, already passed on.
     if (!g.point) return;
     update();
-    emit billeLachee(g.depart, trouSous(event->position()));
+    const std::optional<tcase> arrivee = trouSous(event->position());
+    if (arrivee) placeCurseur(*arrivee);
+    emit billeLachee(g.depart, arrivee);
+}
+
+// The board's keys (touchesJeu.h): the arrows move the cursor and Space clicks the
+// hole under it; like any key, they end the hops under way. Every other key goes
+// on to the window: its commands (Return, Escape, the letters, Ctrl+…) are the
+// window's.
+void vuePlateau::keyPressEvent(QKeyEvent* event) {
+    const toucheJeu* t = toucheDans(toucheJeu::ou::plateau, event->key(), event->modifiers());
+    if (!t) return QWidget::keyPressEvent(event);
+    if (t->commande == commandeJeu::choisirTrou) {
+        if (curseur_)
+            (void)appuie(curseur_->trou);
+        else
+            (void)poseLePlateau();
+        return;
+    }
+    finitSauts();
+    switch (event->key()) {
+    case Qt::Key_Left: return deplaceCurseur(sensCurseur::versLaGauche);
+    case Qt::Key_Right: return deplaceCurseur(sensCurseur::versLaDroite);
+    case Qt::Key_Up: return deplaceCurseur(sensCurseur::versLeHaut);
+    case Qt::Key_Down: return deplaceCurseur(sensCurseur::versLeBas);
+    default: return;
+    }
+}
+
+void vuePlateau::focusInEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void vuePlateau::focusOutEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 }  // namespace dames

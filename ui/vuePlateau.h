@@ -1,6 +1,7 @@
 // The board view: draws the scene it is given, in a square as large as it has
-// room for, and turns the player's pointer into holes: a press of the left button
-// on a hole, and a marble dragged from its hole and let go. Which hole a press
+// room for, and turns the player's pointer and keys into holes: a press of the
+// left button on a hole, a marble dragged from its hole and let go, and Space on
+// the hole under the keyboard's cursor, which the arrows move. Which hole a press
 // means, and what it does, it leaves to others; the pixels of a drag it keeps to
 // itself. A move it is told of can be shown hop by hop: the game has already
 // changed, the hops only show how.
@@ -13,6 +14,7 @@
 #include <QVariantAnimation>
 #include <QWidget>
 
+#include "curseurPlateau.h"
 #include "scenePlateau.h"
 
 namespace dames {
@@ -53,6 +55,12 @@ public:
     void lache();
     [[nodiscard]] bool glisseEnCours() const { return glisse_.has_value() && glisse_->point.has_value(); }
 
+    // The keyboard's cursor, drawn while the board has the keyboard; nothing until
+    // it is first placed.
+    void placeCurseur(tcase trou);
+    [[nodiscard]] std::optional<tcase> curseur() const;
+    // The cursor with its aim, for tests that work out where the arrows take it.
+    [[nodiscard]] const std::optional<curseurPlateau>& etatCurseur() const { return curseur_; }
     // Whether the rows and columns are written along the board's edge.
     void montreCoordonnees(bool montrees);
     [[nodiscard]] bool coordonneesMontrees() const { return coordonnees_; }
@@ -81,12 +89,24 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // From board pixels, the board drawn at factor 1, to the view's, and back.
     [[nodiscard]] QTransform versVue() const;
     [[nodiscard]] QPointF pointPlateau(QPointF vue) const;
     [[nodiscard]] std::optional<tcase> trouSous(QPointF vue) const;
+    // What a left click does before anything else: the hops under way end, or a
+    // board looked at goes; whether there was anything to do so.
+    bool poseLePlateau();
+    // A left click on `trou`, by the pointer or by Space: unless it settled the
+    // board, the cursor goes there and the click is passed on; whether it was.
+    bool appuie(tcase trou);
+    void deplaceCurseur(sensCurseur sens);
+    // Tells a screen reader what changed: the hole under the cursor, the path.
+    void annonce(bool trou, bool chemin);
     void sautSuivant();
     void avance(double avancee);
 
@@ -110,6 +130,7 @@ private:
         std::optional<QPointF> point;
     };
     std::optional<glisse> glisse_;
+    std::optional<curseurPlateau> curseur_;
 };
 
 }  // namespace dames

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+#include "traduisible.h"
+
 namespace dames {
 
 enum class causeFichier {
@@ -40,11 +42,14 @@ struct erreurFichier {
 // reading, its folder when writing.
 [[nodiscard]] erreurFichier erreurSysteme(int numero, bool enEcrivant);
 
-// The cause in words, without the file's name: "le disque est plein", "accès refusé".
+// The cause in words, without the file's name: "le disque est plein", "accès refusé";
+// as a model for the windows to translate, and in French.
+[[nodiscard]] messageTraduisible enMessage(const erreurFichier& erreur);
 [[nodiscard]] std::string enFrancais(const erreurFichier& erreur);
 [[nodiscard]] std::string enAnglais(const erreurFichier& erreur);
 
 // A size as the messages give it: "256 Kio", "1 Mio", "100 octets".
+[[nodiscard]] messageTraduisible taille(std::size_t octets);
 [[nodiscard]] std::string tailleEnFrancais(std::size_t octets);
 
 }  // namespace dames

@@ -9,20 +9,23 @@ std::optional<partieLue> lireFichierPartie(const std::string& chemin, erreurFich
     erreurFichier pourquoi;
     const std::optional<std::string> texte = lireFichierBorne(chemin, tailleMaxFichierPartie, &pourquoi);
     if (!texte) {
-        if (erreur) *erreur = {0, enFrancais(pourquoi)};
+        if (erreur) *erreur = {0, enFrancais(pourquoi), enMessage(pourquoi)};
         return std::nullopt;
     }
     return lirePartie(*texte, erreur);
 }
 
-std::optional<std::string> enregistrerFichierPartie(const std::string& chemin, const treglages& reglages,
-                                                    const partie& jeu) {
+std::optional<messageTraduisible> enregistrerFichierPartie(const std::string& chemin, const treglages& reglages,
+                                                           const partie& jeu) {
     const std::string texte = ecrirePartie(reglages, jeu);
     // The reader's bound holds for the writer too: a game past it would not open.
     if (texte.size() > tailleMaxFichierPartie)
-        return "la partie est trop longue pour être ouverte de nouveau : son fichier ferait plus de " +
-               tailleEnFrancais(tailleMaxFichierPartie);
-    if (const std::optional<erreurFichier> e = ecrireFichierEntier(chemin, texte)) return enFrancais(*e);
+        return traduisible("dames::partieSurDisque",
+                           DAMES_TRADUISIBLE("dames::partieSurDisque",
+                                             "la partie est trop longue pour être ouverte de nouveau : son fichier "
+                                             "ferait plus de %1"),
+                           {taille(tailleMaxFichierPartie)});
+    if (const std::optional<erreurFichier> e = ecrireFichierEntier(chemin, texte)) return enMessage(*e);
     return std::nullopt;
 }
 

@@ -17,9 +17,10 @@ namespace dames {
                                                          erreurFichierPartie* erreur = nullptr);
 
 // Writes the game of `jeu` with `reglages` to the file named `chemin`, whole or
-// not at all (ecrireFichierEntier). Nothing when it is saved; otherwise, in
-// French, why not: the disk's cause, or a game too long to open again.
-[[nodiscard]] std::optional<std::string> enregistrerFichierPartie(const std::string& chemin,
-                                                                  const treglages& reglages, const partie& jeu);
+// not at all (ecrireFichierEntier). Nothing when it is saved; otherwise why not,
+// for the windows to translate (enFrancais for French): the disk's cause, or a
+// game too long to open again.
+[[nodiscard]] std::optional<messageTraduisible> enregistrerFichierPartie(const std::string& chemin,
+                                                                         const treglages& reglages, const partie& jeu);
 
 }  // namespace dames

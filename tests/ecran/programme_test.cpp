@@ -142,6 +142,8 @@ public:
         return std::nullopt;
     }
 
+    [[nodiscard]] long pid() const { return pid_; }
+
     [[nodiscard]] bool finie() {
         int statut = 0;
         fini_ = fini_ || waitpid(pid_, &statut, WNOHANG) == pid_;
@@ -197,6 +199,55 @@ void uneFermeture(const connexionX& x, int profondeur, bool sansSauts, horloge::
     b.pireFin = std::max(b.pireFin, msFin);
 }
 
+// The window of the run named `titre`, on the screen now.
+std::optional<fenetreX> fenetreNommee(Display* d, long pid, const std::string& titre) {
+    std::vector<fenetreX> v;
+    fenetresDe(d, DefaultRootWindow(d), pid, v);
+    for (const fenetreX& f : v) {
+        char* nom = nullptr;
+        const bool trouve = XFetchName(d, f.id, &nom) && nom && titre == nom;
+        if (nom) XFree(nom);
+        if (trouve) return f;
+    }
+    return std::nullopt;
+}
+
+// A key pressed and let go on the keyboard, as XTest types it: to the window that
+// has the X server's keyboard focus.
+void tape(Display* d, KeySym cle) {
+    const KeyCode code = XKeysymToKeycode(d, cle);
+    XTestFakeKeyEvent(d, code, True, 0);
+    XTestFakeKeyEvent(d, code, False, 0);
+    XFlush(d);
+}
+
+// The colour the X server shows at (x, y) of a window.
+unsigned long pixel(Display* d, const fenetreX& f, int x, int y) {
+    XImage* image = XGetImage(d, f.id, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image) return ~0UL;
+    const unsigned long p = XGetPixel(image, 0, 0) & 0xffffff;
+    XDestroyImage(image);
+    return p;
+}
+
+// Whether the window manager lets a window be maximised, as it tells the desktop.
+bool maximisable(Display* d, Window w) {
+    Atom type = None;
+    int format = 0;
+    unsigned long n = 0;
+    unsigned long reste = 0;
+    unsigned char* valeur = nullptr;
+    bool oui = false;
+    if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_ALLOWED_ACTIONS", False), 0, 64, False, XA_ATOM, &type,
+                           &format, &n, &reste, &valeur) == Success &&
+        format == 32) {
+        const Atom maximise = XInternAtom(d, "_NET_WM_ACTION_MAXIMIZE_HORZ", False);
+        for (unsigned long i = 0; i < n; ++i) oui = oui || reinterpret_cast<Atom*>(valeur)[i] == maximise;
+    }
+    if (valeur) XFree(valeur);
+    return oui;
+}
+
 class Programme : public suiteEcran {
 protected:
     void SetUp() override {
@@ -244,6 +295,54 @@ TEST_F(Programme, AGameNamedOnTheCommandLineOpensAtOnce) {
     x_->demandeFermeture(partie->id);
     EXPECT_TRUE(attend([&] { return jeu.fenetre(d, false).has_value(); }, 1s));
     std::filesystem::remove_all(fichier.parent_path());
+}
+
+// A whole move played by the keyboard on a real display with a window manager, as
+// a player types it: the board has the keyboard as the game window opens, its
+// cursor is drawn around the marble it starts on, Space, an arrow, Space and
+// Return play the step; F1 opens the help, Escape closes it. The start window, of
+// a fixed size, cannot be maximised and the game window can. (With no window
+// manager, nothing gives a window the keyboard: the X server sends the keys to
+// the window under the pointer, which Qt does not take for the active one.)
+TEST_F(Programme, AMoveIsPlayedByTheKeyboardAndF1ShowsTheHelp) {
+    if (!wm_->actif()) GTEST_SKIP() << "no window manager to give the game window the keyboard";
+    Display* d = x_->display();
+    partieLancee jeu(2, true);
+    std::optional<fenetreX> depart;
+    ASSERT_TRUE(attend([&] { return (depart = jeu.fenetre(d, false)).has_value(); }, 20s)) << "no start window";
+    std::this_thread::sleep_for(100ms);
+    clique(d, *depart, 108, 248);  // "Jeu humain contre humain", blue first
+    std::optional<fenetreX> partie;
+    ASSERT_TRUE(attend([&] { return (partie = jeu.fenetre(d, true)).has_value(); }, 10s)) << "no game window";
+    EXPECT_TRUE(maximisable(d, partie->id));
+    // Red begins (partieLancee's choices). The board at its place as drawn; hole
+    // (3,10) at (400, 173.2) of the board, (4,9) at (375, 216.5); the cursor's
+    // frame 21 pixels right of a centre.
+    ASSERT_EQ(partie->largeur, 1213);
+    const auto trou = [](double x, double y) { return std::pair{32 + static_cast<int>(x), 8 + static_cast<int>(y)}; };
+    const auto [xDepart, yDepart] = trou(400, 173.2);
+    const auto [xArrivee, yArrivee] = trou(375, 216.5);
+    // Moved off the board's holes, the pointer takes nothing from the keys.
+    XTestFakeMotionEvent(d, -1, partie->x + 1000, partie->y + 850, 0);
+    XFlush(d);
+    ASSERT_TRUE(attend([&] { return pixel(d, *partie, xDepart, yDepart) == 0xff0000UL; }, 10s)) << "the board drawn";
+    EXPECT_TRUE(attend([&] { return pixel(d, *partie, xDepart + 21, yDepart) < 0x404040; }, 5s))
+        << "the cursor drawn on a marble of the side to move";
+    for (KeySym k : {XK_space, XK_Down, XK_space, XK_Return}) tape(d, k);
+    EXPECT_TRUE(attend([&] { return pixel(d, *partie, xArrivee, yArrivee) == 0xffff00UL; }, 5s))
+        << "the move played, marked";
+    EXPECT_EQ(pixel(d, *partie, xDepart, yDepart), 0xffff00UL);
+    EXPECT_EQ(pixel(d, *partie, xArrivee, yArrivee + 13), 0xff0000UL) << "the red marble where it went";
+
+    tape(d, XK_F1);
+    std::optional<fenetreX> aide;
+    EXPECT_TRUE(attend([&] { return (aide = fenetreNommee(d, jeu.pid(), "Comment jouer")).has_value(); }, 5s));
+    tape(d, XK_Escape);
+    EXPECT_TRUE(attend([&] { return !fenetreNommee(d, jeu.pid(), "Comment jouer"); }, 5s)) << "Escape closes it";
+
+    x_->demandeFermeture(partie->id);
+    ASSERT_TRUE(attend([&] { return (depart = jeu.fenetre(d, false)).has_value(); }, 5s));
+    EXPECT_FALSE(maximisable(d, depart->id));
 }
 
 // A FIFO where the settings file goes held the game up before any window: the

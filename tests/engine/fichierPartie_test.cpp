@@ -255,6 +255,9 @@ TEST(FichierPartie, EachBadFileIsRefusedNamingItsLine) {
         if (c.ligne != 0) {
             EXPECT_TRUE(erreur.message.starts_with("ligne " + std::to_string(c.ligne) + " : ")) << erreur.message;
         }
+        // The windows translate the reason, which is the message in French without its line.
+        const std::string ligne = c.ligne == 0 ? "" : "ligne " + std::to_string(c.ligne) + " : ";
+        EXPECT_EQ(erreur.message, ligne + erreur.raison.enFrancais());
     }
 }
 

@@ -74,9 +74,9 @@ TEST(PartieSurDisque, WhatTheGameSavesItOpensAtTheLimit) {
     EXPECT_EQ(lue->jeu.tableau(), longue.tableau());
 
     const std::string avant = contenuDe(chemin);
-    const std::optional<std::string> refus = enregistrerFichierPartie(chemin, reglages, test::navette(n + 1));
+    const std::optional<messageTraduisible> refus = enregistrerFichierPartie(chemin, reglages, test::navette(n + 1));
     ASSERT_TRUE(refus);
-    EXPECT_EQ(*refus, "la partie est trop longue pour être ouverte de nouveau : son fichier ferait plus de 256 Kio");
+    EXPECT_EQ(refus->enFrancais(), "la partie est trop longue pour être ouverte de nouveau : son fichier ferait plus de 256 Kio");
     EXPECT_EQ(contenuDe(chemin), avant);
     EXPECT_EQ(d.noms(), std::vector<std::string>{"longue.dames"});
 }

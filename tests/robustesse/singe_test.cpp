@@ -1,26 +1,33 @@
 // The windows under a monkey: thousands of random events of every kind a player
 // can make (clicks anywhere, double clicks, drags that land or not, the keys, the
-// buttons, take back and redo, hints, "Joue maintenant", the panel's lists shown
-// and hidden, closing the window and new games from either window), with the
-// computer and the hints thinking at depths where they take a while, in some games
-// on the person's time too, and in some games the moves hopping, so that events
-// land while they think and while moves hop. After each event the board
+// board's cursor moved by the arrows and Space on it, Tab, the buttons, take back
+// and redo, hints, "Joue maintenant", the panel's lists shown and hidden, closing
+// the window and new games from either window, some in the other language), with
+// the computer and the hints
+// thinking at depths where they take a while, in some games on the person's time
+// too, and in some games the moves hopping, so that events land while they think
+// and while moves hop. After each event the board
 // shown must be the game's board, its path, marks, rings and caption, with ten red
 // and ten blue marbles, and the list of moves, when open, the game's; nothing may
 // crash or hang. DAMES_SINGE_EVENEMENTS sets how many events (3000 by default).
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QSlider>
 #include <QWindow>
 
 #include <cstdlib>
 #include <map>
+#include <queue>
 #include <random>
 #include <string>
+#include <tuple>
 
 #include "aidesFenetres.h"
 #include "coup.h"
+#include "curseurPlateau.h"
 #include "generateur.h"
+#include "langueJeu.h"
 #include "listeCoups.h"
 #include "pointage.h"
 #include "saisieChemin.h"
@@ -66,12 +73,16 @@ public:
         pendantConseil += f_.Form2.meneur().conseilEnCours() ? 1 : 0;
         pendantSauts += f_.plateau()->sautsEnCours() ? 1 : 0;
         pendantAvance += f_.Form2.meneur().penseEnCours() ? 1 : 0;
-        boites_.reponse = tirer(2) ? QStringLiteral("Oui") : QStringLiteral("Non");
+        // Yes or no, in the language of the moment.
+        boites_.reponse = boitesFenetre::tr(tirer(2) ? "Oui" : "Non");
         // A turn that can be cut short is, now and then, by its key or its button.
         const bool couper = tirer(4) == 0;
         if (couper && f_.Form2.meneur().peutJouerMaintenant()) return joueMaintenant();
         const int d = tirer(1000);
-        if (d < 280) return clic();
+        if (d < 230) return clic();
+        if (d < 260) return fleche();
+        if (d < 275) return clavierPlateau("Space", Qt::Key_Space);
+        if (d < 280) return tabulation();
         if (d < 310) return doubleClic();
         if (d < 450) return glisser();
         if (d < 520) return appuie("Return", Qt::Key_Return);
@@ -137,7 +148,12 @@ private:
                 const QColor vue = image.pixelColor(
                     (f_.plateau()->pointDuTrou(t) * image.devicePixelRatio()).toPoint());
                 if (!dans(s.chemin, t) && !dans(s.dernierCoup, t) && dans(s.coupPrecedent, t)) {
-                    ASSERT_TRUE(marqueePalement(vue, dessous)) << l << "," << c;
+                    // A small yellow dot, the marble or hole around it.
+                    const QPointF autour = f_.plateau()->pointVue(QPointF(getPosition(l, c).x + horsDuPoint,
+                                                                          getPosition(l, c).y));
+                    ASSERT_EQ(vue, jaune) << l << "," << c;
+                    ASSERT_EQ(image.pixelColor((autour * image.devicePixelRatio()).toPoint()), dessous)
+                        << l << "," << c;
                     continue;
                 }
                 const QColor attendue = dans(s.chemin, t) ? vert : dans(s.dernierCoup, t) ? jaune : dessous;
@@ -202,6 +218,67 @@ private:
         touche(f_, cle, modificateurs);
     }
 
+    // The board's keys go to the board, given the keyboard as a click on it would
+    // (on a list an arrow would choose a row, and Space on a button press it);
+    // Tab takes the keyboard elsewhere in the window.
+    void clavierPlateau(const char* nom, Qt::Key cle) {
+        ++faits[nom];
+        f_.plateau()->setFocus(Qt::MouseFocusReason);
+        tape(f_, cle);
+    }
+
+    void fleche() {
+        const Qt::Key fleches[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+        clavierPlateau("arrow", fleches[tirer(4)]);
+    }
+
+    void tabulation() {
+        ++faits["Tab"];
+        tape(f_, tirer(2) ? Qt::Key_Tab : Qt::Key_Backtab, Qt::NoModifier);
+    }
+
+    // The arrows that take the board's cursor to `but`, the fewest presses, worked
+    // out from where it is and what it aims at.
+    std::vector<Qt::Key> cheminCurseur(curseurPlateau depart, tcase but) {
+        using etat = std::tuple<int, int, double>;
+        const auto cle = [](const curseurPlateau& c) { return etat{c.trou.ligne, c.trou.colonne, c.visee}; };
+        const std::pair<sensCurseur, Qt::Key> sens[] = {{sensCurseur::versLaGauche, Qt::Key_Left},
+                                                         {sensCurseur::versLaDroite, Qt::Key_Right},
+                                                         {sensCurseur::versLeHaut, Qt::Key_Up},
+                                                         {sensCurseur::versLeBas, Qt::Key_Down}};
+        std::map<etat, std::pair<etat, Qt::Key>> venu;
+        std::queue<curseurPlateau> file;
+        venu[cle(depart)] = {cle(depart), Qt::Key_unknown};
+        file.push(depart);
+        while (!file.empty()) {
+            const curseurPlateau c = file.front();
+            file.pop();
+            if (c.trou == but) {
+                std::vector<Qt::Key> touches;
+                for (etat e = cle(c); e != cle(depart); e = venu[e].first) touches.insert(touches.begin(), venu[e].second);
+                return touches;
+            }
+            for (auto [s, touche] : sens) {
+                const curseurPlateau d = deplaceCurseur(c, s);
+                if (venu.emplace(cle(d), std::pair{cle(c), touche}).second) file.push(d);
+            }
+        }
+        ADD_FAILURE() << "no way to " << int(but.ligne) << "," << int(but.colonne);
+        return {};
+    }
+
+    // A path entered on the board by keyboard: to each hole by the arrows, Space on it.
+    void entreAuClavier(const tcoup& c) {
+        f_.plateau()->setFocus(Qt::MouseFocusReason);
+        for (int i = 0; i < c.nb_cases; ++i) {
+            const std::optional<curseurPlateau>& curseur = f_.plateau()->etatCurseur();
+            const tcase t = c.cases[static_cast<std::size_t>(i)];
+            for (Qt::Key k : cheminCurseur(curseur ? *curseur : curseurSur(buildCase(8, 8)), t)) tape(f_, k);
+            ASSERT_EQ(f_.plateau()->curseur(), t);
+            tape(f_, Qt::Key_Space);
+        }
+    }
+
     void bouton() {
         const char* noms[] = {"Button1", "Button2", "Button3", "Button4",
                               "Button5", "Button6", "Button7", "JoueMaintenant"};
@@ -210,8 +287,8 @@ private:
         QTest::mouseClick(f_.de2<QPushButton>(nom), Qt::LeftButton);
     }
 
-    // A legal move of the side to move, clicked landing by landing or dragged to
-    // its end, then played: the game goes on towards its end.
+    // A legal move of the side to move, clicked or keyed in landing by landing, or
+    // dragged to its end, then played: the game goes on towards its end.
     void coupLegal() {
         ++faits["legal move"];
         const partie& p = f_.Form2.jeu();
@@ -227,9 +304,14 @@ private:
             return;
         }
         touche(f_, Qt::Key_Escape);
-        for (int i = 0; i < c.nb_cases; ++i) {
-            const tcase t = c.cases[static_cast<std::size_t>(i)];
-            QTest::mouseClick(f_.plateau(), Qt::LeftButton, {}, aLEchelle(centreTrou(t.ligne, t.colonne)));
+        if (tirer(3) == 0) {
+            ++faits["legal move by keyboard"];
+            entreAuClavier(c);
+        } else {
+            for (int i = 0; i < c.nb_cases; ++i) {
+                const tcase t = c.cases[static_cast<std::size_t>(i)];
+                QTest::mouseClick(f_.plateau(), Qt::LeftButton, {}, aLEchelle(centreTrou(t.ligne, t.colonne)));
+            }
         }
         touche(f_, Qt::Key_Return);
     }
@@ -260,10 +342,18 @@ private:
     // depths that take from a few milliseconds to a second or so, and now and then
     // one where a turn lasts until "Joue maintenant" cuts it short; half the games
     // thinking on the person's time, the first among them for sure, the person to
-    // move; one game in three with its moves hopping.
+    // move; one game in three with its moves hopping; before one in four, the other
+    // language chosen, by the keyboard, the game window hidden with its game as it
+    // was left.
     void nouvellePartie() {
         ++faits["new game"];
         if (f_.Form2.isVisible()) f_.Form2.close();
+        if (tirer(4) == 0) {
+            ++faits["language"];
+            auto* langue = f_.de1<QComboBox>("ComboBox1");
+            langue->setFocus();
+            QTest::keyClick(langue, langue->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
+        }
         const int profondeurs[] = {2, 4, 5, 5, 6, 6, 7};
         f_.Form2.regleSauts(sauts_ ? 150 : tirer(3) == 0 ? 20 + tirer(100) : 0);
         f_.de1<QSlider>("track")->setValue(tirer(101));
@@ -286,7 +376,11 @@ private:
 void dechaine(bool sauts, std::uint64_t graine) {
     fenetres f;
     boites b(f);  // refused moves, wins, a side that cannot move: every box is closed
+    suitLangueChoisie(f.Form1, *QCoreApplication::instance(), QStringLiteral(DAMES_QM));
     singe s(f, b, graine, sauts);
+    // A click that lands on "Ouvrir…" opens its dialog: the monkey chooses no file.
+    for (boitesFenetre* fenetre : {&f.Form1.boites(), &f.Form2.boites()})
+        QObject::connect(fenetre, &boitesFenetre::ouvertureFichier, fenetre, [](QFileDialog* d) { d->reject(); });
     const int n = nombreEvenements();
     for (int i = 0; i < n && !testing::Test::HasFatalFailure(); ++i) {
         SCOPED_TRACE(i);

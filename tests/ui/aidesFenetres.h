@@ -158,11 +158,17 @@ const QColor jaune(255, 255, 0);
 const QColor vert(0, 255, 0);
 const QColor anneau(40, 40, 40);
 
-// A faint mark over a hole or a marble of colour `dessous`: its colour drawn
-// towards yellow, short of yellow itself.
-inline bool marqueePalement(const QColor& c, const QColor& dessous) {
-    return c != dessous && c != jaune && c.red() >= dessous.red() && c.green() > dessous.green() &&
-           c.blue() <= dessous.blue();
+// Where the small dot of the move before the last ends and the marble or hole
+// under it shows, in board pixels from the hole's centre.
+constexpr int horsDuPoint = 8;
+
+// The move before the last's mark on a hole of a picture of the game window: a
+// yellow dot at its centre, the marble or hole of colour `dessous` around it.
+inline bool marqueeDUnPoint(fenetres& f, const QImage& image, int ligne, int colonne, const QColor& dessous) {
+    const int autour = static_cast<int>(horsDuPoint * f.Form2.facteur());
+    return couleurAuTrou(f, image, ligne, colonne) == jaune &&
+           couleurAuTrou(f, image, ligne, colonne, QPoint(autour, 0)) == dessous &&
+           couleurAuTrou(f, image, ligne, colonne, QPoint(0, -autour)) == dessous;
 }
 
 // A list of the panel as it shows its rows: how many, the text of a row's column,
@@ -201,6 +207,17 @@ inline void touche(fenetres& f, Qt::Key cle, Qt::KeyboardModifiers modificateurs
     QApplication::setActiveWindow(&f.Form2);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Form2));
     QTest::keyClick(&f.Form2, cle, modificateurs);
+}
+
+// A key pressed where the game window's keyboard is, as a player types it: to the
+// control that has the focus, the window made active first.
+inline void tape(fenetres& f, Qt::Key cle, Qt::KeyboardModifiers modificateurs = Qt::NoModifier) {
+    f.Form2.activateWindow();
+    QApplication::setActiveWindow(&f.Form2);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Form2));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, cle, modificateurs);
 }
 
 // Lets the windows live until the hint under way, if any, has landed or stopped.

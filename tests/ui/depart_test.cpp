@@ -9,11 +9,52 @@
 
 #include "aidesFenetres.h"
 #include "dureeReponse.h"
+#include "fichierPartie.h"
+#include "reglagesRetenus.h"
 
 #include <QThread>
 
 namespace dames::test {
 namespace {
+
+// The depth and the difficulty have one range and one default, beside the
+// settings: the start window's controls, the settings kept and the games' files
+// all take exactly that range, each end included, and fall back to that default.
+TEST(FenetreDepart, TheDepthAndTheDifficultyHaveOneRangeEverywhere) {
+    fenetres f;
+    auto* profondeur = f.de1<QSpinBox>("SpinEdit1");
+    auto* difficulte = f.de1<QSlider>("track");
+    EXPECT_EQ(std::pair(profondeur->minimum(), profondeur->maximum()),
+              std::pair(borneProfondeur.minimum, borneProfondeur.maximum));
+    EXPECT_EQ(std::pair(difficulte->minimum(), difficulte->maximum()),
+              std::pair(borneDifficulte.minimum, borneDifficulte.maximum));
+    EXPECT_EQ(profondeur->value(), borneProfondeur.defaut);
+    EXPECT_EQ(difficulte->value(), borneDifficulte.defaut);
+    const struct {
+        const char* cleRetenue;
+        std::string cleFichier;
+        tborne borne;
+        int treglages::*champ;
+    } reglages[] = {{"profondeur", "profondeur", borneProfondeur, &treglages::profmax},
+                    {"difficulte", "difficulté", borneDifficulte, &treglages::difficulte}};
+    for (const auto& r : reglages)
+        for (const int v : {r.borne.minimum - 1, r.borne.minimum, r.borne.maximum, r.borne.maximum + 1}) {
+            SCOPED_TRACE(testing::Message() << r.cleRetenue << " " << v);
+            const bool dedans = v >= r.borne.minimum && v <= r.borne.maximum;
+            const choixRetenus retenus = lireChoixRetenus(std::string(r.cleRetenue) + "=" + std::to_string(v) + "\n");
+            EXPECT_EQ(retenus.reglages.*r.champ, dedans ? v : r.borne.defaut);
+            const auto valeur = [&](const char* cle, int defaut) {
+                return std::string(cle) + " : " + std::to_string(cle == r.cleFichier ? v : defaut) + "\n";
+            };
+            const std::optional<partieLue> lue =
+                lirePartie("Partie de dames chinoises, format 1\njoueurs : humain contre humain\ncommence : Bleu\n" +
+                           valeur("profondeur", 2) + valeur("difficulté", 100));
+            ASSERT_EQ(lue.has_value(), dedans);
+            if (lue) {
+                EXPECT_EQ(lue->reglages.*r.champ, v);
+            }
+        }
+}
 
 TEST(FenetreDepart, OpensWithItsDefaults) {
     fenetres f;
@@ -63,7 +104,7 @@ TEST(FenetreDepart, EachChoiceTellsWhatItMeans) {
         const QString bulle = spin->toolTip();
         EXPECT_TRUE(bulle.contains(QStringLiteral("À la profondeur %1, il répond d'ordinaire en ").arg(p)))
             << bulle.toStdString();
-        EXPECT_TRUE(bulle.contains(QString::fromStdString(texteDuree(dureeTour(p, coeurs))))) << bulle.toStdString();
+        EXPECT_TRUE(bulle.contains(texteDuree(dureeTour(p, coeurs)))) << bulle.toStdString();
         const std::optional<double> pire = dureeTourLaPlusLongue(p, coeurs);
         EXPECT_EQ(pire && texteDuree(*pire) != texteDuree(dureeTour(p, coeurs)),
                   bulle.contains(QStringLiteral(" au plus")))

@@ -1,5 +1,6 @@
 // The game window's layout: at its size as drawn, each control where it was drawn;
-// larger, the board grows and the commands keep their size; narrower, the board
+// larger, the board grows and the commands keep their size beside it, the whole
+// centred; narrower, the board
 // gives up room first, then everything is drawn smaller together and still played
 // by clicks on its holes; and on screens of every size and scale factor, windows
 // that fit, the panel beside the board with rows a player reads.
@@ -20,6 +21,8 @@
 #include "pointage.h"
 
 #include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 inline void PrintTo(const QPoint& p, std::ostream* os) { *os << "(" << p.x() << ", " << p.y() << ")"; }
 inline void PrintTo(const QRect& r, std::ostream* os) {
@@ -55,6 +58,31 @@ TEST(Disposition, PlacementCentresTheClientAndKeepsTheFrameOnTheScreen) {
     }
 }
 
+// QLayout's rule: every index below count() has its item, whichever of the board,
+// the panel and the bar the layout was given. With no panel it once answered null
+// in the middle while count() said more.
+TEST(Disposition, EveryIndexBelowTheCountHasItsItem) {
+    QWidget fenetre;
+    auto* d = new dispositionJeu(QSize(1213, 871), 882, &fenetre);
+    d->ajoute(new QWidget(&fenetre), {900, 100, 50, 20});
+    d->ajoute(new QWidget(&fenetre), {900, 200, 50, 20});
+    d->ajoutePlateau(new QWidget(&fenetre), {32, 8, 850, 850});
+    const auto parcourt = [&](int attendus) {
+        ASSERT_EQ(d->count(), attendus);
+        for (int i = 0; i < d->count(); ++i) EXPECT_NE(d->itemAt(i), nullptr) << i;
+        EXPECT_EQ(d->itemAt(d->count()), nullptr);
+        EXPECT_EQ(d->itemAt(-1), nullptr);
+    };
+    parcourt(3);
+    d->ajouteBarre(new QWidget(&fenetre), {4, 8, 24, 850});
+    parcourt(4);
+    delete d->takeAt(0);  // the board
+    parcourt(3);
+    delete d->takeAt(2);  // the second control
+    parcourt(2);
+    EXPECT_EQ(d->takeAt(2), nullptr);
+}
+
 // Each control of the game window where it was drawn at 96 pixels per inch.
 struct place {
     const char* nom;
@@ -82,29 +110,54 @@ TEST(Disposition, AtItsSizeAsDrawnEachControlIsWhereItWasDrawn) {
     EXPECT_EQ(pointTrou(f, 0, 12), QPoint(425, 43)) << "the board drawn in its own pixels";
 }
 
-// Larger, the board's square grows into the room, centred there; the column keeps
-// its size against the right edge, "Nouvelle partie" against the bottom.
-TEST(Disposition, EnlargedTheBoardGrowsAndTheCommandsKeepTheirSize) {
-    fenetres f;
-    lance(f, "Button1", true);
-    const QSizeF avant = carrePlateau(f).size();
-    f.Form2.resize(1600, 1100);
-    QTest::qWait(0);
-    EXPECT_EQ(f.Form2.facteur(), 1);
-    const QSizeF apres = carrePlateau(f).size();
-    EXPECT_NEAR(apres.width() / avant.width(), (1100.0 - 21) / 850, 0.01);
-    for (const place& p : dessin) {
-        if (QString::fromLatin1(p.nom) == QStringLiteral("PaintBox1")) continue;
-        const QRect r = f.de2<QWidget>(p.nom)->geometry();
-        EXPECT_EQ(r.size(), p.rect.size()) << p.nom;
-        EXPECT_EQ(1600 - r.left(), 1213 - p.rect.left()) << p.nom;
+// Larger, the board's square grows with the room; the board, the column beside it
+// and the panel, when shown, stay one whole as drawn, centred in the window: the
+// room left over goes to the window's edges, never between the board and its
+// buttons. Maximised once left the board on the left with a wide gap before them.
+TEST(Disposition, EnlargedBoardColumnAndPanelStayOneWholeCentred) {
+    struct cas {
+        const char* nom;
+        QSize taille;
+        bool panneau;
+        QRect plateau;  // worked out by hand
+    };
+    const cas table[] = {
+        // The height sets the square: 1100 less the margins 8 and 13; the whole,
+        // 32 + 1079 + 331 wide, centred in 1600.
+        {"larger", {1600, 1100}, false, {79 + 32, 8, 1079, 1079}},
+        // The width sets it, 850 as drawn; the board and the column centred down.
+        {"taller", {1213, 1300}, false, {32, 8 + 214, 850, 850}},
+        // Maximised on a wide screen with the panel: 1050 - 21 square, 400 of panel.
+        {"maximised with the panel", {1920, 1050}, true, {(1920 - 32 - 1029 - 331 - 400) / 2 + 32, 8, 1029, 1029}},
+    };
+    for (const cas& c : table) {
+        SCOPED_TRACE(c.nom);
+        fenetres f;
+        lance(f, "Button1", true);
+        if (c.panneau) touche(f, Qt::Key_L);
+        f.Form2.resize(c.taille);
+        QTest::qWait(0);
+        ASSERT_EQ(f.Form2.size(), c.taille);
+        EXPECT_EQ(f.Form2.facteur(), 1);
+        const QRect plateau = f.plateau()->geometry();
+        EXPECT_EQ(plateau, c.plateau);
+        // Each control at its size as drawn, against the board as drawn, level with
+        // its middle as drawn (the square's middle, 8 + 425 down the window as drawn).
+        for (const place& p : dessin) {
+            if (QString::fromLatin1(p.nom) == QStringLiteral("PaintBox1")) continue;
+            const QRect r = f.de2<QWidget>(p.nom)->geometry();
+            EXPECT_EQ(r.size(), p.rect.size()) << p.nom;
+            EXPECT_EQ(r.left() - (plateau.right() + 1), p.rect.left() - 882) << p.nom;
+            EXPECT_NEAR(r.top() - (plateau.top() + plateau.height() / 2.0), p.rect.top() - 433, 1.5) << p.nom;
+        }
+        // As much room on either side of the whole, the panel and its margin included.
+        const int droite = c.panneau ? f.Form2.panneau().geometry().right() + 8
+                                     : f.de2<QWidget>("Label1")->geometry().right();
+        EXPECT_NEAR(plateau.left() - 32, f.Form2.width() - 1 - droite, 1);
+        // The board is played by clicks on its holes as drawn.
+        cliqueChemin(f, {{13, 4}, {12, 4}});
+        EXPECT_EQ(coup2String(f.Form2.jeu().coup()), "(13,4)(12,4)");
     }
-    EXPECT_EQ(1100 - f.de2<QWidget>("Button7")->geometry().top(), 871 - 793);
-    EXPECT_EQ(f.de2<QWidget>("Button6")->geometry().top(), 609);
-
-    // The board is played by clicks on its holes as drawn.
-    cliqueChemin(f, {{13, 4}, {12, 4}});
-    EXPECT_EQ(coup2String(f.Form2.jeu().coup()), "(13,4)(12,4)");
 }
 
 // The buttons of the column, each inside the window and none over another.
@@ -117,6 +170,42 @@ void colonneEntiere(fenetres& f) {
         for (const QRect& autre : rects) EXPECT_FALSE(r.intersects(autre)) << p.nom;
         rects.push_back(r);
     }
+}
+
+// Every label of the column in one typeface, one size and one width, each whole
+// inside its button. Some once came narrowed and others not, so that "Annuler"
+// looked smaller than "Conseil".
+void boutonsDUneTaille(fenetres& f) {
+    std::vector<QPushButton*> boutons;
+    for (const char* nom : {"Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7", "Button8",
+                            "Button9", "Button10"})
+        boutons.push_back(f.de2<QPushButton>(nom));
+    const QFont police = boutons.front()->font();
+    for (QPushButton* b : boutons) {
+        SCOPED_TRACE(b->text().toStdString());
+        EXPECT_EQ(b->font().pixelSize(), police.pixelSize());
+        EXPECT_EQ(b->font().stretch(), police.stretch());
+        QStyleOptionButton option;
+        option.initFrom(b);
+        const QRect dedans = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) +
+                      2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, b),
+                  dedans.width());
+    }
+}
+
+TEST(Disposition, EveryButtonsLabelIsOfOneSizeAtEveryScale) {
+    fenetres f;
+    lance(f, "Button1", true);
+    boutonsDUneTaille(f);
+    for (const QSize taille : {QSize(970, 697), QSize(606, 900), QSize(300, 200), QSize(1213, 871)}) {
+        SCOPED_TRACE(testing::Message() << taille.width() << "x" << taille.height());
+        f.Form2.resize(taille);
+        QTest::qWait(0);
+        boutonsDUneTaille(f);
+        EXPECT_LE(f.de2<QPushButton>("Button2")->font().pixelSize(), std::lround(19 * f.Form2.facteur()));
+    }
+    EXPECT_EQ(f.de2<QPushButton>("Button2")->font().pixelSize(), 19) << "as drawn again";
 }
 
 // Narrower, the board gives up up to half its width before anything else is drawn
@@ -146,7 +235,11 @@ TEST(Disposition, ShrunkTheBoardGivesUpRoomFirstThenEverythingIsDrawnSmaller) {
         ASSERT_EQ(f.Form2.size(), prise);
         EXPECT_NEAR(f.Form2.facteur(), c.facteur, 1e-9);
         colonneEntiere(f);
-        EXPECT_EQ(f.de2<QPushButton>("Button2")->font().pixelSize(), std::lround(police * f.Form2.facteur()));
+        // The text drawn smaller with the rest; the buttons' labels smaller still
+        // where the style's margins, which do not shrink, leave them less room.
+        EXPECT_EQ(f.de2<QLabel>("Label1")->font().pixelSize(), std::lround(21 * f.Form2.facteur()));
+        EXPECT_LE(f.de2<QPushButton>("Button2")->font().pixelSize(), std::lround(police * f.Form2.facteur()));
+        boutonsDUneTaille(f);
         const QRectF carre = carrePlateau(f);
         EXPECT_TRUE(QRectF(f.plateau()->rect()).contains(carre));
         EXPECT_GE(f.plateau()->width() + 1, std::lround(850 * c.facteur / 2)) << "half its width at most given up";
@@ -176,6 +269,7 @@ TEST(EchelleEcran, TheWindowsFitTheirScreenAndAPathClickedOnTheirHolesIsPlayed) 
         if (w == &f.Form1) f.Form1.hide();
     }
     colonneEntiere(f);
+    boutonsDUneTaille(f);
     EXPECT_LE(f.Form2.facteur(), 1);
 
     // A blue step, clicked at the centres of the holes as drawn, played and drawn.

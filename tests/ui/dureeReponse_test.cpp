@@ -26,10 +26,10 @@ TEST(DureeReponse, ReadsAsAPlayerWouldOnAnyNumberOfCores) {
     };
     for (const cas& c : table) {
         SCOPED_TRACE(testing::Message() << "depth " << c.profondeur << " on " << c.coeurs << " cores");
-        EXPECT_EQ(texteDuree(dureeTour(c.profondeur, c.coeurs)), c.texte);
+        EXPECT_EQ(texteDuree(dureeTour(c.profondeur, c.coeurs)).toStdString(), c.texte);
     }
-    EXPECT_EQ(texteDuree(59.6), "environ 1 min");
-    EXPECT_EQ(texteDuree(600), "environ 10 min");
+    EXPECT_EQ(texteDuree(59.6).toStdString(), "environ 1 min");
+    EXPECT_EQ(texteDuree(600).toStdString(), "environ 10 min");
 }
 
 // Seconds in a time as the README writes it: "3.4 ms", "0.4 s", "1 min 42 s";

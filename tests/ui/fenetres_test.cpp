@@ -52,7 +52,7 @@ TEST(Fenetres, StartWindowFocusFollowsTheTabOrderAndEnterPresses) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Form1));
     EXPECT_TRUE(aLeFocus(f.de1<QWidget>("Button1")));
     for (const char* suivant :
-         {"track", "Button2", "CheckBox1", "CheckBox2", "SpinEdit1", "CheckBox3", "Button3", "Button1"}) {
+         {"track", "Button2", "CheckBox1", "CheckBox2", "SpinEdit1", "CheckBox3", "Button3", "ComboBox1", "Button1"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_TRUE(aLeFocus(f.de1<QWidget>(suivant))) << suivant << " after Tab";
     }

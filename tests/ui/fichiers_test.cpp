@@ -33,10 +33,12 @@ TEST(ReglagesRetenus, EachValueOrItsDefaultAlone) {
         bool commencer;
         std::string dossier;
         bool reflechir = true;
+        std::string langue = "fr";
     };
     const cas table[] = {
         {"nothing kept", "", 2, 100, true, ""},
-        {"as Qt wrote it", "[General]\nprofondeur=6\ndifficulte=37\ncommencer=false\n", 6, 37, false, ""},
+        {"as Qt wrote it", "[General]\nprofondeur=6\ndifficulte=37\ncommencer=false\nreflechir=false\n", 6, 37, false, "",
+         false},
         {"blanks, CRLF, no section", " profondeur = 6 \r\ncommencer=TRUE\r\n", 6, 100, true, ""},
         {"another section's keys", "[Autre]\nprofondeur=6\n[General]\ndifficulte=37\n", 2, 37, true, ""},
         {"depth out of range", "profondeur=11\ndifficulte=37\n", 2, 37, true, ""},
@@ -44,12 +46,15 @@ TEST(ReglagesRetenus, EachValueOrItsDefaultAlone) {
         {"difficulty below 0", "profondeur=1\ndifficulte=-1\n", 1, 100, true, ""},
         {"difficulty a fraction", "difficulte=50.5\n", 2, 100, true, ""},
         {"commencer unreadable", "profondeur=10\ncommencer=peut-être\n", 10, 100, true, ""},
+        {"thinking ahead unreadable", "reflechir=oui\ncommencer=false\n", 2, 100, false, ""},
         {"a folder", "dossier=/home/léa/Parties\n", 2, 100, true, "/home/léa/Parties"},
         {"a folder written with escapes", "dossier=/a\\\\b/\\xff\\x20\n", 2, 100, true, "/a\\b/\xff "},
         {"a relative folder", "dossier=Parties\n", 2, 100, true, ""},
         {"a bad escape", "dossier=/a\\xg\n", 2, 100, true, ""},
         {"thinking ahead kept", "reflechir=false\n", 2, 100, true, "", false},
         {"thinking ahead unreadable", "reflechir=oui\ncommencer=false\n", 2, 100, false, "", true},
+        {"English", "langue=en\n", 2, 100, true, "", true, "en"},
+        {"a language the game has not", "langue=de\n", 2, 100, true, "", true, "fr"},
         {"bytes that are no text", std::string("\0\xff\x01profondeur=3\nprofondeur=4\n", 29), 4, 100, true, ""},
     };
     for (const cas& c : table) {
@@ -60,16 +65,19 @@ TEST(ReglagesRetenus, EachValueOrItsDefaultAlone) {
         EXPECT_EQ(lus.reglages.commencer, c.commencer);
         EXPECT_EQ(lus.dossier, c.dossier);
         EXPECT_EQ(lus.reglages.reflechir, c.reflechir);
+        EXPECT_EQ(lus.langue, c.langue);
     }
     // Any folder's name, whatever its bytes, reads back as it was written.
     choixRetenus choix;
     choix.reglages.profmax = 7;
     choix.reglages.reflechir = false;
     choix.coordonnees = true;
+    choix.langue = "en";
     choix.dossier = std::string("/ tête\\\x01\xe9\xff\n\u202e ", 17);
     const choixRetenus relus = lireChoixRetenus(ecrireChoixRetenus(choix));
     EXPECT_EQ(relus.dossier, choix.dossier);
     EXPECT_EQ(relus.reglages, choix.reglages);
+    EXPECT_EQ(relus.langue, choix.langue);
 }
 
 // A game begun keeps its choices; the next launch's start window opens on them,
@@ -86,8 +94,9 @@ TEST(ReglagesRetenus, TheNextLaunchOpensOnTheLastGamesChoices) {
         EXPECT_TRUE(retenus.ecrits());
     }
     EXPECT_EQ(test::contenuDe(conf),
-              "[General]\nprofondeur=1\ndifficulte=100\ncommencer=false\nreflechir=false\ncoordonnees=false\n")
-        << "the folder made, the keys as before, the coordinates not unless chosen";
+              "[General]\nprofondeur=1\ndifficulte=100\ncommencer=false\nreflechir=false\ncoordonnees=false\n"
+              "langue=fr\n")
+        << "the folder made, the keys as before; the coordinates not unless chosen, French";
     {
         fichierReglages retenus(conf);
         fenetres f;

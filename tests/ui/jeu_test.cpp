@@ -154,9 +154,10 @@ TEST(Jeu, ComputerRepliesAfterTheMoveIsShown) {
         const tcase c = p.dernier_coup().cases[static_cast<std::size_t>(i)];
         EXPECT_EQ(couleurAuTrou(f, image, c.ligne, c.colonne), jaune) << int(c.ligne) << "," << int(c.colonne);
     }
-    // The person's move stays marked, more faintly, until the person moves again.
-    EXPECT_TRUE(marqueePalement(couleurAuTrou(f, image, 13, 4), gris));
-    EXPECT_TRUE(marqueePalement(couleurAuTrou(f, image, 12, 4), bleuVif));
+    // The person's move stays marked by a small dot, its marble plainly blue, until
+    // the person moves again. A faint disc once made it khaki in a blue ring.
+    EXPECT_TRUE(marqueeDUnPoint(f, image, 13, 4, gris));
+    EXPECT_TRUE(marqueeDUnPoint(f, image, 12, 4, bleuVif));
     EXPECT_EQ(f.de2<QLabel>("Label2")->text().toStdString(), coup2String(p.dernier_coup()));
 
     // The log: "Memo1", then a line per red candidate and five summary lines.

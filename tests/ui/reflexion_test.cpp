@@ -12,6 +12,7 @@
 #include "aidesFenetres.h"
 #include "arbitre.h"
 #include "generateur.h"
+#include "listeAnalyse.h"
 #include "ligneAjustee.h"
 #include "listeAnalyse.h"
 #include "positionsTest.h"

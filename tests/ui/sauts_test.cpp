@@ -119,6 +119,8 @@ TEST(Sauts, AClickAKeyOrATakeBackEndsTheHopsAtOnce) {
     const cas table[] = {
         {"a click on the board", [](fenetres& f) { cliqueTrou(f, 13, 5); }, false},
         {"any key", [](fenetres& f) { touche(f, Qt::Key_A); }, false},
+        {"an arrow on the board", [](fenetres& f) { tape(f, Qt::Key_Left); }, false},
+        {"Space on the board, a click", [](fenetres& f) { tape(f, Qt::Key_Space); }, false},
         {"Ctrl+Z", [](fenetres& f) { touche(f, Qt::Key_Z, Qt::ControlModifier); }, true},
         {"Reprendre", [](fenetres& f) { QTest::mouseClick(f.de2<QPushButton>("Button3"), Qt::LeftButton); }, true},
     };
