@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "partTravail.h"
 #include "recherche.h"
 #include "tableTransposition.h"
 
@@ -88,63 +89,6 @@ void repartir(const std::vector<std::size_t>& ordre, int nbFils, bool desLeDebut
     for (const statistiquesRecherche& s : parFil) stats += s;
 }
 
-// The share of a deep turn's work done. Board i weighs its count in the shallower
-// round; while it is searched, its part grows with the boards visited against that
-// count times the growth the finished boards showed (at first, a usual one),
-// short of the whole until it is done.
-class partTravail {
-public:
-    partTravail(const std::vector<std::uint64_t>& travail, const suiviTour& suivi, std::mutex& verrou)
-        : travail_(travail), partiel_(travail.size(), 0), suivi_(suivi), verrou_(verrou) {
-        for (const std::uint64_t t : travail) total_ += poids(t);
-    }
-
-    // Board i has visited `noeuds` boards so far.
-    void enCours(std::size_t i, std::uint64_t noeuds) {
-        const std::lock_guard verrou(verrou_);
-        const double attendus = croissance() * poids(travail_[i]);
-        const double p = std::min(static_cast<double>(noeuds) / attendus, 0.95) * poids(travail_[i]);
-        enCours_ += p - partiel_[i];
-        partiel_[i] = p;
-        signaler();
-    }
-
-    // Board i is done, having visited `noeuds` boards.
-    void fini(std::size_t i, std::uint64_t noeuds) {
-        const std::lock_guard verrou(verrou_);
-        enCours_ -= partiel_[i];
-        partiel_[i] = 0;
-        faits_ += poids(travail_[i]);
-        noeudsFinis_ += static_cast<double>(noeuds);
-        travailFini_ += poids(travail_[i]);
-        signaler();
-    }
-
-private:
-    // A board whose shallower round failed counts as one board.
-    static double poids(std::uint64_t t) {
-        return t == std::numeric_limits<std::uint64_t>::max() ? 1 : static_cast<double>(std::max<std::uint64_t>(t, 1));
-    }
-    // Four half-moves deeper, a board's search visits some tens of times more
-    // boards; the finished ones say how many on this turn.
-    [[nodiscard]] double croissance() const { return travailFini_ > 0 ? noeudsFinis_ / travailFini_ : 40.0; }
-    void signaler() {
-        dernier_ = std::max(dernier_, std::min((faits_ + enCours_) / total_, 1.0));
-        suivi_.signaleTravail(dernier_);
-    }
-
-    const std::vector<std::uint64_t>& travail_;
-    std::vector<double> partiel_;
-    const suiviTour& suivi_;
-    std::mutex& verrou_;
-    double total_ = 0;
-    double faits_ = 0;
-    double enCours_ = 0;
-    double noeudsFinis_ = 0;
-    double travailFini_ = 0;
-    double dernier_ = 0;
-};
-
 // Step 1. One search per distinct board: equal boards side by side, each kept once.
 struct plateauxDistincts {
     std::vector<position> plateaux;
@@ -205,17 +149,21 @@ public:
     // deep turn the work share is told as boards are visited. The calling
     // thread's searcher goes to `garde`, when one is given.
     void chercherTout(std::optional<chercheur>* garde) {
-        partTravail part(travail_, suivi_, verrou_);
+        partTravail part(travail_);
         resultats_.assign(distinctes_.plateaux.size(), std::nullopt);
         repartir(ordre_, comment_.nbFils, desLeDebut_, table_, suivi_, compte_,
                  [&](chercheur& c, std::size_t i) {
                      const std::uint64_t debut = c.statistiques().noeuds;
                      if (parTravail_)
-                         c.surAvance([&, i, debut](std::uint64_t noeuds) { part.enCours(i, noeuds - debut); });
+                         c.surAvance([&, i, debut](std::uint64_t noeuds) {
+                             const std::lock_guard verrou(verrou_);
+                             suivi_.signaleTravail(part.enCours(i, noeuds - debut));
+                         });
                      chronometrer(1, c, [&] { chercherValeur(c, i); });
                      if (parTravail_) {
                          c.surAvance({});
-                         part.fini(i, c.statistiques().noeuds - debut);
+                         const std::lock_guard verrou(verrou_);
+                         suivi_.signaleTravail(part.fini(i, c.statistiques().noeuds - debut));
                      }
                      avance(i);
                  },
