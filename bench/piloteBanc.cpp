@@ -6,10 +6,10 @@
 #include <charconv>
 #include <cstdint>
 #include <optional>
-#include <thread>
 #include <utility>
 
 #include "analyseBanc.h"
+#include "coeursDisponibles.h"
 #include "fichiersBanc.h"
 #include "generateur.h"
 #include "ordreAppris.h"
@@ -31,7 +31,7 @@ struct optionsBanc {
     std::pair<int, int> profs{1, 4};
     int repetitions = 7;
     int vif = 2;                        // the reference runs now up to this depth
-    int fils = 0;                       // for the reference written; 0: one per core
+    int fils = 0;                       // for the reference written; 0: coeursDisponibles()
     bool json = false;
     bool generer = false;
     bool aide = false;
@@ -232,7 +232,8 @@ std::string aideBanc(const programmeBanc& programme) {
         "                1, 3 at depth 2, 1 deeper, with the same rule\n"
         "  --live MAX    run the reference in this run up to depth MAX (default 2; 0: never);\n"
         "                deeper, the values and time stored in REFERENCE are used\n"
-        "  --threads N   threads of --generate-reference (default: one per core)\n"
+        "  --threads N   threads of --generate-reference (default: one per CPU the\n"
+        "                process may use)\n"
         "  --scaling     then the turn's search on one thread and on two, and predicted on\n"
         "                4, 8 and 16 cores, per depth (text report)\n"
         "  --ordering    then, per depth, the boards the turn visits on one thread, its\n"
@@ -285,7 +286,7 @@ int executerBanc(const std::vector<std::string>& args, const programmeBanc& prog
         return 0;
     }
     if (o.generer) {
-        const int fils = o.fils > 0 ? o.fils : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+        const int fils = o.fils > 0 ? o.fils : coeursDisponibles();
         genererReference(lireFichierPositions(o.fichiers[0]), o.profs, fils, programme.nom, sortie);
         return 0;
     }

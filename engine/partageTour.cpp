@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "coeursDisponibles.h"
 #include "partTravail.h"
 #include "recherche.h"
 #include "tableTransposition.h"
@@ -63,7 +64,7 @@ void repartir(const std::vector<std::size_t>& ordre, int nbFils, bool desLeDebut
                 appelle = false;
                 // A thread that cannot be had leaves the work to those running.
                 try {
-                    const int voulus = nbFils > 0 ? nbFils : static_cast<int>(std::thread::hardware_concurrency());
+                    const int voulus = nbFils > 0 ? nbFils : coeursDisponibles();
                     const auto nombre =
                         std::min(static_cast<std::size_t>(std::max(voulus, 1) - 1), ordre.size() - k - 1);
                     parFil.resize(1 + nombre);
@@ -85,8 +86,10 @@ void repartir(const std::vector<std::size_t>& ordre, int nbFils, bool desLeDebut
         }
     };
     travailler(travailler, 0, true);
+    const int fils = 1 + static_cast<int>(aides.size());
     aides.clear();  // joins them
     for (const statistiquesRecherche& s : parFil) stats += s;
+    stats.fils = std::max(stats.fils, fils);
 }
 
 // Step 1. One search per distinct board: equal boards side by side, each kept once.

@@ -7,10 +7,10 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QSignalBlocker>
-#include <QThread>
 
 #include "aideJeu.h"
 #include "choixCPU.h"
+#include "coeursDisponibles.h"
 #include "dureeReponse.h"
 #include "fenetre.h"
 #include "fichiersPartie.h"
@@ -22,7 +22,7 @@ namespace dames {
 namespace {
 
 QString bulleProfondeur(int profondeur) {
-    const int coeurs = std::max(QThread::idealThreadCount(), 1);
+    const int coeurs = coeursDisponibles();
     const QString machine = coeurs == 1 ? QStringLiteral("sur le cœur de cet ordinateur")
                                         : QStringLiteral("sur les %1 cœurs de cet ordinateur").arg(coeurs);
     const QString ordinaire = QString::fromStdString(texteDuree(dureeTour(profondeur, coeurs)));

@@ -6,9 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "aidesFenetres.h"
+#include "coeursDisponibles.h"
 #include "dureeReponse.h"
-
-#include <QThread>
 
 namespace dames::test {
 namespace {
@@ -47,7 +46,7 @@ TEST(FenetreDepart, EachChoiceTellsWhatItMeans) {
     EXPECT_TRUE(commencer.contains(QStringLiteral("cochée, les bleus ; décochée, les rouges")));
 
     QSpinBox* spin = f.de1<QSpinBox>("SpinEdit1");
-    const int coeurs = QThread::idealThreadCount();
+    const int coeurs = coeursDisponibles();
     for (const int p : {2, 9, 10, 1}) {
         spin->setValue(p);
         const QString bulle = spin->toolTip();
