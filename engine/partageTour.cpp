@@ -1,5 +1,7 @@
 #include "partageTour.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -41,7 +43,7 @@ std::unique_ptr<tableTransposition> tableDuTour(int prof) {
 
 // Boards dealt one at a time, in `ordre`, to the calling thread and to helpers
 // that join it once the work has lasted a little (at once when `desLeDebut`).
-// `chercher(c, i)` searches board i with the thread's searcher; a stop ends every
+// `chercher(c, i, fil)` searches board i with the searcher of thread `fil`; a stop ends every
 // thread. Each thread's counts are added to `stats`; the calling thread's searcher
 // goes to `garde` once it is done, when one is given.
 // Sound: each board has one exact value, which the search returns whatever the
@@ -74,7 +76,7 @@ void repartir(const std::vector<std::size_t>& ordre, int nbFils, bool desLeDebut
                 }
             }
             try {
-                chercher(c, ordre[k]);
+                chercher(c, ordre[k], fil);
             } catch (const rechercheArretee&) {
                 break;
             }
@@ -90,6 +92,13 @@ void repartir(const std::vector<std::size_t>& ordre, int nbFils, bool desLeDebut
     aides.clear();  // joins them
     for (const statistiquesRecherche& s : parFil) stats += s;
     stats.fils = std::max(stats.fils, fils);
+}
+
+// The processor time the calling thread has run for, in seconds.
+double secondesProcesseurDuFil() {
+    timespec t{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0) return 0;
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 // Step 1. One search per distinct board: equal boards side by side, each kept once.
@@ -140,7 +149,9 @@ public:
     void ordonner() {
         if (!parTravail_) return;
         repartir(ordre_, comment_.nbFils, desLeDebut_, table_, suivi_, compte_,
-                 [&](chercheur& c, std::size_t i) { chronometrer(0, c, [&] { compterTravail(c, i); }); });
+                 [&](chercheur& c, std::size_t i, std::size_t fil) {
+                     chronometrer(0, c, fil, [&] { compterTravail(c, i); });
+                 });
         if (comment_.melange != 0)
             std::shuffle(ordre_.begin(), ordre_.end(), des_);
         else
@@ -155,14 +166,14 @@ public:
         partTravail part(travail_);
         resultats_.assign(distinctes_.plateaux.size(), std::nullopt);
         repartir(ordre_, comment_.nbFils, desLeDebut_, table_, suivi_, compte_,
-                 [&](chercheur& c, std::size_t i) {
+                 [&](chercheur& c, std::size_t i, std::size_t fil) {
                      const std::uint64_t debut = c.statistiques().noeuds;
                      if (parTravail_)
                          c.surAvance([&, i, debut](std::uint64_t noeuds) {
                              const std::lock_guard verrou(verrou_);
                              suivi_.signaleTravail(part.enCours(i, noeuds - debut));
                          });
-                     chronometrer(1, c, [&] { chercherValeur(c, i); });
+                     chronometrer(1, c, fil, [&] { chercherValeur(c, i); });
                      if (parTravail_) {
                          c.surAvance({});
                          const std::lock_guard verrou(verrou_);
@@ -227,18 +238,24 @@ private:
             if (distinctes_.indice[k] == i) suivi_.signaleValeur(k, *resultats_[i]);
     }
 
-    // Runs one board's search, timed for `travaux` when they are asked for.
+    // Runs one board's search on thread `fil`, timed for `travaux` when they are
+    // asked for.
     template <typename Chercher>
-    void chronometrer(int manche, chercheur& c, Chercher&& chercher) {
+    void chronometrer(int manche, chercheur& c, std::size_t fil, Chercher&& chercher) {
         if (travaux_ == nullptr) return chercher();
         const auto debut = std::chrono::steady_clock::now();
+        const double processeurAvant = secondesProcesseurDuFil();
         const std::uint64_t avant = c.statistiques().noeuds;
         chercher();
-        const std::chrono::duration<double> duree = std::chrono::steady_clock::now() - debut;
+        const double processeur = secondesProcesseurDuFil() - processeurAvant;
+        const auto fin = std::chrono::steady_clock::now();
         const std::lock_guard verrou(verrou_);
-        travaux_->push_back({manche, duree.count(), c.statistiques().noeuds - avant});
+        travaux_->push_back({manche, std::chrono::duration<double>(fin - debut).count(),
+                             c.statistiques().noeuds - avant, static_cast<int>(fil),
+                             std::chrono::duration<double>(debut - depart_).count(), processeur});
     }
 
+    const std::chrono::steady_clock::time_point depart_ = std::chrono::steady_clock::now();
     const plateauxDistincts distinctes_;
     const int prof_;
     const suiviTour& suivi_;
