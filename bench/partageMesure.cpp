@@ -127,12 +127,13 @@ std::string rapportPartage(const std::vector<positionBanc>& positions, std::pair
         "thread's; found: the table's reads that found their board; the threads' time: searching boards,\n"
         "before their first, between the two rounds, after their last; ran: the processor time of the\n"
         "boards' searches over their time; ns/board: processor time per board visited, and beside it, as\n"
-        "many one-thread turns run at once, each with its own table\n"
-        "depth threads   time s  speed-up  eff.  boards  found   busy before between  after   ran"
-        "  ns/board  apart\n";
+        "many one-thread turns run at once, each with its own table; median and longest: of a turn\n"
+        "depth threads   time s  median longest  speed-up  eff.  boards  found   busy before between  after"
+        "   ran  ns/board  apart\n";
     char tampon[200];
     for (int prof = profs.first; prof <= profs.second; ++prof) {
         std::vector<mesureFils> sommes(fils.size());
+        std::vector<std::vector<double>> tours(fils.size());
         std::vector<double> copiesProcesseur(fils.size(), 0);
         for (const positionBanc& p : positions) {
             const std::vector<mesureFils> m = mesurerPartage(p.tableau, prof, fils);
@@ -140,6 +141,7 @@ std::string rapportPartage(const std::vector<positionBanc>& positions, std::pair
                 mesureFils& s = sommes[k];
                 s.fils = m[k].fils;
                 s.secondes += m[k].secondes;
+                tours[k].push_back(m[k].secondes);
                 s.stats += m[k].stats;
                 s.temps.total += m[k].temps.total;
                 s.temps.occupe += m[k].temps.occupe;
@@ -165,9 +167,13 @@ std::string rapportPartage(const std::vector<positionBanc>& positions, std::pair
             auto part = [&](double x) { return s.temps.total > 0 ? x / s.temps.total : 0; };
             const double nsParNoeud =
                 s.stats.noeuds > 0 ? s.temps.processeur / static_cast<double>(s.stats.noeuds) * 1e9 : 0;
+            std::sort(tours[k].begin(), tours[k].end());
+            const std::size_t n = tours[k].size();
+            const double mediane = n == 0 ? 0 : n % 2 ? tours[k][n / 2] : (tours[k][n / 2 - 1] + tours[k][n / 2]) / 2;
             std::snprintf(tampon, sizeof tampon,
-                          "%5d %7d %8.2f %9.2f %5.2f %7.3f %5.1f%% %6.3f %6.3f %7.3f %6.3f %5.2f %9.0f", prof, s.fils,
-                          s.secondes, acceleration, acceleration / s.fils,
+                          "%5d %7d %8.2f %7.3f %7.3f %9.2f %5.2f %7.3f %5.1f%% %6.3f %6.3f %7.3f %6.3f %5.2f %9.0f",
+                          prof, s.fils, s.secondes, mediane, n == 0 ? 0 : tours[k].back(), acceleration,
+                          acceleration / s.fils,
                           un.stats.noeuds > 0 ? static_cast<double>(s.stats.noeuds) / static_cast<double>(un.stats.noeuds) : 0,
                           s.stats.lecturesTable > 0 ? 100.0 * static_cast<double>(s.stats.trouvesTable) /
                                                           static_cast<double>(s.stats.lecturesTable)

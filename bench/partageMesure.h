@@ -52,10 +52,10 @@ struct mesureFils {
 [[nodiscard]] std::vector<int> filsMesures(int plafond);
 
 // The report, per depth over `positions`: on each number of threads the turns'
-// time, speed-up and efficiency, the boards visited and the table's reads that
-// found their board, where the threads' time went, and the processor time per
-// board beside that of as many one-thread turns run side by side. A value that
-// differs from the one-thread turn's adds to `differences`.
+// time, their median and the longest, speed-up and efficiency, the boards visited
+// and the table's reads that found their board, where the threads' time went, and
+// the processor time per board beside that of as many one-thread turns run side
+// by side. A value that differs from the one-thread turn's adds to `differences`.
 [[nodiscard]] std::string rapportPartage(const std::vector<positionBanc>& positions, std::pair<int, int> profs,
                                          const std::vector<int>& fils, int& differences);
 
