@@ -18,7 +18,7 @@ double mediane(std::vector<double> v) {
 }  // namespace
 
 mesureTour mesurerTour(const ttab& tableau, int prof, int repetitions, const evaluateurCandidats* evaluer,
-                       const compteurTas* tas, double dureeMin) {
+                       const compteurTas* tas, double dureeMin, const partage& comment) {
     constexpr int plafondEssais = 2000;
     mesureTour m;
     double total = 0;
@@ -26,7 +26,7 @@ mesureTour mesurerTour(const ttab& tableau, int prof, int repetitions, const eva
         std::vector<std::optional<double>> valeurs;
         statistiquesRecherche stats;
         const evaluateurCandidats noter = [&](const std::vector<ttab>& apres, int p, const suiviTour& suivi) {
-            valeurs = evaluer ? (*evaluer)(apres, p, suivi) : valeursParForme(apres, p, &stats);
+            valeurs = evaluer ? (*evaluer)(apres, p, suivi) : valeursParForme(apres, p, &stats, comment);
             return valeurs;
         };
         hasard h(1);

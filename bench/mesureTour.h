@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "choixCPU.h"
+#include "partage.h"
 #include "plateau.h"
 #include "statistiquesRecherche.h"
 
@@ -32,9 +33,11 @@ inline constexpr double dureeMesure = 0.2;
 // Whole computer turns (difficulty 100, a fixed seed) on `tableau` at depth `prof`:
 // at least `repetitions` of them, and more while they add up to less than
 // `dureeMin` seconds, so that the median of a turn of microseconds rests on many
-// runs. With no scorer, the game's own one is used and its counts are kept.
+// runs. With no scorer, the game's own one is used, on threads as `comment` says,
+// and its counts are kept.
 [[nodiscard]] mesureTour mesurerTour(const ttab& tableau, int prof, int repetitions,
                                      const evaluateurCandidats* evaluer = nullptr,
-                                     const compteurTas* tas = nullptr, double dureeMin = 0);
+                                     const compteurTas* tas = nullptr, double dureeMin = 0,
+                                     const partage& comment = {});
 
 }  // namespace dames

@@ -6,22 +6,21 @@
 #include <charconv>
 #include <cstdint>
 #include <optional>
-#include <thread>
 #include <utility>
 
 #include "analyseBanc.h"
 #include "chancesBanc.h"
-#include "fichierPartie.h"
+#include "coeursDisponibles.h"
 #include "fichiersBanc.h"
 #include "generateur.h"
 #include "ordreAppris.h"
+#include "partageMesure.h"
 #include "partieBanc.h"
 #include "partieSurDisque.h"
 #include "partiesChances.h"
 #include "partiesOrdinateur.h"
 #include "plancherTour.h"
 #include "rapportBanc.h"
-#include "simulationPartage.h"
 #include "reference.h"
 #include "referenceBanc.h"
 #include "revueBanc.h"
@@ -43,7 +42,7 @@ struct optionsBanc {
     std::pair<int, int> profs{1, 4};
     int repetitions = 7;
     int vif = 2;                        // the reference runs now up to this depth
-    int fils = 0;                       // for the reference written; 0: one per core
+    int fils = 0;                       // of the turns and of the reference written; 0: coeursDisponibles()
     bool json = false;
     bool generer = false;
     bool aide = false;
@@ -173,7 +172,7 @@ ligneBanc mesurerLigne(const positionBanc& p, int prof, const optionsBanc& o,
     l.position = p.nom;
     l.prof = prof;
     l.candidats = coupsPossibles(p.tableau, couleur_cpu).nb_coups();
-    l.rapide = mesurerTour(p.tableau, prof, o.repetitions, nullptr, tas, dureeMesure);
+    l.rapide = mesurerTour(p.tableau, prof, o.repetitions, nullptr, tas, dureeMesure, partage{o.fils});
     l.plancher = plancherTour(p.tableau, prof);
     if (prof <= o.vif) {
         // Fewer runs where the reference is slow.
@@ -229,7 +228,9 @@ int rapport(const optionsBanc& o, const programmeBanc& programme, std::ostream& 
         getrusage(RUSAGE_SELF, &usage);
         sortie << rapportTexte(lignes) << horsRecherche(positions, o.repetitions)
                << "largest resident size of the process: " << usage.ru_maxrss / 1024 << " MB\n";
-        if (o.partage) sortie << rapportPartage(positions, o.profs);
+        if (o.partage)
+            sortie << rapportPartage(positions, o.profs, filsMesures(o.fils > 0 ? o.fils : coeursDisponibles()),
+                                     differences);
         if (o.ordre) sortie << rapportOrdre(positions, o.profs, differences);
         if (o.analyse) sortie << rapportAnalyse(positions, o.profs, o.repetitions, differences);
     }
@@ -281,10 +282,15 @@ std::string aideBanc(const programmeBanc& programme) {
         "                1, 3 at depth 2, 1 deeper, with the same rule\n"
         "  --live MAX    run the reference in this run up to depth MAX (default 2; 0: never);\n"
         "                deeper, the values and time stored in REFERENCE are used\n"
-        "  --threads N   threads of --generate-reference and --review (default: one per\n"
-        "                core)\n"
-        "  --scaling     then the turn's search on one thread and on two, and predicted on\n"
-        "                4, 8 and 16 cores, per depth (text report)\n"
+        "  --threads N   the threads of each turn, of --generate-reference and --review\n"
+        "                (default: one per CPU the process may use)\n"
+        "  --scaling     then, per depth, the turn's search on 1, 2, 4… threads up to\n"
+        "                --threads, one after the other: their times, the boards visited,\n"
+        "                the table's reads that found their board, where the threads'\n"
+        "                time went (searching, before their first board, between the two\n"
+        "                rounds, after their last), and the processor time per board\n"
+        "                beside that of as many one-thread turns run at once; every value\n"
+        "                checked against the one-thread turn's (text report)\n"
         "  --ordering    then, per depth, the boards the turn visits on one thread, its\n"
         "                shallower rounds included, beside an oracle's: the same distinct\n"
         "                boards searched again, each once at full depth, in the move order\n"
@@ -309,7 +315,7 @@ std::string aideBanc(const programmeBanc& programme) {
         "and whether every candidate's value equals the reference's, bit for bit.\n"
         "The text report's lines also go to the standard error as they are measured.\n\n"
         "Exit status: 0; 1 when a value differs from the reference's, or with --ordering\n"
-        "or --analyse from the turn's; 2 on bad arguments or a file that cannot be read\n"
+        "or --analyse from the turn's, or with --scaling from the one-thread turn's; 2 on bad arguments or a file that cannot be read\n"
         "(with a one-line error).\n";
     return aide;
 }
@@ -360,7 +366,7 @@ int executerBanc(const std::vector<std::string>& args, const programmeBanc& prog
         return executerChances(c, sortie, suivi);
     }
     if (o.generer) {
-        const int fils = o.fils > 0 ? o.fils : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+        const int fils = o.fils > 0 ? o.fils : coeursDisponibles();
         genererReference(lireFichierPositions(o.fichiers[0]), o.profs, fils, programme.nom, sortie);
         return 0;
     }

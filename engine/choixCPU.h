@@ -44,14 +44,14 @@ using evaluateurCandidats = std::function<std::vector<std::optional<double>>(
 
 // ValeurMinMax of each board, blue to move, each by its form: the boards in
 // compact form to valeursPartagees, shared out between threads as `comment` says
-// (by default one per core), the others one by one to ValeurMinMax itself. Each
+// (by default one per CPU the process may use), the others one by one to ValeurMinMax itself. Each
 // board under its own guard; `stats` receives the fast search's counts.
 [[nodiscard]] std::vector<std::optional<double>> valeursParForme(const std::vector<ttab>& apres, int prof,
                                                                  statistiquesRecherche* stats = nullptr,
                                                                  const partage& comment = {},
                                                                  const suiviTour& suivi = {});
 
-// The game's scorer: valeursParForme on every core; without even the memory that
+// The game's scorer: valeursParForme on every CPU the process may use; without even the memory that
 // takes, one board at a time, each guarded.
 [[nodiscard]] std::vector<std::optional<double>> valeursDuJeu(const std::vector<ttab>& apres, int prof,
                                                               const suiviTour& suivi = {});

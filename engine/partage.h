@@ -9,7 +9,7 @@ namespace dames {
 // searches it and whatever the table and the remembered moves hold by then; only
 // the time does.
 struct partage {
-    int nbFils = 0;             // threads; 0: one per core
+    int nbFils = 0;             // threads; 0: coeursDisponibles()
     std::uint64_t melange = 0;  // not 0: the boards in an order drawn from it, not by work
 };
 

@@ -1,5 +1,7 @@
 #include "partageTour.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -13,6 +15,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "coeursDisponibles.h"
+#include "partTravail.h"
 #include "recherche.h"
 #include "tableTransposition.h"
 
@@ -40,7 +44,7 @@ std::unique_ptr<tableTransposition> tableDuTour(int prof) {
 
 // Boards dealt one at a time, in `ordre`, to the calling thread and to helpers
 // that join it once the work has lasted a little (at once when `desLeDebut`).
-// `chercher(c, i)` searches board i with the thread's searcher; a stop ends every
+// `chercher(c, i, fil)` searches board i with the searcher of thread `fil`; a stop ends every
 // thread. Each thread's counts are added to `stats`; the calling thread's searcher
 // goes to `garde` once it is done, when one is given.
 // Sound: each board has one exact value, which the search returns whatever the
@@ -63,7 +67,7 @@ void repartir(const std::vector<std::size_t>& ordre, int nbFils, bool desLeDebut
                 appelle = false;
                 // A thread that cannot be had leaves the work to those running.
                 try {
-                    const int voulus = nbFils > 0 ? nbFils : static_cast<int>(std::thread::hardware_concurrency());
+                    const int voulus = nbFils > 0 ? nbFils : coeursDisponibles();
                     const auto nombre =
                         std::min(static_cast<std::size_t>(std::max(voulus, 1) - 1), ordre.size() - k - 1);
                     parFil.resize(1 + nombre);
@@ -73,7 +77,7 @@ void repartir(const std::vector<std::size_t>& ordre, int nbFils, bool desLeDebut
                 }
             }
             try {
-                chercher(c, ordre[k]);
+                chercher(c, ordre[k], fil);
             } catch (const rechercheArretee&) {
                 break;
             }
@@ -85,66 +89,18 @@ void repartir(const std::vector<std::size_t>& ordre, int nbFils, bool desLeDebut
         }
     };
     travailler(travailler, 0, true);
+    const int fils = 1 + static_cast<int>(aides.size());
     aides.clear();  // joins them
     for (const statistiquesRecherche& s : parFil) stats += s;
+    stats.fils = std::max(stats.fils, fils);
 }
 
-// The share of a deep turn's work done. Board i weighs its count in the shallower
-// round; while it is searched, its part grows with the boards visited against that
-// count times the growth the finished boards showed (at first, a usual one),
-// short of the whole until it is done.
-class partTravail {
-public:
-    partTravail(const std::vector<std::uint64_t>& travail, const suiviTour& suivi, std::mutex& verrou)
-        : travail_(travail), partiel_(travail.size(), 0), suivi_(suivi), verrou_(verrou) {
-        for (const std::uint64_t t : travail) total_ += poids(t);
-    }
-
-    // Board i has visited `noeuds` boards so far.
-    void enCours(std::size_t i, std::uint64_t noeuds) {
-        const std::lock_guard verrou(verrou_);
-        const double attendus = croissance() * poids(travail_[i]);
-        const double p = std::min(static_cast<double>(noeuds) / attendus, 0.95) * poids(travail_[i]);
-        enCours_ += p - partiel_[i];
-        partiel_[i] = p;
-        signaler();
-    }
-
-    // Board i is done, having visited `noeuds` boards.
-    void fini(std::size_t i, std::uint64_t noeuds) {
-        const std::lock_guard verrou(verrou_);
-        enCours_ -= partiel_[i];
-        partiel_[i] = 0;
-        faits_ += poids(travail_[i]);
-        noeudsFinis_ += static_cast<double>(noeuds);
-        travailFini_ += poids(travail_[i]);
-        signaler();
-    }
-
-private:
-    // A board whose shallower round failed counts as one board.
-    static double poids(std::uint64_t t) {
-        return t == std::numeric_limits<std::uint64_t>::max() ? 1 : static_cast<double>(std::max<std::uint64_t>(t, 1));
-    }
-    // Four half-moves deeper, a board's search visits some tens of times more
-    // boards; the finished ones say how many on this turn.
-    [[nodiscard]] double croissance() const { return travailFini_ > 0 ? noeudsFinis_ / travailFini_ : 40.0; }
-    void signaler() {
-        dernier_ = std::max(dernier_, std::min((faits_ + enCours_) / total_, 1.0));
-        suivi_.signaleTravail(dernier_);
-    }
-
-    const std::vector<std::uint64_t>& travail_;
-    std::vector<double> partiel_;
-    const suiviTour& suivi_;
-    std::mutex& verrou_;
-    double total_ = 0;
-    double faits_ = 0;
-    double enCours_ = 0;
-    double noeudsFinis_ = 0;
-    double travailFini_ = 0;
-    double dernier_ = 0;
-};
+// The processor time the calling thread has run for, in seconds.
+double secondesProcesseurDuFil() {
+    timespec t{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0) return 0;
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // Step 1. One search per distinct board: equal boards side by side, each kept once.
 struct plateauxDistincts {
@@ -194,7 +150,9 @@ public:
     void ordonner() {
         if (!parTravail_) return;
         repartir(ordre_, comment_.nbFils, desLeDebut_, table_, suivi_, compte_,
-                 [&](chercheur& c, std::size_t i) { chronometrer(0, c, [&] { compterTravail(c, i); }); });
+                 [&](chercheur& c, std::size_t i, std::size_t fil) {
+                     chronometrer(0, c, fil, [&] { compterTravail(c, i); });
+                 });
         if (comment_.melange != 0)
             std::shuffle(ordre_.begin(), ordre_.end(), des_);
         else
@@ -206,17 +164,21 @@ public:
     // deep turn the work share is told as boards are visited. The calling
     // thread's searcher goes to `garde`, when one is given.
     void chercherTout(std::optional<chercheur>* garde) {
-        partTravail part(travail_, suivi_, verrou_);
+        partTravail part(travail_);
         resultats_.assign(distinctes_.plateaux.size(), std::nullopt);
         repartir(ordre_, comment_.nbFils, desLeDebut_, table_, suivi_, compte_,
-                 [&](chercheur& c, std::size_t i) {
+                 [&](chercheur& c, std::size_t i, std::size_t fil) {
                      const std::uint64_t debut = c.statistiques().noeuds;
                      if (parTravail_)
-                         c.surAvance([&, i, debut](std::uint64_t noeuds) { part.enCours(i, noeuds - debut); });
-                     chronometrer(1, c, [&] { chercherValeur(c, i); });
+                         c.surAvance([&, i, debut](std::uint64_t noeuds) {
+                             const std::lock_guard verrou(verrou_);
+                             suivi_.signaleTravail(part.enCours(i, noeuds - debut));
+                         });
+                     chronometrer(1, c, fil, [&] { chercherValeur(c, i); });
                      if (parTravail_) {
                          c.surAvance({});
-                         part.fini(i, c.statistiques().noeuds - debut);
+                         const std::lock_guard verrou(verrou_);
+                         suivi_.signaleTravail(part.fini(i, c.statistiques().noeuds - debut));
                      }
                      avance(i);
                  },
@@ -291,18 +253,24 @@ private:
         return [this, i](int prof, double v) { palier(i, prof, v); };
     }
 
-    // Runs one board's search, timed for `travaux` when they are asked for.
+    // Runs one board's search on thread `fil`, timed for `travaux` when they are
+    // asked for.
     template <typename Chercher>
-    void chronometrer(int manche, chercheur& c, Chercher&& chercher) {
+    void chronometrer(int manche, chercheur& c, std::size_t fil, Chercher&& chercher) {
         if (travaux_ == nullptr) return chercher();
         const auto debut = std::chrono::steady_clock::now();
+        const double processeurAvant = secondesProcesseurDuFil();
         const std::uint64_t avant = c.statistiques().noeuds;
         chercher();
-        const std::chrono::duration<double> duree = std::chrono::steady_clock::now() - debut;
+        const double processeur = secondesProcesseurDuFil() - processeurAvant;
+        const auto fin = std::chrono::steady_clock::now();
         const std::lock_guard verrou(verrou_);
-        travaux_->push_back({manche, duree.count(), c.statistiques().noeuds - avant});
+        travaux_->push_back({manche, std::chrono::duration<double>(fin - debut).count(),
+                             c.statistiques().noeuds - avant, static_cast<int>(fil),
+                             std::chrono::duration<double>(debut - depart_).count(), processeur});
     }
 
+    const std::chrono::steady_clock::time_point depart_ = std::chrono::steady_clock::now();
     const plateauxDistincts distinctes_;
     const int prof_;
     const suiviTour& suivi_;

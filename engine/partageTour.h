@@ -19,13 +19,18 @@ namespace dames {
 // dealt is then a small one, and no core waits long on another at the end.
 constexpr int profondeurDonneParTravail = 7;
 
-// One board's search as a turn dealt it, for a picture of how the turn would share
-// out on more cores: which round (0 the shallower one that orders the boards, 1
-// the full depth), its time and its boards visited.
+// One board's search as a turn dealt it, for a picture of how the turn shares out
+// between cores: which round (0 the shallower one that orders the boards, 1 the
+// full depth), its time and its boards visited; which thread searched it (0 the
+// caller), when it began, in seconds from the start of the turn, and the
+// processor time that thread spent on it.
 struct travailPlateau {
     int manche = 0;
     double secondes = 0;
     std::uint64_t noeuds = 0;
+    int fil = 0;
+    double debut = 0;
+    double secondesProcesseur = 0;
 };
 
 // For the benchmark, which searches a turn's boards again with what the turn

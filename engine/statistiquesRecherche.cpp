@@ -14,6 +14,7 @@ statistiquesRecherche& statistiquesRecherche::operator+=(const statistiquesReche
     lecturesTable += autre.lecturesTable;
     trouvesTable += autre.trouvesTable;
     octetsTable = std::max(octetsTable, autre.octetsTable);
+    fils = std::max(fils, autre.fils);
     return *this;
 }
 

@@ -17,8 +17,10 @@ struct statistiquesRecherche {
     std::uint64_t lecturesTable = 0;
     std::uint64_t trouvesTable = 0;
     std::size_t octetsTable = 0;    // the table of the turn
+    int fils = 0;                   // the most threads the turn searched on at once
 
-    // Adds another thread's counts; the table is shared, so its size is not added.
+    // Adds another thread's counts; the table is shared, so its size is not added,
+    // nor are the threads.
     statistiquesRecherche& operator+=(const statistiquesRecherche& autre);
 };
 

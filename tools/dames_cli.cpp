@@ -106,7 +106,8 @@ Arguments:
   --seed N    the seed of the computer's draws, 0 to 2147483647 (default: the
               clock).
   --threads N the threads that share the turn's search, 1 to 256 (default: one
-              per core); the values and the move never depend on it.
+              per CPU the process may use, as its affinity and any CPU quota
+              allow); the values and the move never depend on it.
 
 Values are printed with 17 significant digits, so they read back exactly, but for
 those of analyse and revue, written with 15 as the game's log writes them; a move

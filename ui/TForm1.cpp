@@ -10,10 +10,10 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QSignalBlocker>
-#include <QThread>
 
 #include "aideJeu.h"
 #include "choixCPU.h"
+#include "coeursDisponibles.h"
 #include "dureeReponse.h"
 #include "fenetre.h"
 #include "fichiersPartie.h"
@@ -34,7 +34,7 @@ constexpr int ecartLibelle = 5;
 // How long the computer takes at depth `profondeur`, on this machine, as the README
 // measured it; and with thinking ahead where it was measured.
 QString TForm1::bulleProfondeur(int profondeur) const {
-    const int coeurs = std::max(QThread::idealThreadCount(), 1);
+    const int coeurs = coeursDisponibles();
     const QString machine = coeurs == 1 ? tr("sur le cœur de cet ordinateur")
                                         : tr("sur les %1 cœurs de cet ordinateur").arg(coeurs);
     const QString ordinaire = texteDuree(dureeTour(profondeur, coeurs));

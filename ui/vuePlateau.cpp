@@ -74,9 +74,19 @@ vuePlateau::vuePlateau(QWidget* parent) : QWidget(parent) {
     // Tab reaches the board, and a click on it gives it the keyboard.
     setFocusPolicy(Qt::StrongFocus);
     connect(&animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { avance(v.toDouble()); });
+    // The next move, or the end of the hops and what the game does then (a win's
+    // box, which may be answered at once), comes once Qt's animation step has
+    // returned: a box closed within that step left Qt's animation clock where it
+    // stood, and the next game's first hops were skipped by all the time between.
     connect(&animation_, &QVariantAnimation::finished, this, [this] {
-        sauts_.pop_front();
-        sautSuivant();
+        QMetaObject::invokeMethod(
+            this,
+            [this, fini = numeroSauts_] {
+                if (fini != numeroSauts_) return;  // ended or begun anew meanwhile
+                sauts_.pop_front();
+                sautSuivant();
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -161,6 +171,7 @@ void vuePlateau::sautSuivant() {
         return;
     }
     const int sauts = sauts_.front().chemin.nb_cases - 1;
+    ++numeroSauts_;
     animation_.setStartValue(0.0);
     animation_.setEndValue(static_cast<double>(sauts));
     animation_.setDuration(msParAtterrissage_ * sauts);
@@ -177,6 +188,7 @@ void vuePlateau::avance(double avancee) {
 
 void vuePlateau::finitSauts() {
     if (sauts_.empty()) return;
+    ++numeroSauts_;
     animation_.stop();
     sauts_.clear();
     image_.reset();

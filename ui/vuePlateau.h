@@ -115,6 +115,7 @@ private:
     // board shows of it now.
     std::deque<sautsCoup> sauts_;
     QVariantAnimation animation_;
+    unsigned numeroSauts_ = 0;  // of the move hopping, for the end of its animation
     int msParAtterrissage_ = 150;
     double avancee_ = 0;
     std::optional<scenePlateau> image_;

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "coeursDisponibles.h"
 #include "partiesVerifiees.h"
 
 namespace {
@@ -28,7 +29,7 @@ struct optionsEndurance {
     int profMax = 3;
     int plafond = 400;
     std::uint64_t graine = 1;
-    int fils = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    int fils = dames::coeursDisponibles();
 };
 
 [[noreturn]] void usage(const std::string& pourquoi) {

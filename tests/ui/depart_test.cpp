@@ -8,11 +8,10 @@
 #include <QSignalSpy>
 
 #include "aidesFenetres.h"
+#include "coeursDisponibles.h"
 #include "dureeReponse.h"
 #include "fichierPartie.h"
 #include "reglagesRetenus.h"
-
-#include <QThread>
 
 namespace dames::test {
 namespace {
@@ -98,7 +97,7 @@ TEST(FenetreDepart, EachChoiceTellsWhatItMeans) {
         << reflechir.toStdString();
 
     QSpinBox* spin = f.de1<QSpinBox>("SpinEdit1");
-    const int coeurs = QThread::idealThreadCount();
+    const int coeurs = coeursDisponibles();
     for (const int p : {2, 8, 9, 10, 1}) {
         spin->setValue(p);
         const QString bulle = spin->toolTip();

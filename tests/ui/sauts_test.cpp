@@ -2,6 +2,7 @@
 // what ends the hops, and the game that has changed before they start.
 #include <gtest/gtest.h>
 
+#include <QAnimationDriver>
 #include <QSignalSpy>
 
 #include <functional>
@@ -20,6 +21,32 @@ tcoup chemin(std::initializer_list<std::pair<int, int>> trous) {
     for (auto [l, col] : trous) c.cases[static_cast<std::size_t>(c.nb_cases++)] = trou(l, col);
     return c;
 }
+
+// Qt's animations on a clock the test moves, for as long as it lives: a move is
+// seen at the point of its hops the test asks for, however the process is
+// scheduled.
+class horlogeAnimations final : public QAnimationDriver {
+public:
+    horlogeAnimations() { install(); }
+    ~horlogeAnimations() override { uninstall(); }
+    horlogeAnimations(const horlogeAnimations&) = delete;
+    horlogeAnimations& operator=(const horlogeAnimations&) = delete;
+
+    void avance(qint64 ms) {
+        ms_ += ms;
+        advance();
+    }
+    [[nodiscard]] qint64 elapsed() const override { return ms_; }
+
+protected:
+    void start() override {
+        ms_ = 0;
+        QAnimationDriver::start();
+    }
+
+private:
+    qint64 ms_ = 0;
+};
 
 bool auCentre(tposition p, tcase t) {
     const tposition c = getPosition(t.ligne, t.colonne);
@@ -77,6 +104,7 @@ TEST(Sauts, AChainHopsLandingByLandingOverAGameThatHasAlreadyChanged) {
     touche(f, Qt::Key_Return);
     cliqueChemin(f, {{2, 10}, {4, 10}});
     touche(f, Qt::Key_Return);
+    horlogeAnimations horloge;
     f.Form2.regleSauts(1000);
     cliqueChemin(f, {{13, 6}, {11, 4}});
     touche(f, Qt::Key_Return);
@@ -86,11 +114,11 @@ TEST(Sauts, AChainHopsLandingByLandingOverAGameThatHasAlreadyChanged) {
     EXPECT_EQ(p.joueur(), rouge);
     EXPECT_EQ(f.legende(), legendeTour(rouge));
     EXPECT_EQ(coup2String(f.plateau()->scene().dernierCoup), "(13,6)(13,4)(11,4)");
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        const std::optional<double> a = f.plateau()->avanceeSauts();
-        return a && *a >= partGlisse && *a < 1;
-    }));
-    // Drawn now, at the hop just seen.
+    // Once Qt's animations run, 0.8 s into the first hop of a second each.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return horloge.isRunning(); }));
+    horloge.avance(800);
+    ASSERT_EQ(f.plateau()->avanceeSauts(), 0.8);
+    // Drawn now, standing on the first landing.
     const QImage pendant = f.plateau()->grab().toImage();
     EXPECT_EQ(pendant.pixelColor(centreTrou(13, 4)), bleuVif) << "standing on the landing";
     EXPECT_EQ(pendant.pixelColor(centreTrou(13, 6)), gris) << "its start hole left";
@@ -98,7 +126,8 @@ TEST(Sauts, AChainHopsLandingByLandingOverAGameThatHasAlreadyChanged) {
     EXPECT_EQ(pendant.pixelColor(centreTrou(4, 10)), jaune) << "red's move still marked";
 
     QSignalSpy finis(f.plateau(), &vuePlateau::sautsFinis);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.plateau()->sautsEnCours(); }, 10000));
+    horloge.avance(1200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.plateau()->sautsEnCours(); }));
     EXPECT_EQ(finis.count(), 1);
     const QImage apres = ecran(f.Form2);
     for (auto [l, c] : {std::pair{13, 6}, std::pair{13, 4}, std::pair{11, 4}})
@@ -227,6 +256,18 @@ TEST(Sauts, AWinIsAnnouncedOnceTheWinningMoveHasLanded) {
     EXPECT_EQ(b.textes, std::vector<QString>{QStringLiteral("Les bleus ont gagnés !")});
     EXPECT_TRUE(posee);
     EXPECT_TRUE(f.Form2.isVisible()) << "the finished game stays";
+
+    // The box was answered at once, as the hops ended: the next game's first move
+    // once skipped its hops by all the time since.
+    f.Form2.close();
+    lance(f, "Button1", true);
+    horlogeAnimations horloge;
+    f.Form2.regleSauts(1000);
+    cliqueChemin(f, {{13, 4}, {12, 4}});
+    coupTermine(f);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return horloge.isRunning(); }));
+    horloge.avance(100);
+    EXPECT_EQ(f.plateau()->avanceeSauts(), 0.1);
 }
 
 // With the hops off, as the tests and the game's option have them, a move is drawn
